@@ -1,0 +1,36 @@
+// tiblo-bake CONTENT_DIR OUT_DIR: turns drawings, tunes and spoken lines into the files the game loads.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tools/baker/art.h"
+
+namespace {
+
+/// Shared by all build folders, so that a second preset or checkout bakes nothing twice.
+baker::fs::path CacheFolder(const baker::fs::path& out) {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME")) return baker::fs::path(cache) / "tiblo-bake";
+    if (const char* home = std::getenv("HOME")) return baker::fs::path(home) / ".cache" / "tiblo-bake";
+    return out / "cache";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: tiblo-bake CONTENT_DIR OUT_DIR\n");
+        return 2;
+    }
+    const baker::fs::path content = argv[1], out = argv[2];
+    try {
+        std::vector<baker::Job> jobs = baker::ArtJobs(content);
+        const auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
+        for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
+        return errors.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}
