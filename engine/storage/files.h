@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Where the game may write.
+class Folders {
+public:
+    /// Settings and progress: the user's own data folder, unless `SetData` named another.
+    static const std::filesystem::path& Data();
+    /// Downloads, which may be deleted at any time.
+    static std::filesystem::path Cache();
+    /// Moves both folders, and makes the stored settings read the new place.
+    static void SetData(const std::filesystem::path& folder);
+};
+
+/// Whole-file reads and writes that never throw, and never leave half a file behind.
+class Files {
+public:
+    static bool Exists(const std::filesystem::path& file);
+    /// Nothing when the file is missing or cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Writes beside the file, syncs and renames; makes missing folders. A failure is logged and keeps the old file.
+    static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    /// True when the file is gone afterwards.
+    static bool Delete(const std::filesystem::path& file);
+    /// Renames a file that makes no sense to "NAME.bad" (or ".bad2"...), so that defaults do not overwrite it.
+    static bool SetAside(const std::filesystem::path& file);
+    /// Whether a name from outside can only mean an entry of the folder it is appended to.
+    static bool IsPlainName(std::string_view name);
+};
+
+}  // namespace engine

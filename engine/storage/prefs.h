@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The stored settings: whole numbers, fractions and texts by key, kept in one file of the data folder.
+/// A key that is missing, or holds another type, reads as the fallback. Changes reach the disk at `Save`,
+/// which the engine also calls at each scene load, pause and quit.
+class Prefs {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0.f);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the file if anything changed. A failure is logged, and tried again by the next call.
+    static void Save();
+    /// Forgets unsaved changes, as a restart would: the next use reads the file again.
+    static void Reload();
+};
+
+}  // namespace engine
