@@ -1,0 +1,21 @@
+# Warnings, and what keeps the build quick.
+
+set(TIBLO_ENGINE_OPTIONS "" CACHE STRING "Extra compiler options for the engine alone")
+option(TIBLO_SKIP_BENCH "Build the benchmarks only when asked for by name" OFF)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout share one cache, the precompiled header included.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false depend_mode=true
+        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess -fpch-deps)
+    endif()
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
