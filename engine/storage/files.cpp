@@ -1,0 +1,107 @@
+#include "engine/storage/files.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/storage/prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+fs::path& ChosenData() {
+    static fs::path folder;
+    return folder;
+}
+
+fs::path UserData() {
+    char* text = SDL_GetPrefPath("", "tiblos-town");
+    const fs::path folder = text ? text : "tiblos-town-data";
+    SDL_free(text);
+    return folder;
+}
+
+bool WriteSynced(const fs::path& file, std::string_view bytes) {
+    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    if (!stream) return false;
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
+                         std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+    return std::fclose(stream) == 0 && written;
+}
+
+}  // namespace
+
+const fs::path& Folders::Data() {
+    if (ChosenData().empty()) ChosenData() = UserData();
+    return ChosenData();
+}
+
+fs::path Folders::Cache() {
+    return Data() / "cache";
+}
+
+void Folders::SetData(const fs::path& folder) {
+    ChosenData() = folder;
+    Prefs::Reload();
+}
+
+bool Files::Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream) return std::nullopt;
+    const bool whole = std::fread(bytes.data(), 1, size, stream) == size;
+    std::fclose(stream);
+    if (!whole) return std::nullopt;
+    return bytes;
+}
+
+bool Files::Write(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::path draft = file.string() + ".tmp";
+    if (WriteSynced(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
+    fs::remove(draft, ignored);
+    return false;
+}
+
+bool Files::Delete(const fs::path& file) {
+    std::error_code error;
+    fs::remove(file, error);
+    return !error;
+}
+
+bool Files::SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".bad";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.bad{}", file.string(), number);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) {
+        Log::Error(fmt::format("Could not set {} aside: {}", file.string(), error.message()));
+    } else {
+        Log::Warning(fmt::format("{} cannot be read; it is kept as {}", file.string(), aside.filename().string()));
+    }
+    return !error;
+}
+
+bool Files::IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+}  // namespace engine
