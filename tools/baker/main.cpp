@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "tools/baker/art.h"
+#include "tools/baker/bundles.h"
+#include "tools/baker/sound.h"
 
 namespace {
 
@@ -26,7 +28,10 @@ int main(int argc, char** argv) {
     const baker::fs::path content = argv[1], out = argv[2];
     try {
         std::vector<baker::Job> jobs = baker::ArtJobs(content);
-        const auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
+        for (baker::Job& job : baker::SoundJobs(content)) jobs.push_back(std::move(job));
+        auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
+        // Bundles are packed from what has just been baked.
+        if (errors.empty()) errors = baker::RunJobs(baker::BundleJobs(content, out), out / "raw", CacheFolder(out));
         for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
         return errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
