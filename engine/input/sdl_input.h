@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// Feeds one of the window's events to `Input`; those that are not input are ignored.
+/// The two sizes differ on a dense display, where the mouse reports points and not pixels.
+void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels);
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/enum.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Camera;
+
+/// An overlay is drawn over everything and its world units are pixels. A camera canvas rides in front of its camera
+/// and sorts among sprites. A world canvas stays where it is put.
+ENGINE_ENUM(CanvasMode, Overlay, Camera, World);
+
+/// The root of a tree of UI pictures, which are drawn parents first and then in sibling order. Inside another canvas it
+/// only matters for sorting its part of the tree by itself, or hiding it when disabled.
+class Canvas : public Component {
+public:
+    /// The outermost canvas at or above the object.
+    static Ref<Canvas> RootOf(Ref<SceneObject> object);
+    /// Lays everything out now, as happens anyway before each drawing.
+    static void ForceUpdate();
+    /// Where an object, on a canvas or not, is on the screen.
+    static Vec2 ScreenPointOf(Ref<SceneObject> object);
+
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    int ExecutionOrder() const override;
+
+    bool IsRoot() const;
+    CanvasMode Mode() const { return _mode; }
+    void SetMode(CanvasMode mode);
+    /// The main camera unless another was set; none for an overlay.
+    Ref<Camera> WorldCamera() const;
+    void SetWorldCamera(Ref<Camera> camera);
+    /// Pixels to the canvas unit.
+    float ScaleFactor() const;
+
+    const std::string& SortingLayer() const { return _layer; }
+    void SetSortingLayer(std::string layer);
+    int SortingOrder() const { return _order.value_or(0); }
+    /// Also makes a nested canvas sort by itself.
+    void SetSortingOrder(int order) { _order = order; }
+    bool OverridesSorting() const { return _order.has_value(); }
+    void SetOverrideSorting(bool overrides);
+
+    Vec3 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec3 worldPoint) const;
+
+    /// The enabled canvases, oldest first.
+    static const std::vector<Canvas*>& All();
+    /// Fits a root canvas to the screen and its camera.
+    void FitToScreen();
+
+private:
+    CanvasMode _mode = CanvasMode::Camera;
+    Ref<Camera> _camera;
+    std::string _layer = "UI";
+    std::optional<int> _order;
+};
+
+/// How the canvas's units follow the screen. Without one, a canvas is as high as the reference.
+class CanvasScaler : public Component {
+public:
+    /// Expand keeps the whole reference in view, and Shrink fills the view with it.
+    ENGINE_NESTED_ENUM(Mode, Match, Expand, Shrink, Constant);
+    static constexpr Vec2 kReference{1778.f, 1000.f};
+
+    void Describe(Fields& fields) override;
+    float ScaleFor(Vec2 screenSize) const;
+
+    Mode mode = Mode::Match;
+    Vec2 reference = kReference;
+    /// 0 follows the width, 1 the height.
+    float match = 1.f;
+};
+
+/// A switch: while it is disabled, nothing at or below its object takes touches.
+class GraphicRaycaster : public Component {};
+
+/// Fades, locks or lets touches through everything below it.
+class CanvasGroup : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+private:
+    float _alpha = 1.f;
+};
+
+/// Cuts the pictures below it to its rectangle.
+class RectMask : public Component {
+public:
+    void OnLoaded() override;
+};
+
+/// Cuts the pictures below it to the shape of its object's image.
+class Mask : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool showGraphic = true;
+};
+
+}  // namespace engine
