@@ -19,7 +19,8 @@ struct Gesture {
     float twistAngle = 0.f;
 };
 
-/// What the fingers do, told to anyone who listens, whatever they touch. The mouse wheel pinches, and twists with Shift.
+/// What the fingers do, told to anyone who listens, whatever they touch. The mouse wheel pinches, and twists with
+/// Shift.
 struct Gestures {
     /// The first finger: down, in every later frame of the press, and up.
     static inline Event<const Gesture&> TouchStart, TouchHeld, TouchUp;

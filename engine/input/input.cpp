@@ -81,30 +81,68 @@ bool Apply(const FingerChange& change) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool Input::PointerDown() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return Pointer() && !Pointer()->IsLifted(); }
-bool Input::PointerUp() { return Pointer() && Pointer()->IsLifted(); }
-Vec2 Input::PointerPosition() { return TheState().pointerPosition; }
+bool Input::PointerDown() {
+    return Pointer() && Pointer()->phase == TouchPhase::Began;
+}
+bool Input::PointerHeld() {
+    return Pointer() && !Pointer()->IsLifted();
+}
+bool Input::PointerUp() {
+    return Pointer() && Pointer()->IsLifted();
+}
+Vec2 Input::PointerPosition() {
+    return TheState().pointerPosition;
+}
 
-const std::vector<Touch>& Input::Touches() { return TheState().reported; }
-int Input::TouchCount() { return static_cast<int>(Touches().size()); }
-Touch Input::GetTouch(int index) { return Touches().at(static_cast<size_t>(index)); }
-const std::vector<Touch>& Input::AllFingers() { return TheState().fingers; }
-bool Input::MultiTouchEnabled() { return TheState().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { TheState().multiTouch = enabled; }
+const std::vector<Touch>& Input::Touches() {
+    return TheState().reported;
+}
+int Input::TouchCount() {
+    return static_cast<int>(Touches().size());
+}
+Touch Input::GetTouch(int index) {
+    return Touches().at(static_cast<size_t>(index));
+}
+const std::vector<Touch>& Input::AllFingers() {
+    return TheState().fingers;
+}
+bool Input::MultiTouchEnabled() {
+    return TheState().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    TheState().multiTouch = enabled;
+}
 
-bool Input::KeyDown(Key key) { return std::ranges::count(TheState().frame.pressed, key) > 0; }
-bool Input::KeyHeld(Key key) { return std::ranges::count(TheState().held, key) > 0; }
-const std::string& Input::TypedText() { return TheState().frame.text; }
-float Input::Wheel() { return TheState().frame.wheel; }
-float Input::ShiftedWheel() { return TheState().frame.shiftedWheel; }
+bool Input::KeyDown(Key key) {
+    return std::ranges::count(TheState().frame.pressed, key) > 0;
+}
+bool Input::KeyHeld(Key key) {
+    return std::ranges::count(TheState().held, key) > 0;
+}
+const std::string& Input::TypedText() {
+    return TheState().frame.text;
+}
+float Input::Wheel() {
+    return TheState().frame.wheel;
+}
+float Input::ShiftedWheel() {
+    return TheState().frame.shiftedWheel;
+}
 
-void InputFeed::Press(Vec2 position, int fingerId) { TheState().queued.push_back({fingerId, TouchPhase::Began, position}); }
-void InputFeed::Move(Vec2 position, int fingerId) { TheState().queued.push_back({fingerId, TouchPhase::Moved, position}); }
-void InputFeed::Release(int fingerId) { TheState().queued.push_back({fingerId, TouchPhase::Ended, Vec2{}}); }
-void InputFeed::Cancel(int fingerId) { TheState().queued.push_back({fingerId, TouchPhase::Canceled, Vec2{}}); }
+void InputFeed::Press(Vec2 position, int fingerId) {
+    TheState().queued.push_back({fingerId, TouchPhase::Began, position});
+}
+void InputFeed::Move(Vec2 position, int fingerId) {
+    TheState().queued.push_back({fingerId, TouchPhase::Moved, position});
+}
+void InputFeed::Release(int fingerId) {
+    TheState().queued.push_back({fingerId, TouchPhase::Ended, Vec2{}});
+}
+void InputFeed::Cancel(int fingerId) {
+    TheState().queued.push_back({fingerId, TouchPhase::Canceled, Vec2{}});
+}
 
 void InputFeed::CancelAll() {
     State& state = TheState();
@@ -118,8 +156,12 @@ void InputFeed::PressKey(Key key) {
     if (!Input::KeyHeld(key)) TheState().held.push_back(key);
 }
 
-void InputFeed::ReleaseKey(Key key) { std::erase(TheState().held, key); }
-void InputFeed::Type(const std::string& text) { TheState().fed.text += text; }
+void InputFeed::ReleaseKey(Key key) {
+    std::erase(TheState().held, key);
+}
+void InputFeed::Type(const std::string& text) {
+    TheState().fed.text += text;
+}
 
 void InputFeed::TurnWheel(float notches, bool shifted) {
     Keyboard& fed = TheState().fed;
@@ -141,7 +183,8 @@ void InputFeed::BeginFrame() {
     size_t waiting = 0;
     for (const FingerChange change : state.queued) {
         const auto end = state.queued.begin() + static_cast<std::ptrdiff_t>(waiting);
-        const bool behind = std::ranges::find(state.queued.begin(), end, change.fingerId, &FingerChange::fingerId) != end;
+        const bool behind =
+            std::ranges::find(state.queued.begin(), end, change.fingerId, &FingerChange::fingerId) != end;
         if (behind || !Apply(change)) state.queued[waiting++] = change;
     }
     state.queued.resize(waiting);
@@ -152,6 +195,6 @@ void InputFeed::BeginFrame() {
         if (state.multiTouch || finger.fingerId == state.pointerFinger) state.reported.push_back(finger);
 }
 
-} // namespace engine
+}  // namespace engine
 
 ENGINE_FRAME_STEP(Input, engine::InputFeed::BeginFrame);

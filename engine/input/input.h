@@ -71,4 +71,4 @@ public:
     static void BeginFrame();
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,13 +11,20 @@ constexpr int kMouseFinger = 0;
 
 Key ToKey(SDL_Keycode code) {
     switch (code) {
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    default: return code < SDLK_DELETE ? static_cast<Key>(code) : Key::None;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return code < SDLK_DELETE ? static_cast<Key>(code) : Key::None;
     }
 }
 
@@ -29,42 +36,60 @@ void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels) {
 
     const int id = kMouseFinger + 1 + static_cast<int>(finger.fingerId & 0xFFFFFFF);
     const Vec2 position = Vec2{finger.x, 1.f - finger.y} * pixels;
-    if (finger.type == SDL_FINGERDOWN) InputFeed::Press(position, id);
-    else InputFeed::Move(position, id);
+    if (finger.type == SDL_FINGERDOWN)
+        InputFeed::Press(position, id);
+    else
+        InputFeed::Move(position, id);
     if (finger.type == SDL_FINGERUP) InputFeed::Release(id);
 }
 
-} // namespace
+}  // namespace
 
 void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
     const auto toPixels = [&](int x, int y) {
         return Vec2{static_cast<float>(x), windowPoints.y - static_cast<float>(y)} * windowPixels / windowPoints;
     };
     switch (event.type) {
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: FeedFinger(event.tfinger, windowPixels); break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        if (event.type == SDL_MOUSEBUTTONDOWN) InputFeed::Press(toPixels(event.button.x, event.button.y), kMouseFinger);
-        else InputFeed::Release(kMouseFinger);
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) InputFeed::Move(toPixels(event.motion.x, event.motion.y), kMouseFinger);
-        break;
-    case SDL_MOUSEWHEEL: InputFeed::TurnWheel(static_cast<float>(event.wheel.y), (SDL_GetModState() & KMOD_SHIFT) != 0); break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) InputFeed::PressKey(ToKey(event.key.keysym.sym));
-        break;
-    case SDL_KEYUP: InputFeed::ReleaseKey(ToKey(event.key.keysym.sym)); break;
-    case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
-    case SDL_APP_WILLENTERBACKGROUND: InputFeed::CancelAll(); break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) InputFeed::CancelAll();
-        break;
-    default: break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            FeedFinger(event.tfinger, windowPixels);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                InputFeed::Press(toPixels(event.button.x, event.button.y), kMouseFinger);
+            else
+                InputFeed::Release(kMouseFinger);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                InputFeed::Move(toPixels(event.motion.x, event.motion.y), kMouseFinger);
+            break;
+        case SDL_MOUSEWHEEL:
+            InputFeed::TurnWheel(static_cast<float>(event.wheel.y), (SDL_GetModState() & KMOD_SHIFT) != 0);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE)
+                InputFeed::PressKey(ToKey(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            InputFeed::ReleaseKey(ToKey(event.key.keysym.sym));
+            break;
+        case SDL_TEXTINPUT:
+            InputFeed::Type(event.text.text);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            InputFeed::CancelAll();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                InputFeed::CancelAll();
+            break;
+        default:
+            break;
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ namespace engine {
 /// The two sizes differ on a dense display, where the mouse reports points and not pixels.
 void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels);
 
-} // namespace engine
+}  // namespace engine

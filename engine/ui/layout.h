@@ -33,7 +33,8 @@ protected:
     virtual void Arrange() {}
 };
 
-/// Places its active children. It does so only when they or their sizes have changed, so a tween may move one meanwhile.
+/// Places its active children. It does so only when they or their sizes have changed, so a tween may move one
+/// meanwhile.
 class LayoutGroup : public LayoutPart {
 public:
     void Describe(Fields& fields) override;
