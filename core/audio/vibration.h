@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/event.h"
+
+namespace platform {
+class IVibrator;
+}
+
+/// The little buzz under a tapped button, and the stored switch that turns it off.
+class Vibration {
+public:
+    static constexpr const char* settings_enabled = "vibroEnabled";
+
+    static inline engine::Event<bool> OnVibroEnabled;
+
+    /// False for the rest of the run once the device's motor has failed, whatever is stored.
+    static bool IsEnabled();
+    static void SetEnabled(bool enabled, bool save_settings = false);
+
+    static void Vibrate(std::int64_t milliseconds);
+    static void VibratePattern(const std::vector<std::int64_t>& pattern);
+    static void Cancel();
+
+private:
+    static constexpr int code_invalid = -5, code_unknown = -1, code_disabled = 0, code_enabled = 1;
+
+    static void CallNative(const std::function<void(platform::IVibrator&)>& call);
+
+    static inline int valid_state = code_unknown;
+};

@@ -1,0 +1,120 @@
+#include "engine/net/web_request.h"
+
+#include <curl/curl.h>
+
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLargestBody = 512u << 20;
+constexpr long kMostRedirects = 8;
+constexpr int kFirstErrorStatus = 400;
+/// With no length announced, this many bytes count as half way.
+constexpr float kHalfWayBytes = 1 << 20;
+/// A transfer takes one buffer a turn; one turn a frame would starve a fast line.
+constexpr int kMostTurnsPerFrame = 64;
+
+std::vector<std::weak_ptr<WebRequest>>& Running() {
+    static std::vector<std::weak_ptr<WebRequest>> requests;
+    return requests;
+}
+
+std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > kLargestBody) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+}  // namespace
+
+struct WebRequest::Transfer {
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+    }
+};
+
+WebRequest::WebRequest(std::string url) : _url(std::move(url)) {}
+
+WebRequest::~WebRequest() = default;
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds) {
+    const auto request = std::make_shared<WebRequest>(url);
+    request->Send(timeoutSeconds);
+    Running().push_back(request);
+    return request;
+}
+
+void WebRequest::Send(int timeoutSeconds) {
+    _transfer = std::make_unique<Transfer>();
+    CURL* easy = _transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(timeoutSeconds, 0)));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
+    if (!trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates.c_str());
+    curl_multi_add_handle(_transfer->multi, easy);
+}
+
+void WebRequest::Abort() {
+    if (IsDone()) return;
+    _transfer.reset();
+    _error = "Request aborted";
+}
+
+float WebRequest::Progress() const {
+    if (Succeeded()) return 1.f;
+    const auto received = static_cast<float>(_body.size());
+    return _contentLength > 0 ? received / static_cast<float>(_contentLength) : received / (received + kHalfWayBytes);
+}
+
+void WebRequest::Poll() {
+    if (IsDone()) return;
+    int running = 0;
+    for (int turn = 0; turn < kMostTurnsPerFrame; ++turn) {
+        const std::size_t before = _body.size();
+        curl_multi_perform(_transfer->multi, &running);
+        if (_body.size() == before) break;
+    }
+    long status = 0;
+    curl_off_t length = 0;
+    curl_easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    _responseCode = static_cast<int>(status);
+    _contentLength = std::max<std::int64_t>(length, 0);
+    if (running > 0) return;
+
+    int unread = 0;
+    const CURLMsg* outcome = curl_multi_info_read(_transfer->multi, &unread);
+    const CURLcode result = outcome ? outcome->data.result : CURLE_FAILED_INIT;
+    if (result != CURLE_OK) {
+        _error = curl_easy_strerror(result);
+    } else if (_responseCode >= kFirstErrorStatus) {
+        _error = fmt::format("HTTP {}", _responseCode);
+    }
+    _transfer.reset();
+    completed();
+}
+
+void WebRequest::PollAll() {
+    for (const auto& entry : std::exchange(Running(), {})) {
+        const auto request = entry.lock();
+        if (!request) continue;
+        request->Poll();
+        if (!request->IsDone()) Running().push_back(request);
+    }
+}
+
+}  // namespace engine
+
+ENGINE_FRAME_STEP(Input, engine::WebRequest::PollAll);

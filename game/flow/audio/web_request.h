@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+
+namespace engine {
+
+/// An HTTPS GET that runs in the background, with the server's certificate verified. Its results change only between
+/// frames. Dropping the last pointer to it aborts it.
+class WebRequest {
+public:
+    static constexpr int kDefaultTimeout = 30;
+
+    /// Any scheme but https fails, also in a redirect. A time-out of 0 seconds means none.
+    static std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = kDefaultTimeout);
+    /// A file of certificates to trust in place of the system's, for a server of one's own.
+    static inline std::string trustedCertificates;
+
+    explicit WebRequest(std::string url);
+    ~WebRequest();
+
+    /// Ends it as a failure, without raising `completed`.
+    void Abort();
+
+    const std::string& Url() const { return _url; }
+    bool IsDone() const { return _transfer == nullptr; }
+    /// Done, whole, and with a status below 400.
+    bool Succeeded() const { return IsDone() && _error.empty(); }
+    const std::string& Error() const { return _error; }
+    /// 0 when no server answered.
+    int ResponseCode() const { return _responseCode; }
+    const std::string& Body() const { return _body; }
+    /// From the header of that name; 0 while unknown.
+    std::int64_t ContentLength() const { return _contentLength; }
+    /// From 0 to 1. When the length is unknown it still creeps upwards with every byte.
+    float Progress() const;
+
+    Event<> completed;
+
+    /// The frame step that moves all requests on.
+    static void PollAll();
+
+private:
+    struct Transfer;
+
+    void Send(int timeoutSeconds);
+    void Poll();
+
+    std::string _url;
+    std::unique_ptr<Transfer> _transfer;
+    std::string _body;
+    std::string _error;
+    int _responseCode = 0;
+    std::int64_t _contentLength = 0;
+};
+
+}  // namespace engine
