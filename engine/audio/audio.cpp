@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <utility>
+
 #include "engine/audio/mixer.h"
 #include "engine/base/time.h"
 #include "engine/scene/application.h"

@@ -31,7 +31,8 @@ public:
         std::ranges::fill(stereo, 0.f);
         if (!_vorbis) return;
         if (first != _next) {
-            const bool found = first == 0 ? stb_vorbis_seek_start(_vorbis.get()) : stb_vorbis_seek(_vorbis.get(), first);
+            const bool found =
+                first == 0 ? stb_vorbis_seek_start(_vorbis.get()) : stb_vorbis_seek(_vorbis.get(), first);
             if (!found) return;
         }
         const int frames =

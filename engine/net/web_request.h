@@ -31,6 +31,8 @@ public:
     /// Done, whole, and with a status below 400.
     bool Succeeded() const { return IsDone() && _error.empty(); }
     const std::string& Error() const { return _error; }
+    /// The server closed the line before it had sent all that it announced.
+    bool WasCutShort() const { return _cutShort; }
     /// 0 when no server answered.
     int ResponseCode() const { return _responseCode; }
     const std::string& Body() const { return _body; }
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Transfer> _transfer;
     std::string _body;
     std::string _error;
+    bool _cutShort = false;
     int _responseCode = 0;
     std::int64_t _contentLength = 0;
 };

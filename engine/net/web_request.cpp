@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -97,6 +99,7 @@ void WebRequest::Poll() {
     int unread = 0;
     const CURLMsg* outcome = curl_multi_info_read(_transfer->multi, &unread);
     const CURLcode result = outcome ? outcome->data.result : CURLE_FAILED_INIT;
+    _cutShort = result == CURLE_PARTIAL_FILE && _responseCode < kFirstErrorStatus;
     if (result != CURLE_OK) {
         _error = curl_easy_strerror(result);
     } else if (_responseCode >= kFirstErrorStatus) {
