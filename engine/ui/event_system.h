@@ -16,11 +16,11 @@ public:
     static void SetEnabled(bool enabled);
 
     /// The UI pictures and colliders at a screen point, front first.
-    static std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+    static std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
     static bool IsOverUi(Vec2 screenPoint);
     static bool IsPointerOverUi();
     /// What a press at this point would land on.
-    static RaycastHit PressTarget(Vec2 screenPoint);
+    static PointerHit PressTarget(Vec2 screenPoint);
 
     /// The control that was pressed last, which is where typed text goes.
     static Ref<SceneObject> Selected();

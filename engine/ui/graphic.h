@@ -41,7 +41,6 @@ protected:
     Color _color;
 
 private:
-    std::optional<float> _givenAlpha;
     std::shared_ptr<Material> _material;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 
 class Camera;
 
-struct RaycastHit {
+struct PointerHit {
     Ref<SceneObject> object;
     Vec3 worldPosition{};
     /// Null for an overlay canvas, whose world units are pixels.
@@ -36,10 +36,10 @@ struct PointerEvent : std::enable_shared_from_this<PointerEvent> {
     Ref<SceneObject> pointerEnter;
     Ref<SceneObject> pointerPress;
     Ref<SceneObject> pointerDrag;
-    RaycastHit pressHit;
-    RaycastHit currentHit;
+    PointerHit pressHit;
+    PointerHit currentHit;
     /// Everything under the finger, front first.
-    std::vector<RaycastHit> hits;
+    std::vector<PointerHit> hits;
 
     /// For keeping beyond the call: the live event itself, or a copy of one made on the stack.
     std::shared_ptr<PointerEvent> Share();

@@ -12,6 +12,11 @@ namespace engine {
 /// the object or the anchored position, and the other follows. An object without one passes its parent's rectangle on.
 class RectTransform final : public Component {
 public:
+    /// A name for a pair of anchors, as content writes it.
+    struct Preset {
+        std::string name;
+    };
+
     /// The object's own, added if it has none.
     static Ref<RectTransform> Of(Ref<SceneObject> object);
     /// The same for a picture or control from content: at the picture's own size, or else filling the parent.
@@ -65,10 +70,10 @@ public:
 
 private:
     static void RefreshTree(SceneObject& object, Rect parent, Inactive inactive);
-    void ApplyAnchorPreset();
+    Vec2 AnchorPoint(const Rect& parent) const;
     void Place(const Rect& parent);
 
-    std::string _anchorPreset;
+    Preset _preset;
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
