@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Material;
+class Sprite;
+
+struct Vertex {
+    Vec2 position;
+    /// (0, 0) is the texture's bottom left.
+    Vec2 uv;
+    Pixel color;
+};
+
+/// Collects the triangles of one view in painting order, batching neighbours that share a texture and a material.
+/// Shapes are given in the space of the last SetTransform. It keeps plain pointers to textures and materials,
+/// which must live until the frame is drawn. What lies outside the view is dropped, so callers need not cull.
+class DrawList {
+public:
+    enum class Shading : uint8_t { Plain, Cutout, Silhouette, Erased, Revealed, Glyph };
+    enum class StencilWrite : uint8_t { None, Raise, Lower };
+
+    /// In pixels of the target.
+    struct Clip {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool operator==(const Clip&) const = default;
+    };
+
+    /// All that the triangles of a batch have in common.
+    struct State {
+        const Texture* texture = nullptr;
+        const Texture* mask = nullptr;
+        Shading shading = Shading::Plain;
+        /// The alpha at which a cutout or a glyph begins.
+        float threshold = 0;
+        bool additive = false;
+        bool repeat = false;
+        StencilWrite stencilWrite = StencilWrite::None;
+        /// The stencil value that lets a pixel through, or -1 for any.
+        int stencil = -1;
+        Clip clip;
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        uint32_t firstIndex = 0, indexCount = 0;
+    };
+
+    /// Empties the list, keeping its memory.
+    void Begin(const Clip& viewport, const Mat4& worldToPixels);
+
+    void SetTransform(const Mat4& localToWorld);
+    /// Nothing for plain drawing.
+    void SetMaterial(const Material* material);
+
+    /// No texture gives a flat colour.
+    void AddQuad(const Texture* texture, const Rect& rect, const Color& color, const Rect& uv = {0, 0, 1, 1});
+    /// Three vertices to a triangle. With `repeat`, the texture repeats beyond 0..1.
+    void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, bool repeat = false);
+    /// Stretches the middle and keeps the borders. `scale` is the local length of one world unit of the sprite:
+    /// 1 in the world, 100 on a canvas.
+    void AddSliced(const Sprite& sprite, const Rect& rect, const Color& color, float scale);
+    /// Repeats the sprite from the rectangle's bottom left; `scale` as above.
+    void AddTiled(const Sprite& sprite, const Rect& rect, const Color& color, float scale);
+    /// A letter from a distance field; a lower `edge` draws it fatter.
+    void AddGlyph(const Texture& page, const Rect& rect, const Color& color, const Rect& uv, float edge);
+
+    /// Confines what follows to the rectangle's upright bounds. Clips nest.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    /// What is added between BeginMask and EndMask is not seen; its opaque pixels confine what follows, until
+    /// PopMask, to their inside or their outside. Masks nest.
+    void BeginMask(float alphaCutoff = 0.5f);
+    void EndMask(bool showInside = true);
+    void PopMask();
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    /// The flat part of a matrix. Depth only sorts, so a depth scale of zero does no harm.
+    struct Flat {
+        float xx = 1, xy = 0, yx = 0, yy = 1, x = 0, y = 0;
+        static Flat Of(const Mat4& matrix);
+        Vec2 operator()(float u, float v) const { return {xx * u + yx * v + x, xy * u + yy * v + y}; }
+    };
+
+    struct OpenMask {
+        size_t firstBatch = 0, endBatch = 0;
+        int stencilBefore = -1;
+    };
+
+    void Quad(State state, const Rect& rect, const Color& color, const Rect& uv);
+    void Extend(State state, uint32_t indexCount);
+    State StateFor(const Texture* texture, bool repeat) const;
+
+    Flat _view, _toPixels;
+    State _state;
+    Color _tint{1, 1, 1, 1};
+    float _maskCutoff = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<Clip> _clips;
+    std::vector<OpenMask> _masks;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/font.h"
+
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/assets/resources.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr float PixelsPerEm = 50;
+constexpr int ReachPixels = static_cast<int>(Font::FieldReach * PixelsPerEm);
+constexpr int PageSide = 512;
+constexpr float LineHeightEms = 1.2f;
+
+}  // namespace
+
+struct Font::Face {
+    std::string file;
+    stbtt_fontinfo info{};
+    float emsPerUnit = 0;
+    float capitalHeight = 0;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::vector<TexturePtr> pages;
+    int penX = 0, penY = 0, rowHeight = 0;
+
+    /// Moves the pen to a free place of this size on the last page.
+    void MakeRoom(int width, int height) {
+        if (penX + width > PageSide) {
+            penX = 0;
+            penY += std::exchange(rowHeight, 0);
+        }
+        if (pages.empty() || penY + height > PageSide) {
+            pages.push_back(std::make_shared<Texture>(PageSide, PageSide));
+            penX = penY = rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, height + 1);
+    }
+};
+
+Font::Font() : _face(std::make_unique<Face>()) {
+    _face->file = Files::Read(BAKED + "/fonts/default.ttf").value_or("");
+    if (_face->file.empty() ||
+        !stbtt_InitFont(&_face->info, reinterpret_cast<const unsigned char*>(_face->file.data()), 0))
+        throw std::runtime_error("The game's font is missing from its baked content.");
+    _face->emsPerUnit = stbtt_ScaleForMappingEmToPixels(&_face->info, 1);
+    int left = 0, bottom = 0, right = 0, top = 0;
+    stbtt_GetCodepointBox(&_face->info, 'H', &left, &bottom, &right, &top);
+    _face->capitalHeight = top * _face->emsPerUnit;
+}
+
+Font::~Font() = default;
+
+Font& Font::Default() {
+    static Font font;
+    return font;
+}
+
+float Font::LineHeight() const {
+    return LineHeightEms;
+}
+
+// Capitals and digits sit in the middle of their line, which is what a counter or a button wants.
+float Font::Ascent() const {
+    return (LineHeightEms + _face->capitalHeight) / 2;
+}
+
+float Font::Advance(char32_t letter) const {
+    int advance = 0;
+    stbtt_GetCodepointHMetrics(&_face->info, static_cast<int>(letter), &advance, nullptr);
+    return advance * _face->emsPerUnit;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    return stbtt_GetCodepointKernAdvance(&_face->info, static_cast<int>(left), static_cast<int>(right)) *
+           _face->emsPerUnit;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t letter) {
+    Face& face = *_face;
+    const auto [entry, isNew] = face.glyphs.try_emplace(letter);
+    Glyph& glyph = entry->second;
+    if (!isNew) return glyph;
+
+    constexpr int EdgeValue = 128;
+    int width = 0, height = 0, left = 0, above = 0;
+    unsigned char* field =
+        stbtt_GetCodepointSDF(&face.info, face.emsPerUnit * PixelsPerEm, static_cast<int>(letter), ReachPixels,
+                              EdgeValue, static_cast<float>(EdgeValue) / ReachPixels, &width, &height, &left, &above);
+    if (!field) return glyph;
+
+    face.MakeRoom(width, height);
+    Texture& page = *face.pages.back();
+    const std::span<Pixel> pixels = page.EditPixels();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[face.penX + x + (face.penY + y) * PageSide].a = field[x + (height - 1 - y) * width];
+    page.Apply();
+    stbtt_FreeSDF(field, nullptr);
+
+    constexpr float Texel = 1.f / PageSide;
+    glyph = {&page,
+             {left / PixelsPerEm, (-above - height) / PixelsPerEm, width / PixelsPerEm, height / PixelsPerEm},
+             {face.penX * Texel, face.penY * Texel, width * Texel, height * Texel}};
+    face.penX += width + 1;
+    return glyph;
+}
+
+}  // namespace engine

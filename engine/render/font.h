@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// The game's typeface, Latin and Cyrillic. Letters are kept as distance fields, so one picture of each serves
+/// every size and outline. Lengths are in ems: multiply by the size of the text.
+class Font {
+public:
+    /// How far beyond a letter its field reaches, and the field's value on the letter's edge.
+    static constexpr float FieldReach = 0.2f;
+    static constexpr float FieldEdge = 0.5f;
+
+    struct Glyph {
+        /// Nothing for a letter that leaves no mark.
+        const Texture* page = nullptr;
+        /// Around the pen on the base line.
+        Rect rect{};
+        Rect uv{};
+    };
+
+    static Font& Default();
+    ~Font();
+
+    float LineHeight() const;
+    /// From the top of a line to its base line.
+    float Ascent() const;
+    float Advance(char32_t letter) const;
+    float Kerning(char32_t left, char32_t right) const;
+    const Glyph& GetGlyph(char32_t letter);
+
+private:
+    Font();
+    struct Face;
+    std::unique_ptr<Face> _face;
+};
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/texture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/render/gpu.h"
+
+namespace engine {
+namespace {
+
+constexpr int Channels = 4;
+constexpr int LargestSide = 8192;
+
+using Decoded = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+std::vector<std::weak_ptr<Texture>>& BakedTextures() {
+    static std::vector<std::weak_ptr<Texture>> textures;
+    return textures;
+}
+
+/// Files count their rows from the top.
+void CopyFlipped(const void* from, void* to, int width, int height) {
+    const size_t row = static_cast<size_t>(width) * Channels;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<char*>(to) + y * row, static_cast<const char*>(from) + (height - 1 - y) * row, row);
+}
+
+std::string BigEndian(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string PngChunk(const char* kind, const std::string& data) {
+    const std::string body = kind + data;
+    return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+}
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>((channel > 0.f ? (channel < 1.f ? channel : 1.f) : 0.f) * 255.f + 0.5f);
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Texture::Texture(int width, int height, const Color& fill) : _width(width), _height(height) {
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
+        throw std::invalid_argument(fmt::format("a texture cannot be {} x {} pixels", width, height));
+    _pixels.assign(static_cast<size_t>(width) * height, Pixel::From(fill));
+}
+
+Texture::Texture(OnDiskTag, std::string file, int width, int height)
+    : _width(width), _height(height), _file(std::move(file)) {}
+
+Texture::~Texture() {
+    Gpu::Forget(*this);
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return nullptr;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
+    if (width > LargestSide || height > LargestSide) return nullptr;
+    const Decoded decoded(stbi_load_from_memory(data, length, &width, &height, &channels, Channels), stbi_image_free);
+    if (!decoded) return nullptr;
+    auto texture = std::make_shared<Texture>(width, height);
+    CopyFlipped(decoded.get(), texture->_pixels.data(), width, height);
+    return texture;
+}
+
+TexturePtr Texture::OnDisk(std::string file, int width, int height) {
+    TexturePtr texture(new Texture(OnDiskTag{}, std::move(file), width, height));
+    BakedTextures().push_back(texture);
+    return texture;
+}
+
+const Texture& Texture::White() {
+    static const Texture white(1, 1, Color{1, 1, 1, 1});
+    return white;
+}
+
+void Texture::ReleaseUnused() {
+    for (const auto& entry : BakedTextures()) {
+        const TexturePtr texture = entry.lock();
+        if (!texture || texture->_file.empty()) continue;
+        if (!std::exchange(texture->_gpu.drawnLately, false)) Gpu::Forget(*texture);
+        texture->_pixels = std::vector<Pixel>();
+    }
+}
+
+std::span<const Pixel> Texture::Pixels() const {
+    if (_pixels.empty()) {
+        _pixels.resize(static_cast<size_t>(_width) * _height);
+        int width = 0, height = 0, channels = 0;
+        const Decoded decoded(stbi_load(_file.c_str(), &width, &height, &channels, Channels), stbi_image_free);
+        if (decoded && width == _width && height == _height)
+            CopyFlipped(decoded.get(), _pixels.data(), width, height);
+        else
+            Log::MissingContent("picture " + _file);
+    }
+    return _pixels;
+}
+
+std::span<Pixel> Texture::EditPixels() {
+    if (!_file.empty()) {
+        Pixels();
+        _file.clear();
+    }
+    return _pixels;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    return Pixels()[std::clamp(x, 0, _width - 1) + std::clamp(y, 0, _height - 1) * _width].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    if (x >= 0 && y >= 0 && x < _width && y < _height) EditPixels()[x + y * _width] = Pixel::From(color);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> colors;
+    colors.reserve(Pixels().size());
+    for (const Pixel& pixel : Pixels()) colors.push_back(pixel.ToColor());
+    return colors;
+}
+
+void Texture::SetPixels(std::span<const Color> colors) {
+    if (colors.size() != Pixels().size()) throw std::invalid_argument("the colours do not fit the texture");
+    std::ranges::transform(colors, EditPixels().begin(), Pixel::From);
+}
+
+void Texture::Fill(const Color& color) {
+    std::ranges::fill(EditPixels(), Pixel::From(color));
+}
+
+TexturePtr Texture::Copy() const {
+    auto copy = std::make_shared<Texture>(_width, _height);
+    std::ranges::copy(Pixels(), copy->_pixels.begin());
+    return copy;
+}
+
+// A nail is encoded after every stroke, so this goes for speed: no row filters and the quickest deflate.
+std::string Texture::EncodePng() const {
+    const size_t row = static_cast<size_t>(_width) * Channels;
+    std::string rows((row + 1) * _height, '\0');
+    for (int y = 0; y < _height; ++y) std::memcpy(&rows[y * (row + 1) + 1], &Pixels()[(_height - 1 - y) * _width], row);
+
+    uLongf size = compressBound(rows.size());
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+                  rows.size(), Z_BEST_SPEED) != Z_OK)
+        throw std::runtime_error("cannot compress a picture");
+    packed.resize(size);
+
+    const std::string eightBitRgba{8, 6, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", BigEndian(_width) + BigEndian(_height) + eightBitRgba) +
+           PngChunk("IDAT", packed) + PngChunk("IEND", "");
+}
+
+std::string Texture::EncodeJpeg(int quality) const {
+    std::vector<Pixel> rows(Pixels().size());
+    CopyFlipped(Pixels().data(), rows.data(), _width, _height);
+    std::string bytes;
+    stbi_write_jpg_to_func(
+        [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); },
+        &bytes, _width, _height, Channels, rows.data(), quality);
+    return bytes;
+}
+
+}  // namespace engine
