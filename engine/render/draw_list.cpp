@@ -32,11 +32,11 @@ Cuts Slice(float start, float length, float nearBorder, float farBorder, float p
 
 }  // namespace
 
-DrawList::Flat DrawList::Flat::Of(const Mat4& m) {
-    return {m[0].x, m[0].y, m[1].x, m[1].y, m[3].x, m[3].y};
+DrawList::Flat DrawList::Flat::Of(const Affine& m) {
+    return {m.x.x, m.x.y, m.y.x, m.y.y, m.origin.x, m.origin.y};
 }
 
-void DrawList::Begin(const Clip& viewport, const Mat4& worldToPixels) {
+void DrawList::Begin(const Clip& viewport, const Affine& worldToPixels) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -48,7 +48,7 @@ void DrawList::Begin(const Clip& viewport, const Mat4& worldToPixels) {
     SetMaterial(nullptr);
 }
 
-void DrawList::SetTransform(const Mat4& localToWorld) {
+void DrawList::SetTransform(const Affine& localToWorld) {
     const Flat m = Flat::Of(localToWorld);
     const Flat& v = _view;
     const Vec2 origin = v(m.x, m.y);

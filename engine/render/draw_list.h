@@ -55,9 +55,9 @@ public:
     };
 
     /// Empties the list, keeping its memory.
-    void Begin(const Clip& viewport, const Mat4& worldToPixels);
+    void Begin(const Clip& viewport, const Affine& worldToPixels);
 
-    void SetTransform(const Mat4& localToWorld);
+    void SetTransform(const Affine& localToWorld);
     /// Nothing for plain drawing.
     void SetMaterial(const Material* material);
 
@@ -80,6 +80,7 @@ public:
     /// What is added between BeginMask and EndMask is not seen; its opaque pixels confine what follows, until
     /// PopMask, to their inside or their outside. Masks nest.
     void BeginMask(float alphaCutoff = 0.5f);
+    void SetMaskCutoff(float alphaCutoff) { _maskCutoff = alphaCutoff; }
     void EndMask(bool showInside = true);
     void PopMask();
 
@@ -91,7 +92,7 @@ private:
     /// The flat part of a matrix. Depth only sorts, so a depth scale of zero does no harm.
     struct Flat {
         float xx = 1, xy = 0, yx = 0, yy = 1, x = 0, y = 0;
-        static Flat Of(const Mat4& matrix);
+        static Flat Of(const Affine& matrix);
         Vec2 operator()(float u, float v) const { return {xx * u + yx * v + x, xy * u + yy * v + y}; }
     };
 

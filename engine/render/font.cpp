@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/storage/files.h"
@@ -12,10 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr float PixelsPerEm = 50;
-constexpr int ReachPixels = static_cast<int>(Font::FieldReach * PixelsPerEm);
-constexpr int PageSide = 512;
-constexpr float LineHeightEms = 1.2f;
+constexpr float kPixelsPerEm = 50;
+constexpr int kReachPixels = static_cast<int>(Font::kFieldReach * kPixelsPerEm);
+constexpr int kPageSide = 512;
+constexpr float kLineHeightEms = 1.2f;
 
 }  // namespace
 
@@ -30,12 +31,12 @@ struct Font::Face {
 
     /// Moves the pen to a free place of this size on the last page.
     void MakeRoom(int width, int height) {
-        if (penX + width > PageSide) {
+        if (penX + width > kPageSide) {
             penX = 0;
             penY += std::exchange(rowHeight, 0);
         }
-        if (pages.empty() || penY + height > PageSide) {
-            pages.push_back(std::make_shared<Texture>(PageSide, PageSide));
+        if (pages.empty() || penY + height > kPageSide) {
+            pages.push_back(std::make_shared<Texture>(kPageSide, kPageSide));
             penX = penY = rowHeight = 0;
         }
         rowHeight = std::max(rowHeight, height + 1);
@@ -43,7 +44,7 @@ struct Font::Face {
 };
 
 Font::Font() : _face(std::make_unique<Face>()) {
-    _face->file = Files::Read(BAKED + "/fonts/default.ttf").value_or("");
+    _face->file = Files::Read(Content::BakedFolder() / "fonts" / "default.ttf").value_or("");
     if (_face->file.empty() ||
         !stbtt_InitFont(&_face->info, reinterpret_cast<const unsigned char*>(_face->file.data()), 0))
         throw std::runtime_error("The game's font is missing from its baked content.");
@@ -61,12 +62,12 @@ Font& Font::Default() {
 }
 
 float Font::LineHeight() const {
-    return LineHeightEms;
+    return kLineHeightEms;
 }
 
 // Capitals and digits sit in the middle of their line, which is what a counter or a button wants.
 float Font::Ascent() const {
-    return (LineHeightEms + _face->capitalHeight) / 2;
+    return (kLineHeightEms + _face->capitalHeight) / 2;
 }
 
 float Font::Advance(char32_t letter) const {
@@ -86,11 +87,11 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
 
-    constexpr int EdgeValue = 128;
+    constexpr int kEdgeValue = 128;
     int width = 0, height = 0, left = 0, above = 0;
     unsigned char* field =
-        stbtt_GetCodepointSDF(&face.info, face.emsPerUnit * PixelsPerEm, static_cast<int>(letter), ReachPixels,
-                              EdgeValue, static_cast<float>(EdgeValue) / ReachPixels, &width, &height, &left, &above);
+        stbtt_GetCodepointSDF(&face.info, face.emsPerUnit * kPixelsPerEm, static_cast<int>(letter), kReachPixels,
+                              kEdgeValue, static_cast<float>(kEdgeValue) / kReachPixels, &width, &height, &left, &above);
     if (!field) return glyph;
 
     face.MakeRoom(width, height);
@@ -98,14 +99,14 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
     const std::span<Pixel> pixels = page.EditPixels();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels[face.penX + x + (face.penY + y) * PageSide].a = field[x + (height - 1 - y) * width];
+            pixels[face.penX + x + (face.penY + y) * kPageSide].a = field[x + (height - 1 - y) * width];
     page.Apply();
     stbtt_FreeSDF(field, nullptr);
 
-    constexpr float Texel = 1.f / PageSide;
+    constexpr float kTexel = 1.f / kPageSide;
     glyph = {&page,
-             {left / PixelsPerEm, (-above - height) / PixelsPerEm, width / PixelsPerEm, height / PixelsPerEm},
-             {face.penX * Texel, face.penY * Texel, width * Texel, height * Texel}};
+             {left / kPixelsPerEm, (-above - height) / kPixelsPerEm, width / kPixelsPerEm, height / kPixelsPerEm},
+             {face.penX * kTexel, face.penY * kTexel, width * kTexel, height * kTexel}};
     face.penX += width + 1;
     return glyph;
 }

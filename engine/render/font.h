@@ -12,8 +12,8 @@ namespace engine {
 class Font {
 public:
     /// How far beyond a letter its field reaches, and the field's value on the letter's edge.
-    static constexpr float FieldReach = 0.2f;
-    static constexpr float FieldEdge = 0.5f;
+    static constexpr float kFieldReach = 0.2f;
+    static constexpr float kFieldEdge = 0.5f;
 
     struct Glyph {
         /// Nothing for a letter that leaves no mark.

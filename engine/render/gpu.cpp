@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -14,10 +15,10 @@ namespace engine {
 namespace {
 
 /// Larger pictures are backdrops, which are never drawn small enough to need smaller copies.
-constexpr int LargestMipmappedSide = 1100;
+constexpr int kLargestMipmappedSide = 1100;
 
 // Everything on the device has its colour multiplied by its alpha, so that filtering leaves no dark fringes.
-constexpr const char* VertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 pixelsToClip;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 corner;
@@ -30,7 +31,7 @@ void main() {
     gl_Position = vec4(position * pixelsToClip - 1.0, 0.0, 1.0);
 })";
 
-constexpr const char* FragmentHead = R"(#version 300 es
+constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture, mask;
 uniform float threshold;
@@ -42,7 +43,7 @@ void main() {
 )";
 
 /// In the order of DrawList::Shading.
-constexpr std::array FragmentBodies{
+constexpr std::array kFragmentBodies{
     "result = texel * tint; }",
     "if (texel.a < threshold) discard; result = texel; }",
     "result = texel.a * tint; }",
@@ -87,13 +88,13 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 const Program& ProgramFor(DrawList::Shading shading) {
-    static std::array<Program, FragmentBodies.size()> programs;
+    static std::array<Program, kFragmentBodies.size()> programs;
     Program& program = programs[static_cast<size_t>(shading)];
     if (program.name) return program;
 
     const GLuint name = glCreateProgram();
-    Attach(name, GL_VERTEX_SHADER, VertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, std::string(FragmentHead) + FragmentBodies[static_cast<size_t>(shading)]);
+    Attach(name, GL_VERTEX_SHADER, kVertexShader);
+    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + kFragmentBodies[static_cast<size_t>(shading)]);
     glLinkProgram(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
@@ -184,7 +185,7 @@ void Gpu::Bind(const Texture& texture, int unit, bool repeat) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
 
-    const bool mipmapped = baked && std::max(texture.Width(), texture.Height()) <= LargestMipmappedSide;
+    const bool mipmapped = baked && std::max(texture.Width(), texture.Height()) <= kLargestMipmappedSide;
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }

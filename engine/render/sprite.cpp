@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr uint8_t VisibleAlpha = 40;
+constexpr uint8_t kVisibleAlpha = 40;
 
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -40,7 +40,7 @@ std::vector<SpritePtr> Sprite::LoadSheet(const std::string& sheet) {
     const auto [entry, isNew] = sheets.try_emplace(sheet);
     if (!isNew) return entry->second;
 
-    const std::string art = BAKED + "/art/";
+    const std::string art = (Content::BakedFolder() / "art" / "").string();
     std::ifstream index(art + sheet + ".sprites");
     std::string path;
     int width = 0, height = 0;
@@ -73,8 +73,8 @@ std::vector<Vec2> Sprite::Outline() const {
     for (int y = 0; y < _texture->Height(); ++y) {
         const Pixel* row = &pixels[y * width];
         int first = 0, end = width;
-        while (first < end && row[first].a < VisibleAlpha) ++first;
-        while (first < end && row[end - 1].a < VisibleAlpha) --end;
+        while (first < end && row[first].a < kVisibleAlpha) ++first;
+        while (first < end && row[end - 1].a < kVisibleAlpha) --end;
         if (first == end) continue;
         ExtendHull(right, Vec2(end, y + 0.5f));
         leftEdge.emplace_back(first, y + 0.5f);

@@ -15,7 +15,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 /// A whole texture with a pivot and a size in the world. Sprites never change, and are shared freely.
 class Sprite {
 public:
-    static constexpr float DefaultPixelsPerUnit = 100.f;
+    static constexpr float kDefaultPixelsPerUnit = 100.f;
 
     /// The edges that keep their size when the sprite is drawn sliced, in pixels.
     struct Borders {
@@ -27,7 +27,7 @@ public:
     /// Every sprite of "<place>/<sheet>", in the order of the drawing.
     static std::vector<SpritePtr> LoadSheet(const std::string& sheet);
     /// `pivot` runs from (0, 0) at the bottom left to (1, 1).
-    static SpritePtr Create(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = DefaultPixelsPerUnit);
+    static SpritePtr Create(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     /// The name it is loaded by, and the last step of it ("sofa"). Both are empty for one made at run time.
     const std::string& Path() const { return _path; }

@@ -10,11 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr float BoldEms = 0.022f;
-constexpr float WidestOutlineEms = 0.17f;
-constexpr float FitStep = 0.95f;
+constexpr float kBoldEms = 0.022f;
+constexpr float kWidestOutlineEms = 0.17f;
+constexpr float kFitStep = 0.95f;
 /// A box made to a text's own measure must hold it, whatever the rounding.
-constexpr float FitSlack = 1.001f;
+constexpr float kFitSlack = 1.001f;
 
 char32_t TakeLetter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -36,10 +36,10 @@ bool Take(std::string_view& text, std::string_view tag) {
 }
 
 std::optional<Color> ParseColor(std::string_view name) {
-    static constexpr std::pair<std::string_view, std::string_view> Named[] = {
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
         {"red", "#ff0000"},  {"green", "#008000"}, {"blue", "#0000ff"},  {"yellow", "#ffff00"}, {"orange", "#ffa500"},
         {"cyan", "#00ffff"}, {"white", "#ffffff"}, {"black", "#000000"}, {"grey", "#808080"},   {"lime", "#00ff00"}};
-    for (const auto& [word, hex] : Named)
+    for (const auto& [word, hex] : kNamed)
         if (name == word) name = hex;
     uint32_t value = 0;
     if (!Take(name, "#") || (name.size() != 6 && name.size() != 8)) return std::nullopt;
@@ -80,7 +80,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, const Rect& 
     Parse();
     float size = style.bestFit ? style.maxSize : style.size;
     const float smallest = std::max(style.minSize, size / 100);
-    while (!BreakLines(size) && style.bestFit && size > smallest) size = std::max(size * FitStep, smallest);
+    while (!BreakLines(size) && style.bestFit && size > smallest) size = std::max(size * kFitStep, smallest);
     Place();
 }
 
@@ -96,7 +96,7 @@ void TextLayout::Parse() {
         if (letter.code == '\t') letter.code = ' ';
         letter.bold = _style.bold || markup.bold > 0;
         if (!markup.colors.empty()) letter.color = markup.colors.back();
-        letter.advance = font.Advance(letter.code) + (letter.bold ? BoldEms : 0);
+        letter.advance = font.Advance(letter.code) + (letter.bold ? kBoldEms : 0);
         if (!_letters.empty()) _letters.back().advance += font.Kerning(_letters.back().code, letter.code);
         _letters.push_back(letter);
     }
@@ -114,7 +114,7 @@ bool TextLayout::BreakLines(float size) {
             const Letter& letter = _letters[line.end];
             if (letter.code == ' ') atLastSpace = line;
             const float width = line.width + letter.advance * size;
-            if (_style.wrap && _box.width > 0 && width > _box.width * FitSlack && line.end > line.first) {
+            if (_style.wrap && _box.width > 0 && width > _box.width * kFitSlack && line.end > line.first) {
                 cutInWord = !atLastSpace;
                 line = atLastSpace.value_or(line);
                 break;
@@ -128,7 +128,7 @@ bool TextLayout::BreakLines(float size) {
     const float lineHeight = Font::Default().LineHeight() * size;
     _extent = {std::ranges::max(_lines, {}, &Line::width).width,
                lineHeight * (1 + (LineCount() - 1) * _style.lineSpacing)};
-    return wordsAreWhole && _extent.x <= _box.width * FitSlack && _extent.y <= _box.height * FitSlack;
+    return wordsAreWhole && _extent.x <= _box.width * kFitSlack && _extent.y <= _box.height * kFitSlack;
 }
 
 void TextLayout::Place() {
@@ -149,11 +149,11 @@ void TextLayout::DrawLetter(DrawList& list, const Letter& letter, const Color& c
     if (letter.code <= ' ') return;
     const Font::Glyph& glyph = Font::Default().GetGlyph(letter.code);
     if (!glyph.page) return;
-    const float ems = std::min(fattening + (letter.bold ? BoldEms : 0), WidestOutlineEms);
+    const float ems = std::min(fattening + (letter.bold ? kBoldEms : 0), kWidestOutlineEms);
     const Rect& rect = glyph.rect;
     list.AddGlyph(*glyph.page,
                   {letter.pen.x + rect.x * _size, letter.pen.y + rect.y * _size, rect.width * _size, rect.height * _size},
-                  color, glyph.uv, Font::FieldEdge * (1 - ems / Font::FieldReach));
+                  color, glyph.uv, Font::kFieldEdge * (1 - ems / Font::kFieldReach));
 }
 
 void TextLayout::Draw(DrawList& list, const Color& color, float outlineWidth, const Color& outlineColor) const {

@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/base/math.h"
 
 namespace engine {
 
 class DrawList;
 
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+ENGINE_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// What decides where the letters of a text go. Lengths are in the units of its box.
 struct TextStyle {
@@ -44,7 +45,7 @@ public:
     Vec2 End() const { return _end; }
 
     /// The outline fades with `color`; it can be up to a sixth of the font size wide.
-    void Draw(DrawList& list, const Color& color, float outlineWidth = 0, const Color& outlineColor = {}) const;
+    void Draw(DrawList& list, const Color& color, float outlineWidth = 0, const Color& outlineColor = Color::Black()) const;
 
 private:
     struct Letter {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/gpu.h"
@@ -14,8 +15,8 @@
 namespace engine {
 namespace {
 
-constexpr int Channels = 4;
-constexpr int LargestSide = 8192;
+constexpr int kChannels = 4;
+constexpr int kLargestSide = 8192;
 
 using Decoded = std::unique_ptr<stbi_uc, void (*)(void*)>;
 
@@ -26,7 +27,7 @@ std::vector<std::weak_ptr<Texture>>& BakedTextures() {
 
 /// Files count their rows from the top.
 void CopyFlipped(const void* from, void* to, int width, int height) {
-    const size_t row = static_cast<size_t>(width) * Channels;
+    const size_t row = static_cast<size_t>(width) * kChannels;
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<char*>(to) + y * row, static_cast<const char*>(from) + (height - 1 - y) * row, row);
 }
@@ -52,7 +53,7 @@ Pixel Pixel::From(const Color& color) {
 }
 
 Texture::Texture(int width, int height, const Color& fill) : _width(width), _height(height) {
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
         throw std::invalid_argument(fmt::format("a texture cannot be {} x {} pixels", width, height));
     _pixels.assign(static_cast<size_t>(width) * height, Pixel::From(fill));
 }
@@ -70,8 +71,8 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     int width = 0, height = 0, channels = 0;
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8")) return nullptr;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
-    if (width > LargestSide || height > LargestSide) return nullptr;
-    const Decoded decoded(stbi_load_from_memory(data, length, &width, &height, &channels, Channels), stbi_image_free);
+    if (width > kLargestSide || height > kLargestSide) return nullptr;
+    const Decoded decoded(stbi_load_from_memory(data, length, &width, &height, &channels, kChannels), stbi_image_free);
     if (!decoded) return nullptr;
     auto texture = std::make_shared<Texture>(width, height);
     CopyFlipped(decoded.get(), texture->_pixels.data(), width, height);
@@ -102,7 +103,7 @@ std::span<const Pixel> Texture::Pixels() const {
     if (_pixels.empty()) {
         _pixels.resize(static_cast<size_t>(_width) * _height);
         int width = 0, height = 0, channels = 0;
-        const Decoded decoded(stbi_load(_file.c_str(), &width, &height, &channels, Channels), stbi_image_free);
+        const Decoded decoded(stbi_load(_file.c_str(), &width, &height, &channels, kChannels), stbi_image_free);
         if (decoded && width == _width && height == _height)
             CopyFlipped(decoded.get(), _pixels.data(), width, height);
         else
@@ -151,7 +152,7 @@ TexturePtr Texture::Copy() const {
 
 // A nail is encoded after every stroke, so this goes for speed: no row filters and the quickest deflate.
 std::string Texture::EncodePng() const {
-    const size_t row = static_cast<size_t>(_width) * Channels;
+    const size_t row = static_cast<size_t>(_width) * kChannels;
     std::string rows((row + 1) * _height, '\0');
     for (int y = 0; y < _height; ++y) std::memcpy(&rows[y * (row + 1) + 1], &Pixels()[(_height - 1 - y) * _width], row);
 
@@ -173,7 +174,7 @@ std::string Texture::EncodeJpeg(int quality) const {
     std::string bytes;
     stbi_write_jpg_to_func(
         [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); },
-        &bytes, _width, _height, Channels, rows.data(), quality);
+        &bytes, _width, _height, kChannels, rows.data(), quality);
     return bytes;
 }
 

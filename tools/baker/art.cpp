@@ -14,12 +14,12 @@
 namespace baker {
 namespace {
 
-constexpr const char* MethodVersion = "art 1";
-constexpr int LargestSide = 4096;
-constexpr double PixelsPerUnit = 100;
+constexpr const char* kMethodVersion = "art 1";
+constexpr int kLargestSide = 4096;
+constexpr double kPixelsPerUnit = 100;
 
 /// The town's palette, open to every sheet as classes.
-constexpr const char* HouseStyle = R"(
+constexpr const char* kHouseStyle = R"(
 svg{stroke-linecap:round;stroke-linejoin:round}
 .pink{fill:#FF7FA5;stroke:#C94F7C;stroke-width:5.5} .sky{fill:#6EC3F4;stroke:#3B8AC4;stroke-width:5.5}
 .sun{fill:#FFD45E;stroke:#D99A2B;stroke-width:5.5} .mint{fill:#6FD6BE;stroke:#33A08C;stroke-width:5.5}
@@ -65,8 +65,8 @@ Drawing Measure(const pugi::xml_node& node, const std::string& name, const std::
                           FourNumbers(node.attribute("data-slice").value())};
     if (drawing.PixelWidth() <= 0 || drawing.PixelHeight() <= 0)
         throw ErrorAt(text, node.offset_debug(), name + " needs a viewBox");
-    if (std::max(drawing.PixelWidth(), drawing.PixelHeight()) > LargestSide)
-        throw ErrorAt(text, node.offset_debug(), fmt::format("{} is over {} pixels a side", name, LargestSide));
+    if (std::max(drawing.PixelWidth(), drawing.PixelHeight()) > kLargestSide)
+        throw ErrorAt(text, node.offset_debug(), fmt::format("{} is over {} pixels a side", name, kLargestSide));
     return drawing;
 }
 
@@ -96,9 +96,9 @@ std::string Compose(pugi::xml_node svg, const std::vector<Drawing>& drawings) {
     for (const char* name : {"viewBox", "width", "height", "xmlns", "xmlns:xlink"}) svg.remove_attribute(name);
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    svg.append_attribute("width") = LargestSide;
-    svg.append_attribute("height") = LargestSide;
-    svg.prepend_child("style").text() = HouseStyle;
+    svg.append_attribute("width") = kLargestSide;
+    svg.append_attribute("height") = kLargestSide;
+    svg.prepend_child("style").text() = kHouseStyle;
     for (const Drawing& drawing : drawings) {
         pugi::xml_node layer = svg.append_child("g");
         layer.append_attribute("id") = ("layer-of-" + drawing.symbol).c_str();
@@ -124,7 +124,7 @@ void Rasterise(RsvgHandle* sheet, const Drawing& drawing, const fs::path& file) 
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(pen.get(), drawing.PixelWidth() / drawing.width, drawing.PixelHeight() / drawing.height);
-    const RsvgRectangle viewport{0, 0, LargestSide, LargestSide};
+    const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(sheet, pen.get(), ("#layer-of-" + drawing.symbol).c_str(), &viewport, &error))
         Fail(error);
@@ -138,7 +138,7 @@ std::string IndexLine(const Drawing& d) {
     const double pivotX = centred ? 0.5 : -d.x / d.width;
     const double pivotY = centred ? 0.5 : (d.y + d.height) / d.height;
     return fmt::format("{} {} {} {} {} {} {} {} {} {}\n", d.name, d.PixelWidth(), d.PixelHeight(),
-                       pivotX * d.PixelWidth(), pivotY * d.PixelHeight(), PixelsPerUnit * d.scale, d.slice[0] * d.scale,
+                       pivotX * d.PixelWidth(), pivotY * d.PixelHeight(), kPixelsPerUnit * d.scale, d.slice[0] * d.scale,
                        d.slice[1] * d.scale, d.slice[2] * d.scale, d.slice[3] * d.scale);
 }
 
@@ -172,7 +172,7 @@ std::vector<Job> ArtJobs(const fs::path& content) {
         const fs::path place = *file.lexically_relative(content).begin();
         const std::string sheet = (place / file.lexically_relative(content / place / "art")).replace_extension();
         const std::string text = ReadFile(file);
-        jobs.push_back({file.string(), fmt::format("{}\n{}\n{}\n{}", MethodVersion, HouseStyle, sheet, text),
+        jobs.push_back({file.string(), fmt::format("{}\n{}\n{}\n{}", kMethodVersion, kHouseStyle, sheet, text),
                         [sheet, text](const fs::path& folder) { BakeSheet(sheet, text, folder); }});
     }
     return jobs;

@@ -17,7 +17,7 @@ namespace {
 
 /// The files in the baked folder, under the key of the job that made them.
 using Ledger = std::map<std::string, std::vector<std::string>>;
-constexpr const char* LedgerName = "ledger.txt";
+constexpr const char* kLedgerName = "ledger.txt";
 
 std::string KeyOf(const Job& job) {
     return fmt::format("{:016x}-{}", std::hash<std::string>{}(job.recipe), job.recipe.size());
@@ -25,7 +25,7 @@ std::string KeyOf(const Job& job) {
 
 Ledger ReadLedger(const fs::path& out) {
     Ledger ledger;
-    std::ifstream in(out / LedgerName);
+    std::ifstream in(out / kLedgerName);
     for (std::string key, file; in >> key && std::getline(in >> std::ws, file);) ledger[key].push_back(file);
     return ledger;
 }
@@ -34,7 +34,7 @@ void WriteLedger(const fs::path& out, const Ledger& ledger) {
     std::string text;
     for (const auto& [key, files] : ledger)
         for (const auto& file : files) text += fmt::format("{} {}\n", key, file);
-    WriteFile(out / LedgerName, text);
+    WriteFile(out / kLedgerName, text);
 }
 
 /// Bakes in a scratch folder and renames it, so that the cache never shows another baker half a result.

@@ -1,0 +1,54 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/render/window.h"
+#include "engine/scene/application.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kSmallestSide = 100, kLargestSide = 8192;
+
+bool ReadSize(const std::string& text, engine::Window::Options& window) {
+    char extra = 0;
+    return std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &extra) == 2 &&
+           std::min(window.width, window.height) >= kSmallestSide &&
+           std::max(window.width, window.height) <= kLargestSide;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Window::Options window{engine::Application::productName};
+    std::string dataFolder;
+
+    CLI::App commandLine{"Tiblo's Town, a dollhouse town to play in.", "tiblo"};
+    commandLine.add_option("--data", dataFolder, "Keep settings and progress in this folder")->type_name("DIR");
+    commandLine
+        .add_option("--size", [&](const CLI::results_t& text) { return ReadSize(text.front(), window); },
+                    "The size of the window, such as 1280x720")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    commandLine.failure_message(CLI::FailureMessage::help);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? 0 : kBadCommandLine;
+    }
+
+    try {
+        if (!dataFolder.empty()) engine::Folders::SetData(dataFolder);
+        engine::Window::Open(window);
+        engine::Application::Start("InitScene");
+        engine::Window::Run();
+        engine::Application::Shutdown();
+        engine::Window::Close();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "engine/render/renderer.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+
+void Renderer::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    fields.Optional("material", material);
+    fields.Optional("mask", maskInteraction);
+}
+
+bool Renderer::IsVisible() const {
+    const Ref<Camera> camera = Camera::Main();
+    return IsActiveAndEnabled() && camera && camera->WorldRect().Overlaps(Bounds());
+}
+
+Material& Renderer::OwnMaterial() {
+    if (material.use_count() != 1) material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+    return *material;
+}
+
+}  // namespace engine

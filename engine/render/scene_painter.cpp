@@ -1,0 +1,156 @@
+#include "engine/render/scene_painter.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+DrawList::Clip Whole(Vec2 pixels) {
+    return {0, 0, pixels.x, pixels.y};
+}
+
+/// Templates and catalogues hold their sprites for ever, so it is the change of scene that frees the art.
+void ReleaseArtBetweenScenes() {
+    SceneManager::sceneLoaded += [](Scene&, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single) Texture::ReleaseUnused();
+    };
+}
+
+}  // namespace
+
+ENGINE_ON_LOAD(AfterFirstScene, ReleaseArtBetweenScenes);
+
+ScenePainter& ScenePainter::Shared() {
+    static ScenePainter painter;
+    return painter;
+}
+
+void ScenePainter::PaintScreen(const RenderTexture* target) {
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    if (cameras.empty() || !cameras.front()->clears) Gpu::Draw({}, target, Whole(Screen::Size()), Color::Black());
+    for (const Ref<Camera>& camera : cameras) Paint(*camera, target);
+    if (!Compose(nullptr).Batches().empty()) Gpu::Draw(_list, target, Whole(Screen::Size()), std::nullopt);
+}
+
+void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
+    // Only a photograph can be transparent.
+    const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+    Gpu::Draw(Compose(&camera), target, Whole(camera.PixelSize()),
+              camera.clears ? std::optional(background) : std::nullopt);
+}
+
+const DrawList& ScenePainter::Compose(const Camera* camera) {
+    FindMembers();
+    _places.clear();
+    for (int i = 0; i < std::ssize(_members); ++i) {
+        const Member& member = _members[i];
+        if (!member.sortable->IsActiveAndEnabled()) continue;
+        if (const Drawable* drawable = member.drawable) {
+            const bool seen = drawable->IsOverlay() ? !camera : camera && drawable->SeenBy(*camera);
+            if (!seen) continue;
+        }
+        _places.push_back({EnabledGroup(member.group), member.sortable->sortingLayer, member.sortable->sortingOrder,
+                           -member.object->LocalToWorld().origin.z, i});
+    }
+    std::sort(_places.begin(), _places.end());
+
+    _list.Begin(Whole(camera ? camera->PixelSize() : Screen::Size()), camera ? camera->WorldToPixels() : Affine{});
+    DrawGroup(kNoGroup);
+    SetMasks(nullptr);
+    return _list;
+}
+
+void ScenePainter::FindMembers() {
+    if (_hierarchyVersion == SceneObject::HierarchyVersion()) return;
+    _hierarchyVersion = SceneObject::HierarchyVersion();
+    _members.clear();
+    _masks.clear();
+    for (const auto& scene : SceneManager::AllScenes())
+        for (const auto& root : scene->RootList()) FindMembers(*root, kNoGroup);
+}
+
+void ScenePainter::FindMembers(SceneObject& object, int group) {
+    if (!object.IsActiveSelf()) return;
+    if (const Ref<SortingGroup> own = object.GetComponent<SortingGroup>()) {
+        _members.push_back({own.Get(), &object, nullptr, nullptr, group});
+        group = static_cast<int>(_members.size()) - 1;
+    }
+    for (const auto& component : object.ComponentList()) {
+        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        if (!drawable) continue;
+        if (auto* mask = dynamic_cast<SpriteMask*>(drawable)) {
+            _masks.push_back({mask, group});
+            continue;
+        }
+        auto* renderer = dynamic_cast<Renderer*>(drawable);
+        _members.push_back({drawable, &object, drawable, renderer, renderer ? group : kNoGroup});
+    }
+    for (const auto& child : object.ChildList()) FindMembers(*child, group);
+}
+
+int ScenePainter::EnabledGroup(int group) const {
+    while (group != kNoGroup && !_members[group].sortable->IsActiveAndEnabled()) group = _members[group].group;
+    return group;
+}
+
+bool ScenePainter::IsWithin(int group, int outer) const {
+    while (group != outer && group != kNoGroup) group = _members[group].group;
+    return group == outer;
+}
+
+void ScenePainter::DrawGroup(int group) {
+    for (const Place& place : std::ranges::equal_range(_places, group, {}, &Place::group)) {
+        if (_members[place.member].drawable)
+            Draw(_members[place.member]);
+        else
+            DrawGroup(place.member);
+    }
+}
+
+void ScenePainter::Draw(const Member& member) {
+    SetMasks(&member);
+    _list.SetTransform(member.object->LocalToWorld());
+    _list.SetMaterial(member.renderer ? member.renderer->material.get() : nullptr);
+    Guarded(member.drawable, "drawing", [&] { member.drawable->Draw(_list); });
+}
+
+// Neighbours under the same masks share one pass over the stencil.
+void ScenePainter::SetMasks(const Member* member) {
+    const MaskInteraction interaction =
+        member && member->renderer ? member->renderer->maskInteraction : MaskInteraction::None;
+    const bool masking = interaction != MaskInteraction::None, inside = interaction == MaskInteraction::Inside;
+    if (!masking && !_isMasking) return;
+
+    _wantedMasks.clear();
+    if (masking) {
+        for (const auto& [mask, group] : _masks)
+            if (mask->IsActiveAndEnabled() && mask->Reaches(member->sortable->sortingOrder) &&
+                IsWithin(member->group, EnabledGroup(group)))
+                _wantedMasks.push_back(mask);
+    }
+    if (masking == _isMasking && inside == _showsInside && _wantedMasks == _openMasks) return;
+
+    if (_isMasking) _list.PopMask();
+    _isMasking = masking;
+    _showsInside = inside;
+    _openMasks = _wantedMasks;
+    if (!masking) return;
+    _list.SetMaterial(nullptr);
+    _list.BeginMask();
+    for (SpriteMask* mask : _openMasks) {
+        _list.SetTransform(mask->Owner()->LocalToWorld());
+        mask->Draw(_list);
+    }
+    _list.EndMask(inside);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+class Renderer;
+class RenderTexture;
+class SpriteMask;
+
+/// Turns the loaded scenes into draw lists: finds what is drawable, sorts it and applies the sprite masks.
+/// The game has no need of it; it uses Camera and Screen.
+class ScenePainter {
+public:
+    static ScenePainter& Shared();
+
+    /// Every screen camera by depth and then the overlays; into the window when there is no target.
+    void PaintScreen(const RenderTexture* target);
+    void Paint(const Camera& camera, const RenderTexture* target);
+    /// All the work before rasterising, for one camera or, with none, for the overlays.
+    const DrawList& Compose(const Camera* camera);
+
+private:
+    static constexpr int kNoGroup = -1;
+
+    /// A sortable component of an active object, in scene order. The pointers hold until the hierarchy changes.
+    struct Member {
+        Sortable* sortable;
+        SceneObject* object;
+        /// None for a sorting group.
+        Drawable* drawable;
+        Renderer* renderer;
+        int group;
+    };
+
+    /// A member's place in this view.
+    struct Place {
+        int group;
+        SortingLayer layer;
+        int order;
+        float nearness;
+        int member;
+        auto operator<=>(const Place&) const = default;
+    };
+
+    struct Mask {
+        SpriteMask* mask;
+        int group;
+    };
+
+    void FindMembers();
+    void FindMembers(SceneObject& object, int group);
+    int EnabledGroup(int group) const;
+    bool IsWithin(int group, int outer) const;
+    void DrawGroup(int group);
+    void Draw(const Member& member);
+    void SetMasks(const Member* member);
+
+    std::uint64_t _hierarchyVersion = ~std::uint64_t{0};
+    std::vector<Member> _members;
+    std::vector<Mask> _masks;
+    std::vector<Place> _places;
+    std::vector<SpriteMask*> _wantedMasks, _openMasks;
+    bool _isMasking = false, _showsInside = false;
+    DrawList _list;
+};
+
+}  // namespace engine

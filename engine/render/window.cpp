@@ -1,0 +1,145 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/input/sdl_input.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+/// After a hitch the game slows down for a moment rather than jumping ahead.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+bool running = false, inBackground = false;
+
+void CreateWindow(const Window::Options& options, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, SDL_WINDOW_OPENGL | flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context)
+        throw std::runtime_error(std::string("The game needs OpenGL ES 3, which could not be started (") +
+                                 SDL_GetError() + ").");
+}
+
+/// With no display to be found, SDL falls back on a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+void MeasureScreen() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void SetInBackground(bool hidden) {
+    if (hidden == inBackground) return;
+    inBackground = hidden;
+    Application::SetPaused(hidden);
+}
+
+void Handle(const SDL_Event& event) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    FeedSdlEvent(event, Vec2(width, height), Screen::Size());
+
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) SetInBackground(true);
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) SetInBackground(false);
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return MeasureScreen();
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return SetInBackground(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return SetInBackground(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Application::SetFocused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetInBackground(false);
+            return Application::SetFocused(true);
+    }
+}
+
+void DrawWindow() {
+    if (!running) return;
+    ScenePainter::Shared().PaintScreen(nullptr);
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+ENGINE_FRAME_STEP(Draw, DrawWindow);
+
+void Window::Open(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay())
+        throw std::runtime_error("The game needs a display to open its window on, and there is none.");
+    CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    MeasureScreen();
+}
+
+void Window::Run() {
+    running = true;
+    Clock::time_point lastFrame = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        SDL_Event event;
+        if (inBackground && SDL_WaitEvent(&event)) Handle(event);
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (inBackground) continue;
+
+        const Clock::time_point now = Clock::now();
+        Application::RunFrame(std::min(Duration(now - lastFrame).count(), kLongestFrame));
+        lastFrame = now;
+        if (Application::targetFrameRate > 0)
+            std::this_thread::sleep_for(Duration(1.f / Application::targetFrameRate) - (Clock::now() - now));
+    }
+    running = false;
+}
+
+void Window::Close() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    context = nullptr;
+    window = nullptr;
+}
+
+void Window::EnsureContext() {
+    if (context) return;
+    // Headless runs go side by side, and would gain nothing from a software rasteriser thread for each core.
+    SDL_setenv("LP_NUM_THREADS", "2", 0);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Drawing without a window could not be started (") + SDL_GetError() + ").");
+    CreateWindow({"", 1, 1}, SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace engine

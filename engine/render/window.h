@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The game's window and the loop that runs in it. There is at most one.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280, height = 720;
+        bool fullscreen = false;
+    };
+
+    /// Throws a sentence for the player when there is no display or no OpenGL ES 3.
+    static void Open(const Options& options);
+    /// Runs frames on the real clock until the window is closed or the game quits. None run while it is minimised.
+    static void Run();
+    static void Close();
+
+    /// Without an open window, makes a hidden context that needs no display.
+    static void EnsureContext();
+};
+
+}  // namespace engine
