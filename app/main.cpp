@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     CLI::App commandLine{"Tiblo's Town, a dollhouse town to play in.", "tiblo"};
     commandLine.add_option("--data", dataFolder, "Keep settings and progress in this folder")->type_name("DIR");
     commandLine
-        .add_option("--size", [&](const CLI::results_t& text) { return ReadSize(text.front(), window); },
-                    "The size of the window, such as 1280x720")
+        .add_option(
+            "--size", [&](const CLI::results_t& text) { return ReadSize(text.front(), window); },
+            "The size of the window, such as 1280x720")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
     commandLine.failure_message(CLI::FailureMessage::help);

@@ -52,8 +52,12 @@ void DrawList::SetTransform(const Affine& localToWorld) {
     const Flat m = Flat::Of(localToWorld);
     const Flat& v = _view;
     const Vec2 origin = v(m.x, m.y);
-    _toPixels = {v.xx * m.xx + v.yx * m.xy, v.xy * m.xx + v.yy * m.xy, v.xx * m.yx + v.yx * m.yy,
-                 v.xy * m.yx + v.yy * m.yy, origin.x, origin.y};
+    _toPixels = {v.xx * m.xx + v.yx * m.xy,
+                 v.xy * m.xx + v.yy * m.xy,
+                 v.xx * m.yx + v.yx * m.yy,
+                 v.xy * m.yx + v.yy * m.yy,
+                 origin.x,
+                 origin.y};
 }
 
 void DrawList::SetMaterial(const Material* material) {

@@ -50,7 +50,8 @@ public:
 /// Greater is in front: (layer, order, -z) of each sorting group on the way down, and then of the thing itself.
 using DrawRank = std::vector<std::tuple<SortingLayer, int, float>>;
 
-/// Where an object is drawn, going by its own renderer or canvas, or else the first below it, or else the nearest above.
+/// Where an object is drawn, going by its own renderer or canvas, or else the first below it, or else the nearest
+/// above.
 DrawRank RankOf(const SceneObject& object);
 
 }  // namespace engine

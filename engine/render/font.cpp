@@ -89,9 +89,9 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
 
     constexpr int kEdgeValue = 128;
     int width = 0, height = 0, left = 0, above = 0;
-    unsigned char* field =
-        stbtt_GetCodepointSDF(&face.info, face.emsPerUnit * kPixelsPerEm, static_cast<int>(letter), kReachPixels,
-                              kEdgeValue, static_cast<float>(kEdgeValue) / kReachPixels, &width, &height, &left, &above);
+    unsigned char* field = stbtt_GetCodepointSDF(
+        &face.info, face.emsPerUnit * kPixelsPerEm, static_cast<int>(letter), kReachPixels, kEdgeValue,
+        static_cast<float>(kEdgeValue) / kReachPixels, &width, &height, &left, &above);
     if (!field) return glyph;
 
     face.MakeRoom(width, height);

@@ -69,7 +69,7 @@ void StrokeRenderer::DrawStroke(DrawList& list, std::span<const Vec2> worldPoint
     static std::vector<Vertex> mesh;
     joints.clear();
     mesh.clear();
-    for (const Vec2 point : worldPoints) {
+    for (const Vec2& point : worldPoints) {
         const float step = joints.empty() ? 0 : glm::distance(point, joints.back().position);
         if (joints.empty())
             joints.push_back({point});
@@ -116,7 +116,7 @@ void LineRenderer::Describe(Fields& fields) {
 void LineRenderer::Draw(DrawList& list) {
     static std::vector<Vec2> world;
     world.clear();
-    for (const Vec3 point : points) world.emplace_back(useWorldSpace ? point : Owner()->TransformPoint(point));
+    for (const Vec3& point : points) world.emplace_back(useWorldSpace ? point : Owner()->TransformPoint(point));
     DrawStroke(list, world);
 }
 

@@ -167,7 +167,9 @@ void ParticleSystem::Draw(DrawList& list) {
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const Vec2 right = Heading(particle.rotation) * particle.size * Lerp(1.f, endScale, life);
-        list.SetTransform({space.Vector({right, 0}), space.Vector({-right.y, right.x, 0}), {},
+        list.SetTransform({space.Vector({right, 0}),
+                           space.Vector({-right.y, right.x, 0}),
+                           {},
                            space.Point(Vec3(particle.position, 0))});
         const Vec2 shape = particle.sprite ? particle.sprite->Size() : Vec2(1);
         const float opacity = fade > 0 ? Clamp01((1 - life) / fade) : 1;

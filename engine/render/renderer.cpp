@@ -17,7 +17,8 @@ bool Renderer::IsVisible() const {
 }
 
 Material& Renderer::OwnMaterial() {
-    if (material.use_count() != 1) material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+    if (material.use_count() != 1)
+        material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
     return *material;
 }
 

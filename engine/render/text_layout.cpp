@@ -151,9 +151,10 @@ void TextLayout::DrawLetter(DrawList& list, const Letter& letter, const Color& c
     if (!glyph.page) return;
     const float ems = std::min(fattening + (letter.bold ? kBoldEms : 0), kWidestOutlineEms);
     const Rect& rect = glyph.rect;
-    list.AddGlyph(*glyph.page,
-                  {letter.pen.x + rect.x * _size, letter.pen.y + rect.y * _size, rect.width * _size, rect.height * _size},
-                  color, glyph.uv, Font::kFieldEdge * (1 - ems / Font::kFieldReach));
+    list.AddGlyph(
+        *glyph.page,
+        {letter.pen.x + rect.x * _size, letter.pen.y + rect.y * _size, rect.width * _size, rect.height * _size}, color,
+        glyph.uv, Font::kFieldEdge * (1 - ems / Font::kFieldReach));
 }
 
 void TextLayout::Draw(DrawList& list, const Color& color, float outlineWidth, const Color& outlineColor) const {

@@ -45,7 +45,8 @@ public:
     Vec2 End() const { return _end; }
 
     /// The outline fades with `color`; it can be up to a sixth of the font size wide.
-    void Draw(DrawList& list, const Color& color, float outlineWidth = 0, const Color& outlineColor = Color::Black()) const;
+    void Draw(DrawList& list, const Color& color, float outlineWidth = 0,
+              const Color& outlineColor = Color::Black()) const;
 
 private:
     struct Letter {

@@ -39,7 +39,8 @@ std::string BigEndian(uint32_t value) {
 
 std::string PngChunk(const char* kind, const std::string& data) {
     const std::string body = kind + data;
-    return BigEndian(data.size()) + body + BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return BigEndian(data.size()) + body +
+           BigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 uint8_t ToByte(float channel) {

@@ -138,7 +138,8 @@ void Window::EnsureContext() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("Drawing without a window could not be started (") + SDL_GetError() + ").");
+        throw std::runtime_error(std::string("Drawing without a window could not be started (") + SDL_GetError() +
+                                 ").");
     CreateWindow({"", 1, 1}, SDL_WINDOW_HIDDEN);
 }
 

@@ -138,8 +138,8 @@ std::string IndexLine(const Drawing& d) {
     const double pivotX = centred ? 0.5 : -d.x / d.width;
     const double pivotY = centred ? 0.5 : (d.y + d.height) / d.height;
     return fmt::format("{} {} {} {} {} {} {} {} {} {}\n", d.name, d.PixelWidth(), d.PixelHeight(),
-                       pivotX * d.PixelWidth(), pivotY * d.PixelHeight(), kPixelsPerUnit * d.scale, d.slice[0] * d.scale,
-                       d.slice[1] * d.scale, d.slice[2] * d.scale, d.slice[3] * d.scale);
+                       pivotX * d.PixelWidth(), pivotY * d.PixelHeight(), kPixelsPerUnit * d.scale,
+                       d.slice[0] * d.scale, d.slice[1] * d.scale, d.slice[2] * d.scale, d.slice[3] * d.scale);
 }
 
 void BakeSheet(const std::string& sheet, const std::string& text, const fs::path& folder) {

@@ -7,6 +7,7 @@
 
 #include "tools/baker/art.h"
 #include "tools/baker/bundles.h"
+#include "tools/baker/font.h"
 #include "tools/baker/sound.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     const baker::fs::path content = argv[1], out = argv[2];
     try {
         std::vector<baker::Job> jobs = baker::ArtJobs(content);
+        jobs.push_back(baker::FontJob());
         for (baker::Job& job : baker::SoundJobs(content)) jobs.push_back(std::move(job));
         auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
         // Bundles are packed from what has just been baked.
