@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scene_test.h"
+
+using namespace engine;
+using test::SameColor;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBlack = Color::Black();
+
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(400, 200);
+        camera = test::Spawn("{at: [0, 0, -10], Camera: {background: '#000000'}}")->GetComponent<Camera>();
+    }
+
+    /// Spawns the objects, and gives every sprite renderer a white square of 2 units and every mask one of 1.
+    static Ref<SceneObject> Squares(const std::string& yaml) {
+        const auto root = test::Spawn("{children: [" + yaml + "]}");
+        for (const auto& renderer : root->GetComponentsInChildren<SpriteRenderer>())
+            renderer->sprite = test::PlainSprite(Color::White(), 2);
+        for (const auto& mask : root->GetComponentsInChildren<SpriteMask>())
+            mask->sprite = test::PlainSprite(Color::White());
+        return root;
+    }
+
+    static Color At(float x, float y) { return test::ColorAt(*Screen::Capture(), {x, y}); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepthThenSceneOrder) {
+    for (const char* redInFront : {
+             "{SpriteRenderer: {color: [1, 0, 0, 1], layer: UI, order: -5}}, {SpriteRenderer: {order: 9}}",
+             "{at: [0, 0, 5], SpriteRenderer: {color: [1, 0, 0, 1], order: 1}}, {SpriteRenderer: {}}",
+             "{at: [0, 0, -1], SpriteRenderer: {color: [1, 0, 0, 1]}}, {SpriteRenderer: {}}",
+             "{SpriteRenderer: {}}, {scale: [1, 1, 0], rotation: [0, 180, 0], SpriteRenderer: {color: [1, 0, 0, 1]}}",
+             "{SpriteRenderer: {color: [1, 0, 0, 1], order: 2}},"
+             "{SortingGroup: {order: 1}, children: [{SpriteRenderer: {layer: UI, order: 99}}]}",
+             "{SpriteRenderer: {order: 2}},"
+             "{SortingGroup: {enabled: false}, children: [{SpriteRenderer: {color: [1, 0, 0, 1], order: 3}}]}",
+         }) {
+        const auto root = Squares(redInFront);
+        EXPECT_TRUE(SameColor(At(0, 0), kRed)) << redInFront;
+        DestroyImmediate(root);
+    }
+    EXPECT_TRUE(SameColor(At(0, 0), kBlack));
+}
+
+TEST_F(Drawing, RendererAndMaterialTintsMultiplyAndCopiesDoNotShareThem) {
+    const auto first = Squares("{SpriteRenderer: {color: [1, 1, 0, 1], alpha: 0.5, material: {_Color: [0, 1, 1, 1]}}}");
+    const auto copy = Instantiate(first, Vec3(4, 0, 0));
+    copy->GetComponentInChildren<SpriteRenderer>()->OwnMaterial().color = kRed;
+    EXPECT_TRUE(SameColor(At(0, 0), {0, 0.5f, 0}));
+    EXPECT_TRUE(SameColor(At(4, 0), {0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, AMaskCutsInsideAndOutsideAndStaysInItsGroup) {
+    Squares(
+        "{SortingGroup: {}, children: [{SpriteMask: {}}, {SpriteRenderer: {color: [1, 0, 0, 1], mask: Inside}},"
+        "                              {SpriteRenderer: {color: [0, 1, 0, 1], mask: Outside}}]},"
+        "{SpriteRenderer: {color: [0, 0, 1, 1], mask: Inside, order: 5}},"
+        "{at: [0, 1.3], SpriteRenderer: {color: [0, 0, 1, 1], mask: Outside, order: 6}}");
+    EXPECT_TRUE(SameColor(At(0, 0), kRed));
+    EXPECT_TRUE(SameColor(At(0.8f, 0), kGreen));
+    EXPECT_TRUE(SameColor(At(0, 0.4f), kBlue)) << "the group's mask was left in the stencil";
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    camera->cullingMask = ~(1u << 6);
+    test::Spawn("{at: [3, 0], Camera: {depth: 1, clear: false, layers: [6]}}");
+    Squares("{SpriteRenderer: {color: [1, 0, 0, 1]}}, {layer: 6, SpriteRenderer: {color: [0, 1, 0, 1]}}");
+    EXPECT_TRUE(SameColor(At(0, 0), kRed));
+    EXPECT_TRUE(SameColor(At(-3, 0), kGreen));
+}
+
+TEST_F(Drawing, ATurnedCameraMapsPointsBothWays) {
+    camera->Owner()->SetPosition({2, 1, -10});
+    camera->Owner()->SetEulerAngles({0, 0, 90});
+    EXPECT_NEAR(glm::distance(camera->WorldToScreen({2, 2}), Vec2(220, 100)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint({220, 100, 10}), Vec3(2, 2, 0)), 0, 1e-3f);
+}
+
+TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
+    auto picture = std::make_shared<Texture>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {x % 2 * 1.f, y / 63.f, 0.5f, y < 32 ? 1.f : 0.5f});
+    const auto renderer = Squares("{SpriteRenderer: {}}")->GetComponentInChildren<SpriteRenderer>();
+    camera->orthographicSize = 0.32f;
+    camera->backgroundColor = Color::Clear();
+
+    TexturePtr photo = picture;
+    for (int i = 0; i < 20; ++i) {
+        renderer->sprite = Sprite::Create(photo);
+        photo = Texture::Decode(camera->Photograph(64, 64)->EncodePng());
+    }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_TRUE(SameColor(photo->GetPixel(x, y), picture->GetPixel(x, y), y < 32 ? 0 : 0.005f)) << x << "," << y;
+}
+
+TEST_F(Drawing, TextLandsWhereItIsAlignedInItsOwnColours) {
+    test::Spawn("{TextRenderer: {text: 'H<color=red>Ж</color>', size: 4, box: [20, 10], align: TopLeft, color: '#00FF00'}}");
+    const TexturePtr screen = Screen::Capture();
+    std::vector<Vec2i> green, red;
+    for (int y = 0; y < screen->Height(); ++y)
+        for (int x = 0; x < screen->Width(); ++x) {
+            if (screen->GetPixel(x, y) == kGreen) green.emplace_back(x, y);
+            if (screen->GetPixel(x, y) == kRed) red.emplace_back(x, y);
+        }
+    ASSERT_GT(green.size(), 300u);
+    ASSERT_GT(red.size(), green.size());
+    EXPECT_GT(green.front().y, 100);
+    EXPECT_LT(green.back().x, red.front().x);
+    EXPECT_LT(red.back().x, 200);
+}
+
+TEST(TextLayout, WrapsAtSpacesAndShrinksToFit) {
+    TextLayout layout;
+    layout.Set("one two", {}, {0, 0, 1000, 100});
+    const Vec2 oneLine = layout.Size();
+    layout.Set("one two", {}, {0, 0, oneLine.x - 5, 100});
+    EXPECT_EQ(layout.LineCount(), 2);
+    layout.Set("one two", {.bestFit = true}, {0, 0, oneLine.x / 2, oneLine.y / 2});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.FontSize(), 19.5f, 1.f);
+    layout.Set("<b>a\n\xff<color=\n", {}, {0, 0, 1, 1});
+    EXPECT_EQ(layout.LineCount(), 10) << "broken text is shown, a letter to a line in so narrow a box";
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndANegativeWidthDrawsNothing) {
+    const auto trail = test::Spawn("{TrailRenderer: {startWidth: 1, endWidth: 1, time: 99, round: true}}");
+    for (const Vec3& point : {Vec3(3, 0, 0), Vec3(3, 3, 0)}) {
+        trail->SetPosition(point);
+        test::RunFrames();
+    }
+    EXPECT_TRUE(SameColor(At(1.5f, 0), Color::White()));
+    EXPECT_TRUE(SameColor(At(3, 3.3f), Color::White()));
+    EXPECT_TRUE(SameColor(At(1.5f, 1.5f), kBlack));
+    trail->GetComponent<TrailRenderer>()->startWidth = trail->GetComponent<TrailRenderer>()->endWidth = -1;
+    EXPECT_TRUE(SameColor(At(1.5f, 0), kBlack));
+}
+
+TEST_F(Drawing, ParticlesShowPlayOutAndTidyUp) {
+    const auto effect = test::Spawn(
+        "{ParticleSystem: {burst: 3, speed: 0, size: 2, color: '#FF0000', lifetime: [0.5, 1], stopAction: Destroy}}");
+    const auto system = effect->GetComponent<ParticleSystem>();
+    test::RunFrames(2);
+    EXPECT_FALSE(system->IsPlaying());
+    system->Play();
+    test::RunFrames(2);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_TRUE(SameColor(At(0, 0), kRed));
+    test::RunSeconds(1.1f);
+    EXPECT_FALSE(effect);
+}
+
+TEST(Sprite, BakedArtLoadsByNameAndSurvivesBeingReleased) {
+    EXPECT_FALSE(Sprite::Load("common/ui/no_such_thing"));
+    const SpritePtr coin = Sprite::Load("common/ui/coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin, Sprite::Load("common/ui/coin"));
+    const int visible = test::VisiblePixels(*coin->GetTexture());
+    EXPECT_GT(visible, 1000);
+    Texture::ReleaseUnused();
+    EXPECT_EQ(test::VisiblePixels(*coin->GetTexture()), visible);
+}
+
+TEST(Texture, DecodesWhatItEncodesAndNothingElse) {
+    const Texture picture(16, 8, kBlue);
+    EXPECT_TRUE(SameColor(Texture::Decode(picture.EncodeJpeg())->GetPixel(15, 7), kBlue));
+    EXPECT_FALSE(Texture::Decode("not a picture"));
+    EXPECT_FALSE(Texture::Decode(picture.EncodePng().substr(0, 45)));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "tests/support/pictures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+
+using namespace engine;
+
+namespace test {
+
+SpritePtr PlainSprite(Color color, float units) {
+    const int side = RoundToInt(units * Sprite::kDefaultPixelsPerUnit);
+    return Sprite::Create(std::make_shared<Texture>(side, side, color));
+}
+
+Color ColorAt(const Texture& screenshot, Vec2 world) {
+    const Vec2i pixel(Camera::Main()->WorldToScreen(world));
+    return screenshot.GetPixel(pixel.x, pixel.y);
+}
+
+testing::AssertionResult SameColor(Color actual, Color expected, float tolerance) {
+    const Color off = actual - expected;
+    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) <= tolerance)
+        return testing::AssertionSuccess();
+    const auto text = [](Color c) { return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", c.r, c.g, c.b, c.a); };
+    return testing::AssertionFailure() << text(actual) << " is not " << text(expected);
+}
+
+int VisiblePixels(const Texture& picture) {
+    return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.a > 0; }));
+}
+
+}  // namespace test

@@ -1,0 +1,18 @@
+#pragma once
+
+// For tests that look at pixels.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite.h"
+
+namespace test {
+
+/// A sprite of one colour, this many world units a side.
+engine::SpritePtr PlainSprite(engine::Color color, float units = 1.f);
+/// The colour that the screen shows at a point of the world, by the main camera.
+engine::Color ColorAt(const engine::Texture& screenshot, engine::Vec2 world);
+testing::AssertionResult SameColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f);
+int VisiblePixels(const engine::Texture& picture);
+
+}  // namespace test
