@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "engine/audio/audio.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     try {
         if (!dataFolder.empty()) engine::Folders::SetData(dataFolder);
         engine::Window::Open(window);
+        engine::Audio::OpenDevice();
         engine::Application::Start("InitScene");
         engine::Window::Run();
         engine::Application::Shutdown();

@@ -25,6 +25,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    float OrthographicSize() const { return orthographicSize; }
+    void SetOrthographicSize(float size) { orthographicSize = size; }
+
     /// Of the target, or else of the screen.
     Vec2 PixelSize() const;
     float Aspect() const { return PixelSize().x / PixelSize().y; }

@@ -15,6 +15,8 @@ public:
     Rect Bounds() const override;
     /// In the object's own space, flips included; empty without a sprite.
     Rect LocalBounds() const;
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
 
     SpritePtr sprite;
     Color color;

@@ -13,6 +13,8 @@ public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
 
     std::string text;
     TextStyle style{.size = 0.5f, .minSize = 0.1f, .maxSize = 0.5f};

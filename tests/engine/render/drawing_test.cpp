@@ -105,11 +105,13 @@ TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
     }
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
-            ASSERT_TRUE(SameColor(photo->GetPixel(x, y), picture->GetPixel(x, y), y < 32 ? 0 : 0.005f)) << x << "," << y;
+            ASSERT_TRUE(SameColor(photo->GetPixel(x, y), picture->GetPixel(x, y), y < 32 ? 0 : 0.005f))
+                << x << "," << y;
 }
 
 TEST_F(Drawing, TextLandsWhereItIsAlignedInItsOwnColours) {
-    test::Spawn("{TextRenderer: {text: 'H<color=red>Ж</color>', size: 4, box: [20, 10], align: TopLeft, color: '#00FF00'}}");
+    test::Spawn(
+        "{TextRenderer: {text: 'H<color=red>Ж</color>', size: 4, box: [20, 10], align: TopLeft, color: '#00FF00'}}");
     const TexturePtr screen = Screen::Capture();
     std::vector<Vec2i> green, red;
     for (int y = 0; y < screen->Height(); ++y)
