@@ -70,6 +70,7 @@ public:
     /// "file:line", or nothing for a node made by code or from JSON.
     std::string Where() const;
     void SetOrigin(std::shared_ptr<const std::string> file, int line);
+    void SetOriginLike(const Node& other) { SetOrigin(other._file, other._line); }
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:

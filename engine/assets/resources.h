@@ -37,7 +37,7 @@ private:
     std::string _resourceName;
 };
 
-/// An unknown name gives nothing, quietly, since some resources are optional. Broken content throws ContentError.
+/// An unknown name gives nothing, quietly, since some resources are optional. Broken content is logged as missing.
 class Resources {
 public:
     static bool Exists(std::string_view name);

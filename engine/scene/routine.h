@@ -119,7 +119,6 @@ public:
     static void StopAllOf(const Component& host);
     static void ResumeAfterUpdate();
     static void ResumeWaitingFor(Wait::Kind kind);
-    static void StopAll();
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+// Finds what a class has registered by the name that content uses for it.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+template <class Entry>
+class ClassTable {
+public:
+    void Add(const std::type_info& type, Entry entry) { _byName[TypeName(type)] = entry; }
+
+    /// By the full dotted name, or by its last parts while only one class ends so. `Entry{}` when there is none.
+    Entry Find(std::string_view name) const {
+        if (const auto exact = _byName.find(name); exact != _byName.end()) return exact->second;
+        const std::string ending = std::string(".").append(name);
+        Entry found{};
+        for (const auto& [fullName, entry] : _byName) {
+            if (!fullName.ends_with(ending)) continue;
+            if (found) return {};
+            found = entry;
+        }
+        return found;
+    }
+
+private:
+    std::map<std::string, Entry, std::less<>> _byName;
+};
+
+}  // namespace engine
