@@ -1,0 +1,24 @@
+#include "game/house/coins/bank.h"
+
+#include "engine/storage/prefs.h"
+
+using namespace engine;
+
+void Bank::Add(Currency currency, int count) {
+    SetAmound(currency, GetCountCurrency(currency) + count);
+}
+
+void Bank::SetAmound(Currency currency, int count) {
+    Prefs::SetInt(EnumName(currency), count);
+    OnAdd(currency);
+}
+
+void Bank::Remove(Currency currency, int count) {
+    if (count <= 0) return;
+    Prefs::SetInt(EnumName(currency), std::max(GetCountCurrency(currency) - count, 0));
+    OnRemove(currency);
+}
+
+int Bank::GetCountCurrency(Currency currency) {
+    return Prefs::GetInt(EnumName(currency));
+}
