@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <vector>
 
-#include "engine/base/enum.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -16,8 +15,10 @@ ENGINE_ENUM(CanvasMode, Overlay, Camera, World);
 
 /// The root of a tree of UI pictures, which are drawn parents first and then in sibling order. Inside another canvas it
 /// only matters for sorting its part of the tree by itself, or hiding it when disabled.
-class Canvas : public Component {
+class Canvas : public Drawable {
 public:
+    Canvas() { sortingLayer = SortingLayer::UI; }
+
     /// The outermost canvas at or above the object.
     static Ref<Canvas> RootOf(Ref<SceneObject> object);
     /// Lays everything out now, as happens anyway before each drawing.
@@ -27,10 +28,11 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;
-    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     int ExecutionOrder() const override;
+    void Draw(DrawList& list) override;
+    bool IsOverlay() const override;
+    bool SeenBy(const Camera& camera) const override;
 
     bool IsRoot() const;
     CanvasMode Mode() const { return _mode; }
@@ -41,27 +43,23 @@ public:
     /// Pixels to the canvas unit.
     float ScaleFactor() const;
 
-    const std::string& SortingLayer() const { return _layer; }
-    void SetSortingLayer(std::string layer);
-    int SortingOrder() const { return _order.value_or(0); }
-    /// Also makes a nested canvas sort by itself.
-    void SetSortingOrder(int order) { _order = order; }
-    bool OverridesSorting() const { return _order.has_value(); }
-    void SetOverrideSorting(bool overrides);
-
     Vec3 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec3 worldPoint) const;
 
-    /// The enabled canvases, oldest first.
-    static const std::vector<Canvas*>& All();
-    /// Fits a root canvas to the screen and its camera.
-    void FitToScreen();
+    /// The canvases on active objects, in scene order.
+    static const std::vector<Ref<Canvas>>& All();
+    /// The objects whose pictures take a touch at this point, back to front.
+    std::vector<Ref<SceneObject>> Raycast(Vec2 screenPoint) const;
+
+    /// Makes a nested canvas sort by its own layer and order. Content that gives an order means this too.
+    bool overrideSorting = false;
 
 private:
+    bool DrawsByItself() const;
+    void FitToScreen();
+
     CanvasMode _mode = CanvasMode::Camera;
     Ref<Camera> _camera;
-    std::string _layer = "UI";
-    std::optional<int> _order;
 };
 
 /// How the canvas's units follow the screen. Without one, a canvas is as high as the reference.

@@ -50,7 +50,7 @@ struct IPointerDown {
     virtual void OnPointerDown(PointerEvent& event) = 0;
 };
 
-/// Goes to the object that was pressed, which therefore needs an IPointerDown or an IPointerClick too.
+/// Goes to the object that was pressed, wherever the finger is by then.
 struct IPointerUp {
     virtual ~IPointerUp() = default;
     virtual void OnPointerUp(PointerEvent& event) = 0;
