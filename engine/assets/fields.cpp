@@ -169,7 +169,7 @@ int detail::ReadEnum(const Node& node, const EnumTable* names) {
     if (const auto number = ParseInteger(text)) return static_cast<int>(*number);
     if (!names) node.Fail("expected a number");
     auto value = names->Find(text, false);
-    if (!value) value = names->Find(text, true);
+    if (!value) value = names->Find(ReplaceAll(text, "-", ""), true);  // "top-left" is TopLeft
     if (!value) node.Fail("'" + text + "' is not one of its values");
     return *value;
 }

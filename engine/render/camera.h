@@ -24,6 +24,8 @@ public:
     void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Before whatever asks for the main camera as it wakes.
+    int ExecutionOrder() const override { return -100; }
 
     float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }

@@ -130,7 +130,7 @@ private:
         Material flat;
         flat.shader = Material::Shader::Silhouette;
         _list.SetMaterial(&flat);
-        for (const Vec2 offset : shadow.Offsets()) {
+        for (const Vec2& offset : shadow.Offsets()) {
             Affine place = picture.place;
             place.origin = place.Point(Vec3(offset, 0.f));
             _list.SetTransform(place);

@@ -67,13 +67,8 @@ bool HasColliderPress(Ref<SceneObject> object) {
     return EventSystem::ForEachHandler<IColliderPress>(object, [](IColliderPress&) {});
 }
 
-bool StopsPresses(const PointerHit& hit) {
-    return hit.isUi || EventSystem::FindHandler<IPointerDown>(hit.object) || EventSystem::FindHandler<IPointerClick>(hit.object) ||
-           EventSystem::FindHandler<IDrag>(hit.object);
-}
-
 PointerHit FrontTarget(const std::vector<PointerHit>& hits) {
-    const auto found = std::ranges::find_if(hits, StopsPresses);
+    const auto found = std::ranges::find_if(hits, EventSystem::StopsPresses);
     return found != hits.end() ? *found : hits.empty() ? PointerHit() : hits.front();
 }
 
@@ -226,6 +221,11 @@ bool EventSystem::IsOverUi(Vec2 screenPoint) {
 }
 
 bool EventSystem::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
+
+bool EventSystem::StopsPresses(const PointerHit& hit) {
+    return hit.isUi || FindHandler<IPointerDown>(hit.object) || FindHandler<IPointerClick>(hit.object) ||
+           FindHandler<IDrag>(hit.object);
+}
 
 PointerHit EventSystem::PressTarget(Vec2 screenPoint) { return FrontTarget(RaycastAll(screenPoint)); }
 

@@ -19,6 +19,8 @@ public:
     static std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
     static bool IsOverUi(Vec2 screenPoint);
     static bool IsPointerOverUi();
+    /// Whether a press ends at this hit, or goes through it.
+    static bool StopsPresses(const PointerHit& hit);
     /// What a press at this point would land on.
     static PointerHit PressTarget(Vec2 screenPoint);
 

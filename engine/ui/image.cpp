@@ -11,7 +11,7 @@ ENGINE_COMPONENT(engine::Image);
 namespace engine {
 namespace {
 
-constexpr float kCanvasUnitsPerSpriteUnit = Sprite::DefaultPixelsPerUnit;
+constexpr float kCanvasUnitsPerSpriteUnit = Sprite::kDefaultPixelsPerUnit;
 
 Rect FitInside(const Rect& room, Vec2 shape) {
     return Rect::FromCenter(room.Center(), shape * std::min(room.width / shape.x, room.height / shape.y));

@@ -121,7 +121,7 @@ void LayoutGroup::Arrange() {
     for (Item& item : items) {
         item.corner += Vec2(padding.left, padding.top);
         Mix(digest, item.rect);
-        for (const Vec2 value : {item.corner, item.size, item.rect->Pivot()}) {
+        for (const Vec2& value : {item.corner, item.size, item.rect->Pivot()}) {
             Mix(digest, value.x);
             Mix(digest, value.y);
         }

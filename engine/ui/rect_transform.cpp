@@ -53,8 +53,9 @@ Ref<RectTransform> RectTransform::OfLoaded(Ref<SceneObject> object) {
     Ref<RectTransform> rect = object->GetComponent<RectTransform>();
     if (rect) return rect;
     rect = object->AddComponent<RectTransform>();
-    if (!NativeSizeOf(*object)) rect->_preset.name = "stretch";
-    rect->OnLoaded();
+    const Vec2 at = rect->AnchoredPosition();
+    // Content is loaded asleep. Code that builds on a live object sets the anchors itself.
+    if (!NativeSizeOf(*object) && !object->IsActiveInHierarchy()) rect->Stretch(at);
     return rect;
 }
 
@@ -141,9 +142,9 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     SetAnchoredPosition(min + _size * _pivot);
 }
 
-void RectTransform::Stretch() {
+void RectTransform::Stretch(Vec2 shift) {
     SetAnchors(Vec2(0.f), Vec2(1.f));
-    SetOffsets({}, {});
+    SetOffsets(shift, shift);
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {

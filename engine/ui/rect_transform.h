@@ -50,7 +50,7 @@ public:
     void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Fills the parent.
-    void Stretch();
+    void Stretch(Vec2 shift = {});
 
     /// In the object's own space, where the pivot is the origin.
     Rect GetRect() const { return RectIn(ParentRect()); }
