@@ -49,7 +49,8 @@ Ref<SceneObject> Pick(Vec2 screenPoint) {
 void FollowOneFinger() {
     if (!Input::PointerHeld() && !Input::PointerUp()) return;
     const Vec2 position = Input::PointerPosition();
-    if (Input::PointerDown()) oneFinger = {.position = position, .startPosition = position, .pickedObject = Pick(position)};
+    if (Input::PointerDown())
+        oneFinger = {.position = position, .startPosition = position, .pickedObject = Pick(position)};
     oneFinger.delta = position - oneFinger.position;
     oneFinger.position = position;
     oneFinger.touchCount = static_cast<int>(Input::AllFingers().size());
@@ -68,23 +69,31 @@ void FollowOneFinger() {
 }
 
 void RaiseTwoFingerStep(Vec2 middle, float spread, float degrees) {
-    twoFingers = {.position = middle, .startPosition = middle, .touchCount = 2, .pickedObject = oneFinger.pickedObject,
-                  .deltaPinch = std::abs(spread), .twistAngle = degrees};
+    twoFingers = {.position = middle,
+                  .startPosition = middle,
+                  .touchCount = 2,
+                  .pickedObject = oneFinger.pickedObject,
+                  .deltaPinch = std::abs(spread),
+                  .twistAngle = degrees};
     if (pinch.Counts(spread, kPinchStartPixels)) (spread < 0.f ? Gestures::PinchIn : Gestures::PinchOut)(twoFingers);
     if (twist.Counts(degrees, kTwistStartDegrees)) Gestures::Twist(twoFingers);
 }
 
-float AngleOf(Vec2 line) { return std::atan2(line.y, line.x) * kRadToDeg; }
+float AngleOf(Vec2 line) {
+    return std::atan2(line.y, line.x) * kRadToDeg;
+}
 
 void FollowTwoFingers() {
     const std::vector<Touch>& fingers = Input::AllFingers();
     if (fingers.size() >= 2 && !fingers[0].IsLifted() && !fingers[1].IsLifted()) {
         const Vec2 now = fingers[1].position - fingers[0].position;
         const Vec2 before = now - fingers[1].delta + fingers[0].delta;
-        RaiseTwoFingerStep(fingers[0].position + now * 0.5f, glm::length(now) - glm::length(before), DeltaAngle(AngleOf(before), AngleOf(now)));
+        RaiseTwoFingerStep(fingers[0].position + now * 0.5f, glm::length(now) - glm::length(before),
+                           DeltaAngle(AngleOf(before), AngleOf(now)));
     } else if (Input::Wheel() != 0.f || Input::ShiftedWheel() != 0.f) {
         wheelTurnedAt = Time::UnscaledNow();
-        RaiseTwoFingerStep(Input::PointerPosition(), Input::Wheel() * kPinchPixelsPerNotch, Input::ShiftedWheel() * kTwistDegreesPerNotch);
+        RaiseTwoFingerStep(Input::PointerPosition(), Input::Wheel() * kPinchPixelsPerNotch,
+                           Input::ShiftedWheel() * kTwistDegreesPerNotch);
     } else if (!wheelTurnedAt || Time::UnscaledNow() - *wheelTurnedAt > kWheelRestSeconds) {
         if (std::exchange(pinch, {}).hasBegun) Gestures::PinchEnd(twoFingers);
         if (std::exchange(twist, {}).hasBegun) Gestures::TwistEnd(twoFingers);

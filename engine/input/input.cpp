@@ -181,7 +181,7 @@ void InputFeed::BeginFrame() {
 
     // Once a change waits, the same finger's later ones wait behind it.
     size_t waiting = 0;
-    for (const FingerChange change : state.queued) {
+    for (const FingerChange& change : state.queued) {
         const auto end = state.queued.begin() + static_cast<std::ptrdiff_t>(waiting);
         const bool behind =
             std::ranges::find(state.queued.begin(), end, change.fingerId, &FingerChange::fingerId) != end;

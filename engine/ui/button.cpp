@@ -28,7 +28,9 @@ void Selectable::Describe(Fields& fields) {
     fields.Method("SetInteractable", this, &Selectable::SetInteractable);
 }
 
-void Selectable::OnLoaded() { RectTransform::OfLoaded(Owner()); }
+void Selectable::OnLoaded() {
+    RectTransform::OfLoaded(Owner());
+}
 
 void Selectable::Update() {
     const float goal = _isPressed ? squash : 1.f;
@@ -49,7 +51,9 @@ void Selectable::OnPointerDown(PointerEvent&) {
     EventSystem::SetSelected(Owner());
 }
 
-void Selectable::OnPointerUp(PointerEvent&) { _isPressed = false; }
+void Selectable::OnPointerUp(PointerEvent&) {
+    _isPressed = false;
+}
 
 bool Selectable::IsInteractable() const {
     for (Ref<SceneObject> object = Owner(); object; object = object->Parent()) {
@@ -61,7 +65,9 @@ bool Selectable::IsInteractable() const {
     return _interactable;
 }
 
-Ref<Graphic> Selectable::TargetGraphic() const { return _target ? _target : GetComponent<Graphic>(); }
+Ref<Graphic> Selectable::TargetGraphic() const {
+    return _target ? _target : GetComponent<Graphic>();
+}
 
 void Button::Describe(Fields& fields) {
     Selectable::Describe(fields);
@@ -72,7 +78,9 @@ void Button::OnPointerClick(PointerEvent&) {
     if (IsInteractable()) onClick();
 }
 
-void Button::OnSubmit(PointerEvent& event) { Button::OnPointerClick(event); }
+void Button::OnSubmit(PointerEvent& event) {
+    Button::OnPointerClick(event);
+}
 
 void Toggle::Describe(Fields& fields) {
     Selectable::Describe(fields);
@@ -93,10 +101,13 @@ void Toggle::OnPointerClick(PointerEvent&) {
     if (IsInteractable() && !mustStayOn) SetIsOn(!_isOn);
 }
 
-void Toggle::OnSubmit(PointerEvent& event) { Toggle::OnPointerClick(event); }
+void Toggle::OnSubmit(PointerEvent& event) {
+    Toggle::OnPointerClick(event);
+}
 
 void Toggle::SetGroup(Ref<ToggleGroup> group) {
-    if (_group) std::erase_if(_group->_toggles, [this](const Ref<Toggle>& toggle) { return !toggle || toggle == this; });
+    if (_group)
+        std::erase_if(_group->_toggles, [this](const Ref<Toggle>& toggle) { return !toggle || toggle == this; });
     _group = group;
     if (_group) _group->_toggles.emplace_back(this);
 }
@@ -122,6 +133,8 @@ void Toggle::ShowState() {
     if (_graphic) _graphic->SetEnabled(_isOn);
 }
 
-void ToggleGroup::Describe(Fields& fields) { fields.Optional("allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::Describe(Fields& fields) {
+    fields.Optional("allowSwitchOff", allowSwitchOff);
+}
 
 }  // namespace engine

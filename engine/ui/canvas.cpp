@@ -79,10 +79,16 @@ void Canvas::OnEnable() {
     if (IsRoot()) FitToScreen();
 }
 
-int Canvas::ExecutionOrder() const { return kExecutionOrder; }
+int Canvas::ExecutionOrder() const {
+    return kExecutionOrder;
+}
 
-bool Canvas::IsRoot() const { return RootOf(Owner()) == this; }
-bool Canvas::DrawsByItself() const { return overrideSorting || IsRoot(); }
+bool Canvas::IsRoot() const {
+    return RootOf(Owner()) == this;
+}
+bool Canvas::DrawsByItself() const {
+    return overrideSorting || IsRoot();
+}
 
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
@@ -100,7 +106,9 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
     OnEnable();
 }
 
-bool Canvas::IsOverlay() const { return !WorldCamera(); }
+bool Canvas::IsOverlay() const {
+    return !WorldCamera();
+}
 
 bool Canvas::SeenBy(const Camera& camera) const {
     return RootOf(Owner())->_mode == CanvasMode::World ? Drawable::SeenBy(camera) : WorldCamera() == &camera;
@@ -132,7 +140,8 @@ void Canvas::FitToScreen() {
     const float worldPerPixel = camera ? 2.f * camera->orthographicSize / Screen::Size().y : 1.f;
     const float parentScale = object.Parent() ? std::abs(object.Parent()->WorldScale().y) : 1.f;
     const Vec3 scale(pixelsPerUnit * worldPerPixel / (parentScale > 0.f ? parentScale : 1.f));
-    const Vec3 position = camera ? camera->Owner()->Position() + Vec3(0.f, 0.f, kDistanceFromCamera) : Vec3(Screen::Size() * 0.5f, 0.f);
+    const Vec3 position =
+        camera ? camera->Owner()->Position() + Vec3(0.f, 0.f, kDistanceFromCamera) : Vec3(Screen::Size() * 0.5f, 0.f);
     if (object.LocalScale() != scale) object.SetLocalScale(scale);
     if (object.Position() != position) object.SetPosition(position);
 }
@@ -155,10 +164,14 @@ void CanvasScaler::Describe(Fields& fields) {
 float CanvasScaler::ScaleFor(Vec2 screenSize) const {
     const Vec2 ratio = screenSize / reference;
     switch (mode) {
-    case Mode::Match: return std::pow(ratio.x, 1.f - match) * std::pow(ratio.y, match);
-    case Mode::Expand: return std::min(ratio.x, ratio.y);
-    case Mode::Shrink: return std::max(ratio.x, ratio.y);
-    default: return 1.f;
+        case Mode::Match:
+            return std::pow(ratio.x, 1.f - match) * std::pow(ratio.y, match);
+        case Mode::Expand:
+            return std::min(ratio.x, ratio.y);
+        case Mode::Shrink:
+            return std::max(ratio.x, ratio.y);
+        default:
+            return 1.f;
     }
 }
 
@@ -170,8 +183,12 @@ void CanvasGroup::Describe(Fields& fields) {
     fields.Method("SetAlpha", this, &CanvasGroup::SetAlpha);
 }
 
-void RectMask::OnLoaded() { RectTransform::OfLoaded(Owner()); }
+void RectMask::OnLoaded() {
+    RectTransform::OfLoaded(Owner());
+}
 
-void Mask::Describe(Fields& fields) { fields.Optional("showGraphic", showGraphic); }
+void Mask::Describe(Fields& fields) {
+    fields.Optional("showGraphic", showGraphic);
+}
 
 }  // namespace engine

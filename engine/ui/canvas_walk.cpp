@@ -91,8 +91,10 @@ public:
         if (graphic && (!mask || mask->showGraphic)) {
             const Color tint = control && control->TargetGraphic() == graphic ? control->Tint() : Color::White();
             const Picture picture{graphic, place, state.rect, tint.WithAlpha(tint.a * state.alpha)};
-            if (_openMasks > 0 && !graphic->maskable) _unmasked.push_back(picture);
-            else Draw(picture);
+            if (_openMasks > 0 && !graphic->maskable)
+                _unmasked.push_back(picture);
+            else
+                Draw(picture);
         }
 
         const bool clips = mask || Enabled<RectMask>(object);
@@ -178,7 +180,8 @@ struct Prober {
     }
 
     void Probe(SceneObject& object, Inherited state, bool isMaskedOut = false) {
-        if (const auto viewport = state.ViewportOf(object)) isMaskedOut |= !Covers(*viewport->Owner(), viewport->GetRect());
+        if (const auto viewport = state.ViewportOf(object))
+            isMaskedOut |= !Covers(*viewport->Owner(), viewport->GetRect());
         state.Enter(object);
         if (!state.isShown || !state.takesTouches) return;
 
@@ -186,7 +189,8 @@ struct Prober {
         // A list can be dragged by its gaps, even if it has no backdrop.
         const bool isTarget = graphic ? graphic->raycastTarget : Enabled<ScrollView>(object) != nullptr;
         const bool isCutOff = isMaskedOut && (!graphic || graphic->maskable);
-        if (isTarget && state.groupsBlock && !isCutOff && Covers(object, state.rect, graphic ? graphic->raycastPadding : 0.f))
+        if (isTarget && state.groupsBlock && !isCutOff &&
+            Covers(object, state.rect, graphic ? graphic->raycastPadding : 0.f))
             found.emplace_back(&object);
 
         if (Enabled<RectMask>(object) || (graphic && Enabled<Mask>(object))) isMaskedOut |= !Covers(object, state.rect);
@@ -198,7 +202,9 @@ struct Prober {
 
 }  // namespace
 
-void PaintCanvas(const Canvas& canvas, DrawList& list) { Painter(list).Paint(*canvas.Owner(), Inherited::Above(*canvas.Owner())); }
+void PaintCanvas(const Canvas& canvas, DrawList& list) {
+    Painter(list).Paint(*canvas.Owner(), Inherited::Above(*canvas.Owner()));
+}
 
 std::vector<Ref<SceneObject>> ProbeCanvas(const Canvas& canvas, Vec2 worldPoint) {
     Prober prober{worldPoint, {}};

@@ -55,10 +55,12 @@ void AddColliderHits(Vec2 screenPoint, std::vector<RankedHit>& hits) {
         const bool takesTouches = raycaster ? raycaster->IsEnabled() : camera == Camera::Main();
         if (!takesTouches) continue;
         const Vec2 world = camera->ScreenToWorld(screenPoint);
-        const LayerMask layers = static_cast<LayerMask>(camera->cullingMask) & (raycaster ? raycaster->eventMask : kAllLayers);
+        const LayerMask layers =
+            static_cast<LayerMask>(camera->cullingMask) & (raycaster ? raycaster->eventMask : kAllLayers);
         for (const Ref<Collider>& collider : Physics::OverlapPointAll(world, layers)) {
             const Ref<SceneObject> object = collider->Owner();
-            hits.push_back({{object, {world, object->Position().z}, camera, false}, {false, camera->depth, RankOf(*object)}});
+            hits.push_back(
+                {{object, {world, object->Position().z}, camera, false}, {false, camera->depth, RankOf(*object)}});
         }
     }
 }
@@ -77,7 +79,8 @@ void LookUnder(PointerEvent& event) {
     event.currentHit = FrontTarget(event.hits);
     if (event.dragging && event.pointerDrag) {
         // What is carried is always under the finger; what matters is where it would be dropped.
-        const auto beneath = std::ranges::find_if(event.hits, [&](const PointerHit& hit) { return !hit.object->IsChildOf(event.pointerDrag); });
+        const auto beneath = std::ranges::find_if(
+            event.hits, [&](const PointerHit& hit) { return !hit.object->IsChildOf(event.pointerDrag); });
         if (beneath != event.hits.end()) event.currentHit = *beneath;
     }
     event.pointerEnter = event.currentHit.object;
@@ -91,7 +94,8 @@ void SendEnterAndExit(Press& press, Ref<SceneObject> under) {
         if (!std::ranges::count(now, object)) EventSystem::Send(object, &IPointerExit::OnPointerExit, *press.event);
     }
     for (const auto& object : now) {
-        if (!std::ranges::count(before, object)) EventSystem::Send(object, &IPointerEnter::OnPointerEnter, *press.event);
+        if (!std::ranges::count(before, object))
+            EventSystem::Send(object, &IPointerEnter::OnPointerEnter, *press.event);
     }
 }
 
@@ -108,7 +112,9 @@ void BeginPress(const Touch& touch) {
     const Ref<SceneObject> clickHandler = EventSystem::FindHandler<IPointerClick>(target);
     const bool clickIsNearer = clickHandler && (!downHandler || clickHandler->IsChildOf(downHandler));
     event.pointerDrag = EventSystem::FindHandler<IDrag>(target);
-    event.pointerPress = clickIsNearer ? clickHandler : downHandler ? downHandler : EventSystem::FindHandler<IPointerUp>(target);
+    event.pointerPress = clickIsNearer ? clickHandler
+                         : downHandler ? downHandler
+                                       : EventSystem::FindHandler<IPointerUp>(target);
     presses.push_back(press);
     EventSystem::Send(event.pointerPress, &IPointerDown::OnPointerDown, event);
 }
@@ -159,8 +165,10 @@ bool ContinuePress(Press& press) {
     if (touch->phase == TouchPhase::Stationary) return true;
     LookUnder(event);
     SendEnterAndExit(press, event.pointerEnter);
-    if (touch->IsLifted()) EndPress(press, touch->phase == TouchPhase::Canceled);
-    else Drag(event);
+    if (touch->IsLifted())
+        EndPress(press, touch->phase == TouchPhase::Canceled);
+    else
+        Drag(event);
     return !touch->IsLifted();
 }
 
@@ -168,7 +176,8 @@ void SendColliderPresses() {
     void (IColliderPress::*step)() = &IColliderPress::OnColliderDrag;
     if (Input::PointerDown()) {
         const std::vector<PointerHit> hits = EventSystem::RaycastAll(Input::PointerPosition());
-        const auto found = std::ranges::find_if(hits, [](const PointerHit& hit) { return !hit.isUi && HasColliderPress(hit.object); });
+        const auto found =
+            std::ranges::find_if(hits, [](const PointerHit& hit) { return !hit.isUi && HasColliderPress(hit.object); });
         pressedCollider = found == hits.end() ? nullptr : found->object;
         step = &IColliderPress::OnColliderDown;
     }
@@ -199,10 +208,18 @@ std::shared_ptr<PointerEvent> PointerEvent::Share() {
     return live ? live : std::make_shared<PointerEvent>(*this);
 }
 
-bool EventSystem::IsEnabled() { return isEnabled; }
-void EventSystem::SetEnabled(bool enabled) { isEnabled = enabled; }
-Ref<SceneObject> EventSystem::Selected() { return selected; }
-void EventSystem::SetSelected(Ref<SceneObject> object) { selected = object; }
+bool EventSystem::IsEnabled() {
+    return isEnabled;
+}
+void EventSystem::SetEnabled(bool enabled) {
+    isEnabled = enabled;
+}
+Ref<SceneObject> EventSystem::Selected() {
+    return selected;
+}
+void EventSystem::SetSelected(Ref<SceneObject> object) {
+    selected = object;
+}
 
 std::vector<PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<RankedHit> ranked;
@@ -220,16 +237,22 @@ bool EventSystem::IsOverUi(Vec2 screenPoint) {
     return !hits.empty();
 }
 
-bool EventSystem::IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
+bool EventSystem::IsPointerOverUi() {
+    return IsOverUi(Input::PointerPosition());
+}
 
 bool EventSystem::StopsPresses(const PointerHit& hit) {
     return hit.isUi || FindHandler<IPointerDown>(hit.object) || FindHandler<IPointerClick>(hit.object) ||
            FindHandler<IDrag>(hit.object);
 }
 
-PointerHit EventSystem::PressTarget(Vec2 screenPoint) { return FrontTarget(RaycastAll(screenPoint)); }
+PointerHit EventSystem::PressTarget(Vec2 screenPoint) {
+    return FrontTarget(RaycastAll(screenPoint));
+}
 
-std::shared_ptr<PointerEvent> EventSystem::MakeEvent() { return MakeEvent(Input::PointerPosition()); }
+std::shared_ptr<PointerEvent> EventSystem::MakeEvent() {
+    return MakeEvent(Input::PointerPosition());
+}
 
 std::shared_ptr<PointerEvent> EventSystem::MakeEvent(Vec2 screenPoint) {
     const auto event = std::make_shared<PointerEvent>();
@@ -244,7 +267,9 @@ void EventSystem::Submit(Ref<SceneObject> object) {
     Send(object, &ISubmit::OnSubmit, event);
 }
 
-void ColliderRaycaster::Describe(Fields& fields) { fields.Optional("eventMask", eventMask); }
+void ColliderRaycaster::Describe(Fields& fields) {
+    fields.Optional("eventMask", eventMask);
+}
 
 void EventTrigger::Describe(Fields& fields) {
     fields.Optional("down", down);

@@ -17,15 +17,21 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("maskable", maskable);
 }
 
-void Graphic::OnLoaded() { RectTransform::OfLoaded(Owner()); }
-void Graphic::Awake() { RectTransform::Of(Owner()); }
+void Graphic::OnLoaded() {
+    RectTransform::OfLoaded(Owner());
+}
+void Graphic::Awake() {
+    RectTransform::Of(Owner());
+}
 
 void Shadow::Describe(Fields& fields) {
     fields.Optional("color", color);
     fields.Optional("distance", distance);
 }
 
-std::vector<Vec2> Shadow::Offsets() const { return {distance}; }
+std::vector<Vec2> Shadow::Offsets() const {
+    return {distance};
+}
 
 std::vector<Vec2> Outline::Offsets() const {
     const Vec2 across{distance.x, -distance.y};

@@ -25,10 +25,14 @@ Vec2 EdgePoint(float degrees) {
 
 float StartAngle(Image::Origin origin) {
     switch (origin) {
-    case Image::Origin::Right: return 90.f;
-    case Image::Origin::Bottom: return 180.f;
-    case Image::Origin::Left: return 270.f;
-    default: return 0.f;
+        case Image::Origin::Right:
+            return 90.f;
+        case Image::Origin::Bottom:
+            return 180.f;
+        case Image::Origin::Left:
+            return 270.f;
+        default:
+            return 0.f;
     }
 }
 
@@ -68,10 +72,18 @@ Image::Type Image::ResolvedType() const {
 void Image::Draw(DrawList& list, const Rect& rect, Color color) const {
     const Rect fitted = _sprite && preserveAspect ? FitInside(rect, _sprite->Size()) : rect;
     switch (ResolvedType()) {
-    case Type::Sliced: list.AddSliced(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale); break;
-    case Type::Tiled: list.AddTiled(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale); break;
-    case Type::Filled: DrawFilled(list, fitted, color); break;
-    default: list.AddQuad(_sprite ? _sprite->GetTexture().get() : nullptr, fitted, color); break;
+        case Type::Sliced:
+            list.AddSliced(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
+            break;
+        case Type::Tiled:
+            list.AddTiled(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
+            break;
+        case Type::Filled:
+            DrawFilled(list, fitted, color);
+            break;
+        default:
+            list.AddQuad(_sprite ? _sprite->GetTexture().get() : nullptr, fitted, color);
+            break;
     }
 }
 

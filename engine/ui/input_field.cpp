@@ -12,8 +12,12 @@ ENGINE_COMPONENT(engine::InputField);
 namespace engine {
 namespace {
 
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
-int CountCharacters(const std::string& text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+bool StartsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+int CountCharacters(const std::string& text) {
+    return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
 
 void DropLastCharacter(std::string& text) {
     while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
@@ -49,7 +53,9 @@ void InputField::OnDisable() {
     _isFocused = false;
 }
 
-void InputField::OnPointerDown(PointerEvent&) { Focus(); }
+void InputField::OnPointerDown(PointerEvent&) {
+    Focus();
+}
 
 void InputField::Focus() {
     if (!IsInteractable()) return;

@@ -26,7 +26,9 @@ std::vector<EnabledPart>& EnabledParts() {
     return parts;
 }
 
-int DepthOf(Ref<SceneObject> object) { return object ? 1 + DepthOf(object->Parent()) : 0; }
+int DepthOf(Ref<SceneObject> object) {
+    return object ? 1 + DepthOf(object->Parent()) : 0;
+}
 
 void Resize(RectTransform& rect, Vec2 size, bool width, bool height) {
     const Vec2 now = rect.Size();
@@ -44,8 +46,10 @@ template <>
 struct Codec<Padding> {
     static void Read(Padding& padding, const Node& node, const ReadContext& context) {
         std::array<float, 4> sides{};
-        if (node.IsList()) Codec<decltype(sides)>::Read(sides, node, context);
-        else sides.fill(node.AsFloat());
+        if (node.IsList())
+            Codec<decltype(sides)>::Read(sides, node, context);
+        else
+            sides.fill(node.AsFloat());
         padding = {sides[0], sides[1], sides[2], sides[3]};
     }
     static Node Write(const Padding& padding) {
@@ -56,12 +60,15 @@ struct Codec<Padding> {
 void LayoutPart::RunAll() {
     auto& parts = EnabledParts();
     for (EnabledPart& entry : parts) entry.depth = DepthOf(entry.part->Owner());
-    if (!std::ranges::is_sorted(parts, {}, &EnabledPart::depth)) std::ranges::stable_sort(parts, {}, &EnabledPart::depth);
+    if (!std::ranges::is_sorted(parts, {}, &EnabledPart::depth))
+        std::ranges::stable_sort(parts, {}, &EnabledPart::depth);
     for (std::size_t i = parts.size(); i-- > 0;) parts[i].part->Fit();
     for (const EnabledPart& entry : parts) entry.part->Arrange();
 }
 
-void LayoutPart::OnLoaded() { RectTransform::OfLoaded(Owner()); }
+void LayoutPart::OnLoaded() {
+    RectTransform::OfLoaded(Owner());
+}
 
 void LayoutPart::OnEnable() {
     RectTransform::Of(Owner());
@@ -99,7 +106,9 @@ std::vector<LayoutGroup::Item> LayoutGroup::Items() const {
     return items;
 }
 
-Vec2 LayoutGroup::PreferredSize() const { return Measure(Items()) + padding.Total(); }
+Vec2 LayoutGroup::PreferredSize() const {
+    return Measure(Items()) + padding.Total();
+}
 
 Vec2 LayoutGroup::AlignShare() const {
     const int index = static_cast<int>(align);
@@ -132,7 +141,8 @@ void LayoutGroup::Arrange() {
         const Vec2 pivot = item.rect->Pivot();
         item.rect->SetAnchors({0.f, 1.f}, {0.f, 1.f});
         item.rect->SetSizeDelta(item.size);
-        item.rect->SetAnchoredPosition({item.corner.x + item.size.x * pivot.x, -item.corner.y - item.size.y * (1.f - pivot.y)});
+        item.rect->SetAnchoredPosition(
+            {item.corner.x + item.size.x * pivot.x, -item.corner.y - item.size.y * (1.f - pivot.y)});
     }
 }
 
@@ -201,7 +211,7 @@ Vec2 GridLayout::Measure(const std::vector<Item>& items) const {
 void GridLayout::Distribute(std::vector<Item>& items, Vec2 room) const {
     const Vec2i shape = Shape(static_cast<int>(items.size()));
     const Vec2 start = (room - Measure(items)) * AlignShare();
-    for (int i = 0; Item& item : items) {
+    for (int i = 0; Item & item : items) {
         const Vec2 place = rows > 0 ? Vec2(i / shape.y, i % shape.y) : Vec2(i % shape.x, i / shape.x);
         item.size = cell;
         item.corner = start + place * (cell + spacing);
@@ -222,8 +232,10 @@ void SizeFitter::Describe(Fields& fields) {
 
 void SizeFitter::Fit() {
     RectTransform& rect = *RectTransform::Of(Owner());
-    if (const auto group = GetComponent<LayoutGroup>()) Resize(rect, group->PreferredSize(), horizontal, vertical);
-    else if (const auto graphic = GetComponent<Graphic>()) Resize(rect, graphic->PreferredSize(), horizontal, vertical);
+    if (const auto group = GetComponent<LayoutGroup>())
+        Resize(rect, group->PreferredSize(), horizontal, vertical);
+    else if (const auto graphic = GetComponent<Graphic>())
+        Resize(rect, graphic->PreferredSize(), horizontal, vertical);
 }
 
 }  // namespace engine

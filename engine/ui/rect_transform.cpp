@@ -18,12 +18,14 @@ struct AnchorPreset {
 };
 
 const AnchorPreset kAnchorPresets[] = {
-    {"top-left", {0, 1}, {0, 1}}, {"top", {.5f, 1}, {.5f, 1}}, {"top-right", {1, 1}, {1, 1}},
-    {"left", {0, .5f}, {0, .5f}}, {"center", {.5f, .5f}, {.5f, .5f}}, {"right", {1, .5f}, {1, .5f}},
-    {"bottom-left", {0, 0}, {0, 0}}, {"bottom", {.5f, 0}, {.5f, 0}}, {"bottom-right", {1, 0}, {1, 0}},
-    {"top-stretch", {0, 1}, {1, 1}}, {"middle-stretch", {0, .5f}, {1, .5f}}, {"bottom-stretch", {0, 0}, {1, 0}},
-    {"left-stretch", {0, 0}, {0, 1}}, {"center-stretch", {.5f, 0}, {.5f, 1}}, {"right-stretch", {1, 0}, {1, 1}},
-    {"stretch", {0, 0}, {1, 1}},
+    {"top-left", {0, 1}, {0, 1}},           {"top", {.5f, 1}, {.5f, 1}},
+    {"top-right", {1, 1}, {1, 1}},          {"left", {0, .5f}, {0, .5f}},
+    {"center", {.5f, .5f}, {.5f, .5f}},     {"right", {1, .5f}, {1, .5f}},
+    {"bottom-left", {0, 0}, {0, 0}},        {"bottom", {.5f, 0}, {.5f, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},       {"top-stretch", {0, 1}, {1, 1}},
+    {"middle-stretch", {0, .5f}, {1, .5f}}, {"bottom-stretch", {0, 0}, {1, 0}},
+    {"left-stretch", {0, 0}, {0, 1}},       {"center-stretch", {.5f, 0}, {.5f, 1}},
+    {"right-stretch", {1, 0}, {1, 1}},      {"stretch", {0, 0}, {1, 1}},
 };
 
 const AnchorPreset* FindPreset(std::string_view name) {
@@ -47,7 +49,9 @@ struct Codec<RectTransform::Preset> {
     static Node Write(const RectTransform::Preset& preset) { return Node::Text(preset.name); }
 };
 
-Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object) { return object->GetOrAddComponent<RectTransform>(); }
+Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object) {
+    return object->GetOrAddComponent<RectTransform>();
+}
 
 Ref<RectTransform> RectTransform::OfLoaded(Ref<SceneObject> object) {
     Ref<RectTransform> rect = object->GetComponent<RectTransform>();
@@ -79,13 +83,16 @@ void RectTransform::OnLoaded() {
         _anchorMax = preset->max;
     }
     const Vec2 natural = NativeSizeOf(*Owner()).value_or(_size);
-    _size = _givenSize.value_or(Vec2(_anchorMin.x == _anchorMax.x ? natural.x : 0.f, _anchorMin.y == _anchorMax.y ? natural.y : 0.f));
+    _size = _givenSize.value_or(
+        Vec2(_anchorMin.x == _anchorMax.x ? natural.x : 0.f, _anchorMin.y == _anchorMax.y ? natural.y : 0.f));
     _position = _givenPosition.value_or(AnchoredPosition());
     _placedAt = Vec2(Owner()->LocalPosition());
     Place(ParentRect());
 }
 
-void RectTransform::Awake() { Place(ParentRect()); }
+void RectTransform::Awake() {
+    Place(ParentRect());
+}
 
 void RectTransform::OnParentChanged() {
     const Ref<SceneObject> parent = Owner()->Parent();
@@ -100,7 +107,9 @@ void RectTransform::OnParentChanged() {
     Refresh();
 }
 
-int RectTransform::ExecutionOrder() const { return kExecutionOrder; }
+int RectTransform::ExecutionOrder() const {
+    return kExecutionOrder;
+}
 
 Vec2 RectTransform::AnchoredPosition() const {
     const Vec2 local = Owner()->LocalPosition();
@@ -113,7 +122,9 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     Place(ParentRect());
 }
 
-Vec2 RectTransform::SizeDelta() const { return _size; }
+Vec2 RectTransform::SizeDelta() const {
+    return _size;
+}
 
 void RectTransform::SetSizeDelta(Vec2 size) {
     if (size == _size) return;
@@ -121,7 +132,9 @@ void RectTransform::SetSizeDelta(Vec2 size) {
     Refresh();
 }
 
-void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (_anchorMax - _anchorMin)); }
+void RectTransform::SetSize(Vec2 size) {
+    SetSizeDelta(size - ParentRect().Size() * (_anchorMax - _anchorMin));
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
@@ -134,8 +147,12 @@ void RectTransform::SetPivot(Vec2 pivot) {
     Refresh();
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - _size * _pivot; }
-Vec2 RectTransform::OffsetMax() const { return OffsetMin() + _size; }
+Vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - _size * _pivot;
+}
+Vec2 RectTransform::OffsetMax() const {
+    return OffsetMin() + _size;
+}
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
@@ -166,7 +183,9 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     return {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)};
 }
 
-Rect RectTransform::WorldBounds() const { return Owner()->LocalToWorld().Bounds(GetRect()); }
+Rect RectTransform::WorldBounds() const {
+    return Owner()->LocalToWorld().Bounds(GetRect());
+}
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Ref<Canvas> canvas = Canvas::RootOf(Owner());
@@ -186,7 +205,9 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     return bounds.width > 0.f && bounds.height > 0.f && GetRect().Contains(ScreenToLocal(screenPoint));
 }
 
-void RectTransform::Refresh(Inactive inactive) { RefreshTree(*Owner(), ParentRect(), inactive); }
+void RectTransform::Refresh(Inactive inactive) {
+    RefreshTree(*Owner(), ParentRect(), inactive);
+}
 
 void RectTransform::RefreshTree(SceneObject& object, Rect parent, Inactive inactive) {
     if (RectTransform* rect = object.GetComponent<RectTransform>().Get()) {

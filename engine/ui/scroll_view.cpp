@@ -41,11 +41,17 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("onValueChanged", onValueChanged);
 }
 
-void ScrollView::OnLoaded() { RectTransform::OfLoaded(Owner()); }
+void ScrollView::OnLoaded() {
+    RectTransform::OfLoaded(Owner());
+}
 
-Ref<RectTransform> ScrollView::Viewport() const { return _viewport ? _viewport : RectTransform::Of(Owner()); }
+Ref<RectTransform> ScrollView::Viewport() const {
+    return _viewport ? _viewport : RectTransform::Of(Owner());
+}
 
-Vec2 ScrollView::FreeAxes() const { return {horizontal ? 1.f : 0.f, vertical ? 1.f : 0.f}; }
+Vec2 ScrollView::FreeAxes() const {
+    return {horizontal ? 1.f : 0.f, vertical ? 1.f : 0.f};
+}
 
 /// In the viewport's space. Content smaller than the view counts as filling it, so its pivot says where it rests.
 Rect ScrollView::ContentBounds() const {
@@ -114,7 +120,9 @@ void ScrollView::OnDrag(PointerEvent& event) {
     content->SetAnchoredPosition(wanted + back - give);
 }
 
-void ScrollView::OnEndDrag(PointerEvent&) { _isDragging = false; }
+void ScrollView::OnEndDrag(PointerEvent&) {
+    _isDragging = false;
+}
 
 void ScrollView::OnDisable() {
     _isDragging = false;
@@ -148,7 +156,8 @@ void ScrollView::Glide(float seconds) {
     for (const int axis : {0, 1}) {
         float& speed = velocity[axis];
         if (movement == Movement::Elastic && back[axis] != 0.f) {
-            position[axis] = SmoothDamp(position[axis], position[axis] + back[axis], speed, kSpringBackSeconds, seconds);
+            position[axis] =
+                SmoothDamp(position[axis], position[axis] + back[axis], speed, kSpringBackSeconds, seconds);
         } else {
             speed = inertia ? speed * std::pow(deceleration, seconds) : 0.f;
             position[axis] += speed * seconds;

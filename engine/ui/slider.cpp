@@ -19,7 +19,9 @@ void Slider::Describe(Fields& fields) {
     fields.Method("SetValue", this, &Slider::SetValue);
 }
 
-void Slider::OnEnable() { SetValueWithoutNotify(_value); }
+void Slider::OnEnable() {
+    SetValueWithoutNotify(_value);
+}
 
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
@@ -31,7 +33,8 @@ void Slider::OnDrag(PointerEvent& event) {
     const Ref<RectTransform> track = RectTransform::Of(handle ? handle->Owner()->Parent() : Owner());
     const Rect rect = track->GetRect();
     const int axis = vertical ? 1 : 0;
-    SetValue(Lerp(min, max, InverseLerp(rect.Min()[axis], rect.Max()[axis], track->ScreenToLocal(event.position)[axis])));
+    SetValue(
+        Lerp(min, max, InverseLerp(rect.Min()[axis], rect.Max()[axis], track->ScreenToLocal(event.position)[axis])));
 }
 
 void Slider::SetValue(float value) {

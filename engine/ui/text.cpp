@@ -34,7 +34,9 @@ const TextLayout& Text::LaidOutIn(const Rect& rect) const {
     return _layout;
 }
 
-Vec2 Text::PreferredSize() const { return LaidOutIn(GetRectTransform()->GetRect()).Size(); }
+Vec2 Text::PreferredSize() const {
+    return LaidOutIn(GetRectTransform()->GetRect()).Size();
+}
 
 void Text::Draw(DrawList& list, const Rect& rect, Color color) const {
     LaidOutIn(rect).Draw(list, color, outline, outlineColor);

@@ -32,11 +32,17 @@ constexpr int kTapFrames = 4;
 /// How many points across an object are tried when its middle is covered.
 constexpr int kProbesAcross = 9;
 
-int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / PlayDriver::kFrameSeconds)); }
+int FramesIn(float seconds) {
+    return std::max(1, RoundToInt(seconds / PlayDriver::kFrameSeconds));
+}
 
-Rect WholeScreen() { return Rect::FromMinMax({}, Screen::Size()); }
+Rect WholeScreen() {
+    return Rect::FromMinMax({}, Screen::Size());
+}
 
-Rect Union(const Rect& a, const Rect& b) { return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max())); }
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 template <class Part, class BoundsOf>
 std::optional<Rect> BoundsOfAll(const std::vector<Ref<Part>>& parts, BoundsOf boundsOf) {
@@ -61,14 +67,16 @@ std::vector<Vec2> ProbePoints(const Rect& area) {
     if (seen.width < 0.f || seen.height < 0.f) return {};
     std::vector<Vec2> points;
     for (int i = 0; i < kProbesAcross * kProbesAcross; ++i)
-        points.push_back(seen.Min() + seen.Size() * (Vec2(i % kProbesAcross, i / kProbesAcross) + 0.5f) / float{kProbesAcross});
+        points.push_back(seen.Min() +
+                         seen.Size() * (Vec2(i % kProbesAcross, i / kProbesAcross) + 0.5f) / float{kProbesAcross});
     std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, seen.Center()); });
     return points;
 }
 
 bool HasSurface(const SceneObject& object) {
     const auto graphics = object.GetComponentsInChildren<Graphic>();
-    return object.GetComponentInChildren<Collider>() || std::ranges::any_of(graphics, [](const auto& graphic) { return graphic->raycastTarget; });
+    return object.GetComponentInChildren<Collider>() ||
+           std::ranges::any_of(graphics, [](const auto& graphic) { return graphic->raycastTarget; });
 }
 
 void AppendTree(const PlayDriver& driver, SceneObject& object, int depth, std::string& text) {
@@ -99,7 +107,9 @@ PlayDriver::PlayDriver(const PlayOptions& options) : _seed(options.seed) {
     _logListener = Log::AddListener([this](LogLevel level, std::string_view) { _faults += level >= LogLevel::Fault; });
 }
 
-PlayDriver::~PlayDriver() { Log::RemoveListener(_logListener); }
+PlayDriver::~PlayDriver() {
+    Log::RemoveListener(_logListener);
+}
 
 void PlayDriver::Start(const std::string& scene) {
     Application::Start(game::kFirstScene);
@@ -114,13 +124,17 @@ void PlayDriver::Enter(const std::string& scene) {
     UntilScene(scene);
 }
 
-void PlayDriver::Quit() { Application::Shutdown(); }
+void PlayDriver::Quit() {
+    Application::Shutdown();
+}
 
 void PlayDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) Application::RunFrame(kFrameSeconds);
 }
 
-void PlayDriver::Wait(float seconds) { Step(FramesIn(seconds)); }
+void PlayDriver::Wait(float seconds) {
+    Step(FramesIn(seconds));
+}
 
 bool PlayDriver::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = FramesIn(seconds); !condition(); --left) {
@@ -132,11 +146,13 @@ bool PlayDriver::RunUntil(const std::function<bool()>& condition, float seconds)
 
 void PlayDriver::Await(const std::string& what, const std::function<bool()>& condition, float seconds) {
     if (RunUntil(condition, seconds)) return;
-    throw PlayFailure(fmt::format("waited {} s in vain for {} (in {}{})", seconds, what, Scene(), IsCovered() ? ", covered" : ""));
+    throw PlayFailure(
+        fmt::format("waited {} s in vain for {} (in {}{})", seconds, what, Scene(), IsCovered() ? ", covered" : ""));
 }
 
 void PlayDriver::UntilScene(const std::string& scene, float seconds) {
-    Await("the scene " + scene, [&] { return Scene() == scene && !IsCovered(); }, seconds);
+    Await(
+        "the scene " + scene, [&] { return Scene() == scene && !IsCovered(); }, seconds);
 }
 
 void PlayDriver::UntilReachable(const Target& target, float seconds) {
@@ -242,9 +258,15 @@ void PlayDriver::SwitchAway() {
     Step();
 }
 
-std::string PlayDriver::Scene() const { return SceneManager::ActiveScene()->Name(); }
-bool PlayDriver::IsCovered() const { return game::IsCovered(); }
-bool PlayDriver::Exists(const std::string& path) const { return static_cast<bool>(SceneManager::FindObject(path)); }
+std::string PlayDriver::Scene() const {
+    return SceneManager::ActiveScene()->Name();
+}
+bool PlayDriver::IsCovered() const {
+    return game::IsCovered();
+}
+bool PlayDriver::Exists(const std::string& path) const {
+    return static_cast<bool>(SceneManager::FindObject(path));
+}
 
 Ref<SceneObject> PlayDriver::Find(const std::string& path) const {
     if (const Ref<SceneObject> found = SceneManager::FindObject(path)) return found;
@@ -265,9 +287,15 @@ Rect PlayDriver::AreaOf(const Target& target) const {
     return Rect::FromMinMax(toScreen(world.Min()), toScreen(world.Max()));
 }
 
-Vec2 PlayDriver::PointOf(const Target& target) const { return AreaOf(target).Center(); }
-Vec2 PlayDriver::AtWorld(Vec2 world) const { return Camera::Main() ? Camera::Main()->WorldToScreen(world) : world; }
-Vec2 PlayDriver::AtShare(float x, float y) const { return Screen::Size() * Vec2(x, y); }
+Vec2 PlayDriver::PointOf(const Target& target) const {
+    return AreaOf(target).Center();
+}
+Vec2 PlayDriver::AtWorld(Vec2 world) const {
+    return Camera::Main() ? Camera::Main()->WorldToScreen(world) : world;
+}
+Vec2 PlayDriver::AtShare(float x, float y) const {
+    return Screen::Size() * Vec2(x, y);
+}
 
 Vec2 PlayDriver::Reach(const Target& target) const {
     const Ref<SceneObject> object = ObjectOf(target);
@@ -282,7 +310,9 @@ Vec2 PlayDriver::Reach(const Target& target) const {
     Ref<SceneObject> cover;
     for (const Vec2& point : points) {
         const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
-        const auto isOwn = [&](const PointerHit& hit) { return hit.object->IsChildOf(object) || (isMarker && object->IsChildOf(hit.object)); };
+        const auto isOwn = [&](const PointerHit& hit) {
+            return hit.object->IsChildOf(object) || (isMarker && object->IsChildOf(hit.object));
+        };
         const auto first = std::ranges::find_if(hits, [&](const PointerHit& hit) {
             return isOwn(hit) || (isMarker ? hit.isUi : EventSystem::StopsPresses(hit));
         });
@@ -310,11 +340,13 @@ bool PlayDriver::CanReach(const Target& target) const {
 }
 
 int PlayDriver::TimesHeard(const std::string& sound) const {
-    return static_cast<int>(std::ranges::count_if(_sounds, [&](const std::string& name) { return EqualsIgnoreCase(name, sound); }));
+    return static_cast<int>(
+        std::ranges::count_if(_sounds, [&](const std::string& name) { return EqualsIgnoreCase(name, sound); }));
 }
 
 void PlayDriver::Shot(const std::filesystem::path& file) const {
-    if (!Files::Write(std::filesystem::absolute(file), Screen::Capture()->EncodePng())) throw PlayFailure("cannot write " + file.string());
+    if (!Files::Write(std::filesystem::absolute(file), Screen::Capture()->EncodePng()))
+        throw PlayFailure("cannot write " + file.string());
 }
 
 std::string PlayDriver::Tree() const {

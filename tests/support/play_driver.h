@@ -1,7 +1,8 @@
 #pragma once
 
-// Plays the whole game as a finger would: headless, on a simulated clock, through the real hit tests. Whatever cannot be
-// done throws PlayFailure, which fails a test with its message. Points are pixels from the bottom left, as in the engine.
+// Plays the whole game as a finger would: headless, on a simulated clock, through the real hit tests. Whatever cannot
+// be done throws PlayFailure, which fails a test with its message. Points are pixels from the bottom left, as in the
+// engine.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Something to touch: a screen point, the path of an active object (its last names are enough), an object or a component.
+/// Something to touch: a screen point, the path of an active object (its last names are enough), an object or a
+/// component.
 struct Target {
     Target(engine::Vec2 screenPoint) : point(screenPoint) {}
     Target(std::string objectPath) : path(std::move(objectPath)) {}

@@ -21,13 +21,16 @@ constexpr int kSmallestSide = 100, kLargestSide = 8192;
 bool ReadSize(const std::string& text, test::PlayOptions& options) {
     char extra = 0;
     return std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) == 2 &&
-           std::min(options.width, options.height) >= kSmallestSide && std::max(options.width, options.height) <= kLargestSide;
+           std::min(options.width, options.height) >= kSmallestSide &&
+           std::max(options.width, options.height) <= kLargestSide;
 }
 
 void ReportSoundsAndScenes() {
     using namespace engine;
-    Audio::soundStarted += [](const AudioClip& clip) { fmt::print("[{:.2f}] sound {}\n", Time::UnscaledNow(), clip.Name()); };
-    SceneManager::sceneLoaded += [](Scene& scene, LoadSceneMode) { fmt::print("[{:.2f}] scene {}\n", Time::UnscaledNow(), scene.Name()); };
+    Audio::soundStarted +=
+        [](const AudioClip& clip) { fmt::print("[{:.2f}] sound {}\n", Time::UnscaledNow(), clip.Name()); };
+    SceneManager::sceneLoaded +=
+        [](Scene& scene, LoadSceneMode) { fmt::print("[{:.2f}] scene {}\n", Time::UnscaledNow(), scene.Name()); };
 }
 
 /// True when every line was done and nothing went wrong on the way.
@@ -58,10 +61,17 @@ int main(int argc, char** argv) {
     test::PlayOptions options;
     std::string dataFolder, scriptName;
     CLI::App commandLine{"Plays Tiblo's Town from a script, without a window.", "tiblo-play"};
-    commandLine.add_option("--data", dataFolder, "Keep settings and progress here, not in a throw-away folder")->type_name("DIR");
+    commandLine.add_option("--data", dataFolder, "Keep settings and progress here, not in a throw-away folder")
+        ->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");
-    commandLine.add_option("--size", [&](const CLI::results_t& text) { return ReadSize(text.front(), options); }, "The size of the screen")->type_name("WxH");
-    commandLine.add_option("script", scriptName, "A file of commands, or - for the standard input")->required()->check(CLI::ExistingFile | CLI::IsMember({"-"}));
+    commandLine
+        .add_option(
+            "--size", [&](const CLI::results_t& text) { return ReadSize(text.front(), options); },
+            "The size of the screen")
+        ->type_name("WxH");
+    commandLine.add_option("script", scriptName, "A file of commands, or - for the standard input")
+        ->required()
+        ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
     commandLine.failure_message(CLI::FailureMessage::help);
     try {
         commandLine.parse(argc, argv);

@@ -14,7 +14,9 @@ namespace test {
 void PlayDriver::Monkey(float seconds) {
     // Dice of its own, so that the game's draws are those of any other run with this seed.
     std::mt19937 dice(_seed + static_cast<std::uint32_t>(Time::FrameCount()));
-    const auto roll = [&](float min, float max) { return Lerp(min, max, static_cast<float>(dice() % 10000) / 10000.f); };
+    const auto roll = [&](float min, float max) {
+        return Lerp(min, max, static_cast<float>(dice() % 10000) / 10000.f);
+    };
 
     // A toddler mostly goes for what looks like something.
     const auto somewhere = [&]() -> Vec2 {
@@ -41,20 +43,45 @@ void PlayDriver::Monkey(float seconds) {
     };
 
     enum Whim { kTap, kDrag, kHold, kRub, kSecondFinger, kPinch, kBack, kBackMidDrag, kAwayMidDrag };
-    constexpr Whim kWhims[] = {kTap, kTap, kTap, kTap, kTap, kTap, kTap, kTap, kTap, kTap, kDrag, kDrag, kDrag, kDrag, kDrag, kDrag,
-                               kHold, kRub, kRub, kSecondFinger, kSecondFinger, kPinch, kBack, kBackMidDrag, kAwayMidDrag};
+    constexpr Whim kWhims[] = {kTap,   kTap,  kTap,         kTap,        kTap,  kTap,          kTap,
+                               kTap,   kTap,  kTap,         kDrag,       kDrag, kDrag,         kDrag,
+                               kDrag,  kDrag, kHold,        kRub,        kRub,  kSecondFinger, kSecondFinger,
+                               kPinch, kBack, kBackMidDrag, kAwayMidDrag};
 
     for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
         switch (kWhims[dice() % std::size(kWhims)]) {
-        case kTap: Press(somewhere()); break;
-        case kDrag: drag(); break;
-        case kHold: Press(somewhere()); Wait(roll(0.3f, 1.5f)); break;
-        case kRub: drag(); Scrub(_finger, roll(0.3f, 1.f)); break;
-        case kSecondFinger: drag(); secondFinger(); break;
-        case kPinch: Pinch(AtShare(0.5f, 0.5f), roll(0.4f, 2.f), 45.f); break;
-        case kBack: Back(); break;
-        case kBackMidDrag: drag(); Back(); break;
-        case kAwayMidDrag: drag(); SwitchAway(); break;
+            case kTap:
+                Press(somewhere());
+                break;
+            case kDrag:
+                drag();
+                break;
+            case kHold:
+                Press(somewhere());
+                Wait(roll(0.3f, 1.5f));
+                break;
+            case kRub:
+                drag();
+                Scrub(_finger, roll(0.3f, 1.f));
+                break;
+            case kSecondFinger:
+                drag();
+                secondFinger();
+                break;
+            case kPinch:
+                Pinch(AtShare(0.5f, 0.5f), roll(0.4f, 2.f), 45.f);
+                break;
+            case kBack:
+                Back();
+                break;
+            case kBackMidDrag:
+                drag();
+                Back();
+                break;
+            case kAwayMidDrag:
+                drag();
+                SwitchAway();
+                break;
         }
         Release();
         Wait(roll(0.f, 0.4f));

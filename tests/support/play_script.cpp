@@ -84,8 +84,10 @@ PlayScript::Next PlayScript::Run(const std::string& line) {
         const Words usage(command.usage);
         if (usage.Text(0) != verb) continue;
         const auto optional = static_cast<std::size_t>(std::ranges::count(command.usage, '['));
-        if (words.Count() > usage.Count() || words.Count() + optional < usage.Count()) throw PlayFailure("usage: " + command.usage);
-        if (std::exchange(_hasStarted, true) == (verb == "start")) throw PlayFailure("a script has one 'start', before all else");
+        if (words.Count() > usage.Count() || words.Count() + optional < usage.Count())
+            throw PlayFailure("usage: " + command.usage);
+        if (std::exchange(_hasStarted, true) == (verb == "start"))
+            throw PlayFailure("a script has one 'start', before all else");
         command.run(_driver, words);
         return Next::GoOn;
     }

@@ -3,7 +3,7 @@
 namespace baker {
 
 Job FontJob() {
-    constexpr const char* kFile = "Comfortaa-Bold.ttf";
+    static constexpr const char* kFile = "Comfortaa-Bold.ttf";
     return {kFile, std::string("font ") + kFile, [](const fs::path& folder) {
                 for (const auto& item : fs::recursive_directory_iterator("/usr/share/fonts"))
                     if (item.path().filename() == kFile)
