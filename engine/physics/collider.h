@@ -99,6 +99,8 @@ private:
     mutable Rect _bounds;
     /// Goes up whenever the shapes change.
     mutable std::uint32_t _version = 0;
+    /// Its place in the order of enabling, which is the order in which contacts are told.
+    std::uint64_t _rank = 0;
 };
 
 class BoxCollider : public Collider {

@@ -44,7 +44,6 @@ public:
 
 private:
     friend class Dynamics;
-    void TellColliders();
 
     BodyType _type = BodyType::Dynamic;
     Vec2 _velocity{0.f, 0.f};
