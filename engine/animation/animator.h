@@ -26,8 +26,6 @@ public:
 /// What the two have in common: a place in the frame, a puppet to pose, and clip events to send.
 class Animated : public Component {
 public:
-    Animated();
-    ~Animated() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -39,7 +37,7 @@ public:
 
 protected:
     /// The puppet for these clips; one made for others first goes back to its rest pose.
-    Puppet& PuppetFor(const std::shared_ptr<AnimatorController>& clips);
+    std::shared_ptr<Puppet> PuppetFor(const std::shared_ptr<AnimatorController>& clips);
     /// Notes the events that lie after `from` and up to `to`, in seconds since the clip began.
     void CollectEvents(const AnimationClip& clip, bool loop, double from, double to);
     void SendEvents();
@@ -47,7 +45,7 @@ protected:
     bool _unscaled = false;
 
 private:
-    std::unique_ptr<Puppet> _puppet;
+    std::shared_ptr<Puppet> _puppet;
     std::vector<std::string> _dueEvents;
 };
 
@@ -143,6 +141,8 @@ private:
     float _fade = 0.08f;
     double _time = 0.;
     bool _justBegun = true;
+    /// One of `_clips`, which never changes.
+    const AnimationClip* _shown = nullptr;
     std::deque<Queued> _queue;
 };
 

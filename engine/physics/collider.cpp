@@ -83,12 +83,11 @@ void Collider::Reshape() {
 void Collider::FollowSprite() const {
     if (_fit != Fit::sprite) return;
     if (!_renderer) _renderer = GetComponent<SpriteRenderer>();
-    if (!_renderer || !_renderer->GetSprite()) return;
-    const Vec2 flip(_renderer->FlipX() ? -1.f : 1.f, _renderer->FlipY() ? -1.f : 1.f);
-    if (_renderer->GetSprite() == _fitted && flip == _fittedFlip) return;
-    _fitted = _renderer->GetSprite();
-    _fittedFlip = flip;
-    _offset = Measure(*_fitted, flip);
+    if (!_renderer || !_renderer->sprite) return;
+    if (_renderer->sprite == _fitted && _renderer->LocalBounds() == _fittedBounds) return;
+    _fitted = _renderer->sprite;
+    _fittedBounds = _renderer->LocalBounds();
+    _offset = Measure(*_renderer);
     _stale = true;
 }
 
@@ -160,9 +159,9 @@ void BoxCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes)
     SetSingle(shapes, toWorld, {-half, {half.x, -half.y}, half, {-half.x, half.y}}, 0.f);
 }
 
-Vec2 BoxCollider::Measure(const Sprite& sprite, Vec2 flip) const {
-    _size = sprite.Size();
-    return sprite.LocalRect().Center() * flip;
+Vec2 BoxCollider::Measure(const SpriteRenderer& picture) const {
+    _size = picture.LocalBounds().Size();
+    return picture.LocalBounds().Center();
 }
 
 void CircleCollider::Describe(Fields& fields) {
@@ -185,9 +184,9 @@ void CircleCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shap
     SetSingle(shapes, toWorld, {Vec2(0.f)}, _radius * std::max(scale.x, scale.y));
 }
 
-Vec2 CircleCollider::Measure(const Sprite& sprite, Vec2 flip) const {
-    _radius = std::max(sprite.Size().x, sprite.Size().y) / 2.f;
-    return sprite.LocalRect().Center() * flip;
+Vec2 CircleCollider::Measure(const SpriteRenderer& picture) const {
+    _radius = std::max(picture.LocalBounds().Size().x, picture.LocalBounds().Size().y) / 2.f;
+    return picture.LocalBounds().Center();
 }
 
 void CapsuleCollider::Describe(Fields& fields) {
@@ -213,9 +212,9 @@ void CapsuleCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& sha
     SetSingle(shapes, toWorld, {-end, end}, radius);
 }
 
-Vec2 CapsuleCollider::Measure(const Sprite& sprite, Vec2 flip) const {
-    _size = sprite.Size();
-    return sprite.LocalRect().Center() * flip;
+Vec2 CapsuleCollider::Measure(const SpriteRenderer& picture) const {
+    _size = picture.LocalBounds().Size();
+    return picture.LocalBounds().Center();
 }
 
 void PolygonCollider::Describe(Fields& fields) {
@@ -245,9 +244,9 @@ void PolygonCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& sha
     }
 }
 
-Vec2 PolygonCollider::Measure(const Sprite& sprite, Vec2 flip) const {
-    _points = sprite.Outline();
-    for (Vec2& point : _points) point *= flip;
+Vec2 PolygonCollider::Measure(const SpriteRenderer& picture) const {
+    _points = picture.sprite->Outline();
+    for (Vec2& point : _points) point *= Vec2(picture.flipX ? -1.f : 1.f, picture.flipY ? -1.f : 1.f);
     return Vec2(0.f);
 }
 
@@ -268,9 +267,9 @@ void EdgeCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes
     }
 }
 
-Vec2 EdgeCollider::Measure(const Sprite& sprite, Vec2 flip) const {
-    const Rect& rect = sprite.LocalRect();
-    _points = {Vec2(rect.x, rect.Max().y) * flip, rect.Max() * flip};
+Vec2 EdgeCollider::Measure(const SpriteRenderer& picture) const {
+    const Rect rect = picture.LocalBounds();
+    _points = {Vec2(rect.x, rect.Max().y), rect.Max()};
     return Vec2(0.f);
 }
 

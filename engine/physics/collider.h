@@ -73,7 +73,7 @@ protected:
     /// Fills `shapes` with the collider as `toWorld` places it; `toWorld` has the offset in it.
     virtual void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const = 0;
     /// Takes the sprite's measures and returns the offset that goes with them.
-    virtual Vec2 Measure(const Sprite& sprite, Vec2 flip) const = 0;
+    virtual Vec2 Measure(const SpriteRenderer& picture) const = 0;
     /// The measures have been set by hand.
     void Reshape();
     void FollowSprite() const;
@@ -91,7 +91,7 @@ private:
 
     mutable Ref<SpriteRenderer> _renderer;
     mutable std::shared_ptr<const Sprite> _fitted;
-    mutable Vec2 _fittedFlip{1.f, 1.f};
+    mutable Rect _fittedBounds;
 
     mutable bool _stale = true;
     mutable Affine _placedAt;
@@ -100,7 +100,7 @@ private:
     /// Goes up whenever the shapes change.
     mutable std::uint32_t _version = 0;
     /// Its place in the order of enabling, which is the order in which contacts are told.
-    std::uint64_t _rank = 0;
+    std::uint64_t _serial = 0;
 };
 
 class BoxCollider : public Collider {
@@ -111,7 +111,7 @@ public:
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const Sprite& sprite, Vec2 flip) const override;
+    Vec2 Measure(const SpriteRenderer& picture) const override;
 
 private:
     mutable Vec2 _size{1.f, 1.f};
@@ -126,7 +126,7 @@ public:
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const Sprite& sprite, Vec2 flip) const override;
+    Vec2 Measure(const SpriteRenderer& picture) const override;
 
 private:
     mutable float _radius = 0.5f;
@@ -141,7 +141,7 @@ public:
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const Sprite& sprite, Vec2 flip) const override;
+    Vec2 Measure(const SpriteRenderer& picture) const override;
 
 private:
     mutable Vec2 _size{1.f, 2.f};
@@ -157,7 +157,7 @@ public:
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const Sprite& sprite, Vec2 flip) const override;
+    Vec2 Measure(const SpriteRenderer& picture) const override;
 
 private:
     mutable std::vector<Vec2> _points;
@@ -171,7 +171,7 @@ public:
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const Sprite& sprite, Vec2 flip) const override;
+    Vec2 Measure(const SpriteRenderer& picture) const override;
 
 private:
     mutable std::vector<Vec2> _points;

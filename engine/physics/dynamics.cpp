@@ -80,7 +80,7 @@ struct Simulation {
     b2World world{{0.f, 0.f}};
     b2Body* ground = NewBody();
     std::vector<Body> bodies;
-    /// By the collider's rank, which the fixtures carry too.
+    /// By the collider's serial, which the fixtures carry too.
     std::map<std::uint64_t, Solid> solids;
     std::vector<Hinge> hinges;
     /// Game time that has passed since the last step.
@@ -108,7 +108,7 @@ void AddFixtures(Solid& solid, const ConvexShape& shape) {
         b2FixtureDef definition;
         definition.shape = &piece;
         definition.density = 1.f;
-        definition.userData.pointer = PhysicsWorld::RankOf(*solid.collider);
+        definition.userData.pointer = PhysicsWorld::SerialOf(*solid.collider);
         solid.fixtures.push_back(solid.body->CreateFixture(&definition));
     };
     const auto addPolygon = [&](std::span<const Vec2> points) {
@@ -160,7 +160,7 @@ bool HasShapes(const Solid& solid, const std::vector<ConvexShape>& inWorld) {
 }
 
 void MirrorCollider(Simulation& simulation, Collider& collider) {
-    Solid& solid = simulation.solids[PhysicsWorld::RankOf(collider)];
+    Solid& solid = simulation.solids[PhysicsWorld::SerialOf(collider)];
     solid.collider = &collider;
     solid.wanted = true;
     b2Body* const body = simulation.BodyOf(collider.AttachedRigidbody());
@@ -185,11 +185,11 @@ void MirrorCollider(Simulation& simulation, Collider& collider) {
 }
 
 void MirrorColliders(Simulation& simulation) {
-    for (auto& [rank, solid] : simulation.solids) solid.wanted = false;
+    for (auto& [serial, solid] : simulation.solids) solid.wanted = false;
     for (const Ref<Collider>& collider : PhysicsWorld::Colliders()) {
         if (!collider->IsTrigger()) MirrorCollider(simulation, *collider);
     }
-    for (auto& [rank, solid] : simulation.solids) {
+    for (auto& [serial, solid] : simulation.solids) {
         if (!solid.wanted) DropFixtures(solid);
     }
     std::erase_if(simulation.solids, [](const auto& entry) { return !entry.second.wanted; });

@@ -6,7 +6,7 @@
 
 #include "engine/physics/geometry.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 namespace {
@@ -20,12 +20,6 @@ std::array<Vec2, 4> Corners(Vec2 center, Vec2 size, float degrees) {
     const Vec2 along(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
     const Vec2 x = along * size.x / 2.f, y = Vec2(-along.y, along.x) * size.y / 2.f;
     return {center - x - y, center + x - y, center + x + y, center - x + y};
-}
-
-/// The greater, the nearer the front. A collider is as far forward as its object's picture, or its first child's.
-auto Frontness(const Collider& collider) {
-    const auto renderer = collider.GetComponentInChildren<SpriteRenderer>();
-    return std::pair(-collider.Owner()->Position().z, DrawRank(renderer.Get(), *collider.Owner()));
 }
 
 std::vector<RaycastHit> CastAll(ShapeView shape, Vec2 center, Vec2 direction, float distance, LayerMask layers) {
@@ -48,8 +42,10 @@ std::vector<RaycastHit> CastAll(ShapeView shape, Vec2 center, Vec2 direction, fl
         const Vec2 point = shape.points.size() == 1 ? reached : collider->ClosestPoint(reached);
         hits.push_back({collider, point, nearest->normal, nearest->distance});
     }
+    // Of two that rank the same, the later is drawn over the earlier.
+    std::ranges::reverse(hits);
     std::ranges::stable_sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : Frontness(*a.collider) > Frontness(*b.collider);
+        return a.distance != b.distance ? a.distance < b.distance : RankOf(*a.collider->Owner()) > RankOf(*b.collider->Owner());
     });
     return hits;
 }

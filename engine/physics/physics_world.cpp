@@ -78,8 +78,8 @@ public:
     }
 
     void EndAllOf(const Collider& collider) {
-        const auto involves = [rank = PhysicsWorld::RankOf(collider)](const Contact& contact) {
-            return contact.key.first == rank || contact.key.second == rank;
+        const auto involves = [serial = PhysicsWorld::SerialOf(collider)](const Contact& contact) {
+            return contact.key.first == serial || contact.key.second == serial;
         };
         for (auto found = std::ranges::find_if(_open, involves); found != _open.end(); found = std::ranges::find_if(_open, involves)) {
             End(found->key);
@@ -94,7 +94,7 @@ private:
     };
 
     static Key KeyOf(const Collider& first, const Collider& second) {
-        return {PhysicsWorld::RankOf(first), PhysicsWorld::RankOf(second)};
+        return {PhysicsWorld::SerialOf(first), PhysicsWorld::SerialOf(second)};
     }
     static bool Has(const std::vector<Contact>& contacts, Key key) {
         return std::ranges::binary_search(contacts, key, {}, &Contact::key);
@@ -128,7 +128,7 @@ struct World {
     std::vector<Swept> swept;
     std::vector<Touching> touching;
     ContactBook overlaps{TellOverlap}, collisions{TellCollision};
-    std::uint64_t lastRank = 0;
+    std::uint64_t lastSerial = 0;
 };
 
 World& TheWorld() {
@@ -156,7 +156,7 @@ void FindOverlaps(World& world) {
         for (const Swept* b = a + 1; b != end && b->bounds.x <= a->bounds.x + a->bounds.width; ++b) {
             if (!(a->trigger || b->trigger) || !geometry::Touch(a->bounds, b->bounds)) continue;
             Ref<Collider> first = a->collider, second = b->collider;
-            if (PhysicsWorld::RankOf(*first) > PhysicsWorld::RankOf(*second)) std::swap(first, second);
+            if (PhysicsWorld::SerialOf(*first) > PhysicsWorld::SerialOf(*second)) std::swap(first, second);
             if (AreOneThing(*first, *second)) continue;
             if (a->changed || b->changed ? first->Overlaps(*second) : world.overlaps.Has(*first, *second)) {
                 world.touching.push_back({first, second, {}, {}});
@@ -170,7 +170,7 @@ void FindOverlaps(World& world) {
 ENGINE_FRAME_STEP(Physics, PhysicsWorld::Step);
 
 void PhysicsWorld::Add(Collider& collider) {
-    collider._rank = ++TheWorld().lastRank;
+    collider._serial = ++TheWorld().lastSerial;
     TheWorld().colliders.emplace_back(&collider);
     TheWorld().swept.push_back({&collider});
 }

@@ -24,7 +24,7 @@ public:
     /// In the order they were enabled.
     static const std::vector<Ref<Collider>>& Colliders();
     static std::uint32_t VersionOf(const Collider& collider) { return collider._version; }
-    static std::uint64_t RankOf(const Collider& collider) { return collider._rank; }
+    static std::uint64_t SerialOf(const Collider& collider) { return collider._serial; }
 
     /// One fixed step: moves the bodies, then tells of collisions and overlaps.
     static void Step();
