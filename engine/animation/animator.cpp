@@ -26,7 +26,8 @@ void AdvanceAnimators() {
     // By index: a clip may switch on further animators, which are then posed in this same frame.
     for (std::size_t i = 0; i < Playing().size(); ++i) {
         if (const Ref<Animated> animated = Playing()[i]) {
-            Guarded(animated.Get(), "its animation", [&] { animated->Advance(animated->IsUnscaled() ? Time::UnscaledDelta() : Time::Delta()); });
+            Guarded(animated.Get(), "its animation",
+                    [&] { animated->Advance(animated->IsUnscaled() ? Time::UnscaledDelta() : Time::Delta()); });
         }
     }
     std::erase(Playing(), nullptr);
@@ -34,16 +35,21 @@ void AdvanceAnimators() {
 
 float TimeInClip(const AnimationClip& clip, bool loop, double time) {
     if (clip.length <= 0.f) return 0.f;
-    return static_cast<float>(loop ? time - std::floor(time / clip.length) * clip.length : std::clamp<double>(time, 0., clip.length));
+    return static_cast<float>(loop ? time - std::floor(time / clip.length) * clip.length
+                                   : std::clamp<double>(time, 0., clip.length));
 }
 
 }  // namespace
 
 ENGINE_FRAME_STEP(Animation, AdvanceAnimators);
 
-void Animated::OnEnable() { Playing().emplace_back(this); }
+void Animated::OnEnable() {
+    Playing().emplace_back(this);
+}
 
-void Animated::OnDisable() { std::ranges::replace(Playing(), Ref<Animated>(this), Ref<Animated>()); }
+void Animated::OnDisable() {
+    std::ranges::replace(Playing(), Ref<Animated>(this), Ref<Animated>());
+}
 
 std::shared_ptr<Puppet> Animated::PuppetFor(const std::shared_ptr<AnimatorController>& clips) {
     if (_puppet && _puppet->Clips() != clips) std::exchange(_puppet, nullptr)->ReturnToRest();
@@ -54,7 +60,8 @@ std::shared_ptr<Puppet> Animated::PuppetFor(const std::shared_ptr<AnimatorContro
 void Animated::CollectEvents(const AnimationClip& clip, bool loop, double from, double to) {
     if (clip.events.empty()) return;
     const bool repeats = loop && clip.length > 0.f;
-    for (double start = repeats ? std::max(std::floor(from / clip.length), 0.) * clip.length : 0.; start <= to; start += clip.length) {
+    for (double start = repeats ? std::max(std::floor(from / clip.length), 0.) * clip.length : 0.; start <= to;
+         start += clip.length) {
         for (const AnimationEvent& event : clip.events) {
             if (start + event.time > from && start + event.time <= to) _dueEvents.push_back(event.key);
         }
@@ -89,7 +96,9 @@ void Animator::Describe(Fields& fields) {
     fields.Method("SetFloat", this, &Animator::SetFloat);
 }
 
-void Animator::OnLoaded() { Restart(); }
+void Animator::OnLoaded() {
+    Restart();
+}
 
 void Animator::OnDisable() {
     Animated::OnDisable();
@@ -110,10 +119,18 @@ void Animator::Restart() {
     _playheads.assign(_controller ? _controller->Layers().size() : 0, {});
 }
 
-void Animator::SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1.f : 0.f); }
-void Animator::SetInteger(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
-void Animator::SetTrigger(const std::string& name) { SetFloat(name, 1.f); }
-void Animator::ResetTrigger(const std::string& name) { SetFloat(name, 0.f); }
+void Animator::SetBool(const std::string& name, bool value) {
+    SetFloat(name, value ? 1.f : 0.f);
+}
+void Animator::SetInteger(const std::string& name, int value) {
+    SetFloat(name, static_cast<float>(value));
+}
+void Animator::SetTrigger(const std::string& name) {
+    SetFloat(name, 1.f);
+}
+void Animator::ResetTrigger(const std::string& name) {
+    SetFloat(name, 0.f);
+}
 
 void Animator::SetFloat(const std::string& name, float value) {
     const int index = _controller ? _controller->FindParameter(name) : Graph::kNone;
@@ -134,7 +151,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (static_cast<std::size_t>(layer) >= _playheads.size()) return;
     const auto& states = _controller->Layers()[layer].states;
     const auto found = std::ranges::find(states, state, &Graph::State::name);
-    if (found == states.end()) return Log::MissingContent(fmt::format("{}: there is no state '{}'", DebugName(), state));
+    if (found == states.end())
+        return Log::MissingContent(fmt::format("{}: there is no state '{}'", DebugName(), state));
     _playheads[layer].forcedState = static_cast<int>(found - states.begin());
     _playheads[layer].forcedCycles = normalizedTime;
 }
@@ -242,7 +260,8 @@ void Animator::Enter(const Graph& graph, int layer, int state, float fade, float
 void Animator::Tell(const Graph& graph, int layer, void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&)) {
     const int restarts = _restarts;
     for (const auto& behaviour : graph.Layers()[layer].states[_playheads[layer].state].behaviours) {
-        if (restarts == _restarts) Guarded(this, "a state behaviour", [&] { (*behaviour.*hook)(*this, CurrentState(layer)); });
+        if (restarts == _restarts)
+            Guarded(this, "a state behaviour", [&] { (*behaviour.*hook)(*this, CurrentState(layer)); });
     }
 }
 
@@ -250,7 +269,9 @@ bool Animator::Holds(const std::vector<Graph::Condition>& conditions) const {
     using Test = Graph::Condition::Test;
     for (const auto& [parameter, test, limit] : conditions) {
         const float value = _values[parameter];
-        const bool holds = test == Test::Greater ? value > limit : test == Test::Less ? value < limit : (value == limit) == (test == Test::Equal);
+        const bool holds = test == Test::Greater ? value > limit
+                           : test == Test::Less  ? value < limit
+                                                 : (value == limit) == (test == Test::Equal);
         if (!holds) return false;
     }
     return true;

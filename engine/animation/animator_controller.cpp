@@ -119,7 +119,8 @@ public:
 
     void Read() {
         _fade = _source.fade.IsNull() ? kDefaultFade : _source.fade.AsFloat();
-        ForEachEntry(&_source.parameters, [&](const std::string& name, const Node& value) { ReadParameter(name, value); });
+        ForEachEntry(&_source.parameters,
+                     [&](const std::string& name, const Node& value) { ReadParameter(name, value); });
         _clipSources = {&_source.clips, &_source.states};
         for (const Node& layer : _source.layers.AsList()) _clipSources.push_back(&layer.At("states"));
 
@@ -161,16 +162,19 @@ private:
     void ReadLayer(const Node& states, const Node& any) {
         Graph::Layer layer;
         ForEachEntry(&states, [&](const std::string& name, const Node& state) {
-            AllowOnly(state, {"keys", "length", "loop", "events", "like", "clip", "speed", "offset", "fade", "while", "on", "then", "to", "behaviours"});
+            AllowOnly(state, {"keys", "length", "loop", "events", "like", "clip", "speed", "offset", "fade", "while",
+                              "on", "then", "to", "behaviours"});
             const Node* fade = state.Find("fade");
-            layer.states.push_back({.name = name, .clip = StateClip(name, state), .fade = fade ? fade->AsFloat() : _fade});
+            layer.states.push_back(
+                {.name = name, .clip = StateClip(name, state), .fade = fade ? fade->AsFloat() : _fade});
         });
         if (layer.states.empty()) return;
 
         // First, so that a trigger is known as one wherever else it is named.
         for (std::size_t i = 0; i < states.Size(); ++i) {
             if (const Node* on = states.Items()[i].Find("on")) {
-                layer.fromAnyState.push_back({static_cast<int>(i), ReadConditions(*on, Type::Trigger), 0.f, layer.states[i].fade});
+                layer.fromAnyState.push_back(
+                    {static_cast<int>(i), ReadConditions(*on, Type::Trigger), 0.f, layer.states[i].fade});
             }
         }
         for (const Node& text : any.AsList()) layer.fromAnyState.push_back(ReadTransition(text, layer));
@@ -182,9 +186,11 @@ private:
         if (const Node* speed = node.Find("speed")) state.speed = ReadNumber(*speed, 1.f);
         if (const Node* offset = node.Find("offset")) state.offset = ReadNumber(*offset, 0.f);
         if (const Node* home = node.Find("while")) state.homeWhile = ReadConditions(*home, Type::Bool);
-        if (const Node* behaviours = node.Find("behaviours")) state.behaviours = ReadAs<decltype(state.behaviours)>(*behaviours);
+        if (const Node* behaviours = node.Find("behaviours"))
+            state.behaviours = ReadAs<decltype(state.behaviours)>(*behaviours);
         if (const Node* to = node.Find("to")) {
-            for (const Node& text : to->IsList() ? to->Items() : std::vector{*to}) state.transitions.push_back(ReadTransition(text, layer));
+            for (const Node& text : to->IsList() ? to->Items() : std::vector{*to})
+                state.transitions.push_back(ReadTransition(text, layer));
         }
         if (const Node* then = node.Find("then")) {
             state.transitions.push_back(ReadTransition(*then, layer));
@@ -227,7 +233,8 @@ private:
 
     std::vector<Graph::Condition> ReadConditions(Words& words, Type firstIfNew) {
         using Test = Graph::Condition::Test;
-        static constexpr std::pair<std::string_view, Test> kTests[] = {{"==", Test::Equal}, {"!=", Test::NotEqual}, {">", Test::Greater}, {"<", Test::Less}};
+        static constexpr std::pair<std::string_view, Test> kTests[] = {
+            {"==", Test::Equal}, {"!=", Test::NotEqual}, {">", Test::Greater}, {"<", Test::Less}};
         std::vector<Graph::Condition> conditions;
         do {
             const bool negated = words.Take("not");
@@ -246,14 +253,18 @@ private:
         return conditions;
     }
 
-    static const Node* SharedClip(const Node& state) { return state.Find("keys") || state.Find("like") ? nullptr : state.Find("clip"); }
+    static const Node* SharedClip(const Node& state) {
+        return state.Find("keys") || state.Find("like") ? nullptr : state.Find("clip");
+    }
 
     /// The state or clip that `name` names, seen through any `clip:` on the way.
     std::pair<std::string, const Node*> FindClipSource(const Node& name, int depth = 0) const {
         if (depth > kLongestLikeChain) name.Fail("these clips go round in a circle");
         for (const Node* map : _clipSources) {
             const Node* found = map->Find(name.AsText());
-            if (found) return SharedClip(*found) ? FindClipSource(*SharedClip(*found), depth + 1) : std::pair(name.AsText(), found);
+            if (found)
+                return SharedClip(*found) ? FindClipSource(*SharedClip(*found), depth + 1)
+                                          : std::pair(name.AsText(), found);
         }
         name.Fail("there is no clip '" + name.AsText() + "'");
     }
@@ -280,12 +291,14 @@ private:
         }
         if (const Node* length = clip.Find("length")) recipe.length = length->AsFloat();
         if (const Node* loop = clip.Find("loop")) recipe.loop = loop->AsBool();
-        ForEachEntry(clip.Find("keys"), [&](const std::string& key, const Node& values) { recipe.keys.emplace_back(key, &values); });
+        ForEachEntry(clip.Find("keys"),
+                     [&](const std::string& key, const Node& values) { recipe.keys.emplace_back(key, &values); });
     }
 
     static void ReadEvents(AnimationClip& clip, const Node& node) {
         ForEachEntry(node.Find("events"), [&](const std::string& time, const Node& keys) {
-            for (const Node& key : keys.IsList() ? keys.Items() : std::vector{keys}) clip.events.push_back({TimeOf(time, key), key.AsText()});
+            for (const Node& key : keys.IsList() ? keys.Items() : std::vector{keys})
+                clip.events.push_back({TimeOf(time, key), key.AsText()});
         });
         std::ranges::stable_sort(clip.events, {}, &AnimationEvent::time);
     }
@@ -312,7 +325,10 @@ private:
         bool hasList = false;
         for (const auto& [key, values] : recipe.keys) {
             hasList |= values->IsList();
-            if (values->IsMap()) ForEachEntry(values, [&](const std::string& time, const Node& at) { lastKey = std::max(lastKey, TimeOf(time, at)); });
+            if (values->IsMap())
+                ForEachEntry(values, [&](const std::string& time, const Node& at) {
+                    lastKey = std::max(lastKey, TimeOf(time, at));
+                });
         }
         return lastKey == 0.f && hasList ? kDefaultListLength : lastKey;
     }
@@ -324,17 +340,19 @@ private:
         if (const std::size_t colon = path.find(':'); colon != std::string::npos) {
             std::vector<Channel> parts;
             for (std::size_t part = 0; part < fieldParts; ++part) {
-                parts.push_back({path.substr(0, colon), Kind::Field, static_cast<int>(part), path.substr(colon + 1), property});
+                parts.push_back(
+                    {path.substr(0, colon), Kind::Field, static_cast<int>(part), path.substr(colon + 1), property});
             }
             return parts;
         }
         if (property == "position") return {{path, Kind::X}, {path, Kind::Y}};
         if (property == "scale") return {{path, Kind::ScaleX}, {path, Kind::ScaleY}};
-        if (property == "color") return {{path, Kind::Color, 0}, {path, Kind::Color, 1}, {path, Kind::Color, 2}, {path, Kind::Color, 3}};
+        if (property == "color")
+            return {{path, Kind::Color, 0}, {path, Kind::Color, 1}, {path, Kind::Color, 2}, {path, Kind::Color, 3}};
         if (property == "alpha") return {{path, Kind::Color, 3}};
         static constexpr std::pair<std::string_view, Kind> kSingles[] = {
-            {"x", Kind::X}, {"y", Kind::Y}, {"rotation", Kind::Rotation}, {"scaleX", Kind::ScaleX}, {"scaleY", Kind::ScaleY},
-            {"active", Kind::Active}, {"sprite", Kind::Sprite}, {"order", Kind::Order}};
+            {"x", Kind::X},           {"y", Kind::Y},           {"rotation", Kind::Rotation}, {"scaleX", Kind::ScaleX},
+            {"scaleY", Kind::ScaleY}, {"active", Kind::Active}, {"sprite", Kind::Sprite},     {"order", Kind::Order}};
         for (const auto& [name, kind] : kSingles) {
             if (property == name) return {{path, kind}};
         }
@@ -370,17 +388,24 @@ private:
         if (channels.front().kind == Kind::Sprite && !steps) values.Fail("expected the name of a sprite");
 
         // A list of steps gives each an equal turn; any other list ends on its last value.
-        const auto spans = static_cast<float>(std::max<std::size_t>(values.Size() - (steps || !values.IsList() ? 0 : 1), 1));
+        const auto spans =
+            static_cast<float>(std::max<std::size_t>(values.Size() - (steps || !values.IsList() ? 0 : 1), 1));
         for (std::size_t i = 0; i < values.Size(); ++i) {
-            moments[i].first = values.IsMap() ? TimeOf(values.Keys()[i], values.Items()[i]) : clip.length * static_cast<float>(i) / spans;
+            moments[i].first = values.IsMap() ? TimeOf(values.Keys()[i], values.Items()[i])
+                                              : clip.length * static_cast<float>(i) / spans;
         }
-        const bool wraps = clip.loop && moments.front().first == 0.f && Approximately(moments.back().first, clip.length);
-        const auto join = steps ? Curve::Join::Step : linear ? Curve::Join::Linear : wraps ? Curve::Join::SmoothLoop : Curve::Join::Smooth;
+        const bool wraps =
+            clip.loop && moments.front().first == 0.f && Approximately(moments.back().first, clip.length);
+        const auto join = steps    ? Curve::Join::Step
+                          : linear ? Curve::Join::Linear
+                          : wraps  ? Curve::Join::SmoothLoop
+                                   : Curve::Join::Smooth;
 
         for (std::size_t part = 0; part < channels.size(); ++part) {
             std::vector<Curve::Key> keys;
             for (const auto& [time, numbers] : moments) {
-                if (numbers.size() != 1 && numbers.size() != channels.size()) values.Fail("a key has the wrong count of numbers");
+                if (numbers.size() != 1 && numbers.size() != channels.size())
+                    values.Fail("a key has the wrong count of numbers");
                 keys.push_back({time, numbers[numbers.size() == 1 ? 0 : part]});
             }
             const int channel = Intern(_graph._channels, channels[part]);
@@ -410,9 +435,12 @@ void AnimatorController::Describe(Fields& fields) {
 void AnimatorController::OnLoaded() {
     if (_base) {
         const Source& base = _base->_source;
-        _source = {Overlay(base.parameters, _source.parameters, 1), Overlay(base.fade, _source.fade, 0),
-                   Overlay(base.clips, _source.clips, 2), Overlay(base.states, _source.states, 2),
-                   Overlay(base.any, _source.any, 0), Overlay(base.layers, _source.layers, 0)};
+        _source = {Overlay(base.parameters, _source.parameters, 1),
+                   Overlay(base.fade, _source.fade, 0),
+                   Overlay(base.clips, _source.clips, 2),
+                   Overlay(base.states, _source.states, 2),
+                   Overlay(base.any, _source.any, 0),
+                   Overlay(base.layers, _source.layers, 0)};
     }
     GraphReader(*this).Read();
 }

@@ -57,7 +57,8 @@ float Curve::Evaluate(float time) const {
 
     const Key* const b = a + 1;
     const float span = b->time - a->time, t = (time - a->time) / span, rest = 1.f - t;
-    return a->value + (b->value - a->value) * t * t * (3.f - 2.f * t) + span * t * rest * (a->outTangent * rest - b->inTangent * t);
+    return a->value + (b->value - a->value) * t * t * (3.f - 2.f * t) +
+           span * t * rest * (a->outTangent * rest - b->inTangent * t);
 }
 
 void Codec<Curve>::Read(Curve& curve, const Node& node, const ReadContext& context) {

@@ -36,14 +36,16 @@ Handle BindPart(Owner* owner, Value (Owner::*get)() const, void (Owner::*set)(Va
 template <class Set>
 Handle BindSprite(Object* owner, SpritePtr rest, const Sprites& sprites, Set set) {
     const auto write = [rest, &sprites, set](float index) {
-        set(index >= 0.f && index < static_cast<float>(sprites.size()) ? sprites[static_cast<std::size_t>(index)] : rest);
+        set(index >= 0.f && index < static_cast<float>(sprites.size()) ? sprites[static_cast<std::size_t>(index)]
+                                                                       : rest);
     };
     return {owner, kRestSprite, write, false};
 }
 
 template <class Number>
 Handle BindNumber(Object* owner, Number& field) {
-    return {owner, static_cast<float>(field), [&field](float value) { field = static_cast<Number>(value); }, std::is_floating_point_v<Number>};
+    return {owner, static_cast<float>(field), [&field](float value) { field = static_cast<Number>(value); },
+            std::is_floating_point_v<Number>};
 }
 
 Handle BindField(SceneObject& object, const Channel& channel, const Sprites& sprites) {
@@ -52,7 +54,8 @@ Handle BindField(SceneObject& object, const Channel& channel, const Sprites& spr
         Component* component = owned.get();
         if (!wanted || typeid(*component) != *wanted->type) continue;
         if (channel.field == "enabled") {
-            return {component, component->IsEnabled() ? 1.f : 0.f, [=](float on) { component->SetEnabled(on != 0.f); }, false};
+            return {component, component->IsEnabled() ? 1.f : 0.f, [=](float on) { component->SetEnabled(on != 0.f); },
+                    false};
         }
         const Fields fields = Fields::Of(*component);
         if (auto* field = fields.Find<float>(channel.field)) return BindNumber(component, *field);
@@ -72,8 +75,10 @@ Handle BindColor(SceneObject& object, int part) {
     if (auto* group = object.GetComponent<CanvasGroup>().Get(); group && part == 3) {
         return {group, group->Alpha(), [group](float alpha) { group->SetAlpha(alpha); }};
     }
-    if (auto* renderer = object.GetComponent<SpriteRenderer>().Get()) return BindNumber(renderer, Part(renderer->color, part));
-    if (auto* graphic = object.GetComponent<Graphic>().Get()) return BindPart(graphic, &Graphic::GetColor, &Graphic::SetColor, part);
+    if (auto* renderer = object.GetComponent<SpriteRenderer>().Get())
+        return BindNumber(renderer, Part(renderer->color, part));
+    if (auto* graphic = object.GetComponent<Graphic>().Get())
+        return BindPart(graphic, &Graphic::GetColor, &Graphic::SetColor, part);
     return {};
 }
 
@@ -89,27 +94,35 @@ Handle Bind(SceneObject& object, const Channel& channel, const Sprites& sprites)
         }
         case Kind::ScaleX:
         case Kind::ScaleY:
-            return BindPart(owner, &SceneObject::LocalScale, &SceneObject::SetLocalScale, channel.kind == Kind::ScaleX ? 0 : 1);
+            return BindPart(owner, &SceneObject::LocalScale, &SceneObject::SetLocalScale,
+                            channel.kind == Kind::ScaleX ? 0 : 1);
         case Kind::Rotation: {
             const Vec3 rest = object.LocalEulerAngles();
-            return {owner, DeltaAngle(0.f, rest.z), [=](float degrees) { owner->SetLocalEulerAngles({rest.x, rest.y, degrees}); }};
+            return {owner, DeltaAngle(0.f, rest.z), [=](float degrees) {
+                        owner->SetLocalEulerAngles({rest.x, rest.y, degrees});
+                    }};
         }
         case Kind::Active:
-            return {owner, object.IsActiveSelf() ? 1.f : 0.f, [owner](float on) { owner->SetActive(on != 0.f); }, false};
-        case Kind::Color: return BindColor(object, channel.part);
+            return {owner, object.IsActiveSelf() ? 1.f : 0.f, [owner](float on) { owner->SetActive(on != 0.f); },
+                    false};
+        case Kind::Color:
+            return BindColor(object, channel.part);
         case Kind::Sprite:
             if (auto* renderer = object.GetComponent<SpriteRenderer>().Get()) {
-                return BindSprite(renderer, renderer->sprite, sprites, [=](const SpritePtr& sprite) { renderer->sprite = sprite; });
+                return BindSprite(renderer, renderer->sprite, sprites,
+                                  [=](const SpritePtr& sprite) { renderer->sprite = sprite; });
             }
             if (auto* image = object.GetComponent<Image>().Get()) {
-                return BindSprite(image, image->GetSprite(), sprites, [=](const SpritePtr& sprite) { image->SetSprite(sprite); });
+                return BindSprite(image, image->GetSprite(), sprites,
+                                  [=](const SpritePtr& sprite) { image->SetSprite(sprite); });
             }
             return {};
         case Kind::Order: {
             auto* sortable = object.GetComponent<Sortable>().Get();
             return sortable ? BindNumber(sortable, sortable->sortingOrder) : Handle();
         }
-        case Kind::Field: return BindField(object, channel, sprites);
+        case Kind::Field:
+            return BindField(object, channel, sprites);
     }
     return {};
 }
@@ -122,7 +135,8 @@ Puppet::Puppet(Ref<SceneObject> root, std::shared_ptr<AnimatorController> clips)
         if (!object) object = root->FindDeep(channel.path);
         const Handle handle = object ? Bind(*object, channel, _clips->Sprites()) : Handle();
         if (!handle.target) {
-            Log::MissingContent(fmt::format("{}: the clips of '{}' key '{}', which {}", root->Path(), _clips->ResourceName(), channel.path,
+            Log::MissingContent(fmt::format("{}: the clips of '{}' key '{}', which {}", root->Path(),
+                                            _clips->ResourceName(), channel.path,
                                             object ? "lacks that property" : "is not there"));
         }
         _strings.push_back({handle, handle.rest, handle.rest});
@@ -152,7 +166,9 @@ void Puppet::Sample(const AnimationClip& clip, float time) {
     for (const AnimationClip::Track& track : clip.tracks) {
         String& string = _strings[track.channel];
         const float value = track.curve.Evaluate(time);
-        string.wanted = track.mode == Mode::Add ? string.wanted + value : track.mode == Mode::Multiply ? string.wanted * value : value;
+        string.wanted = track.mode == Mode::Add        ? string.wanted + value
+                        : track.mode == Mode::Multiply ? string.wanted * value
+                                                       : value;
         string.keyed = true;
     }
 }
@@ -162,7 +178,9 @@ void Puppet::Show(float seconds) {
         if (!string.keyed && !string.awayFromRest) continue;
         string.fadeLeft = std::max(string.fadeLeft - seconds, 0.f);
         string.shown = string.wanted;
-        if (string.fadeLeft > 0.f) string.shown += (string.fadeFrom - string.wanted) * glm::smoothstep(0.f, string.fadeLength, string.fadeLeft);
+        if (string.fadeLeft > 0.f)
+            string.shown +=
+                (string.fadeFrom - string.wanted) * glm::smoothstep(0.f, string.fadeLength, string.fadeLeft);
         string.awayFromRest = string.keyed || string.fadeLeft > 0.f;
         if (string.handle.target) string.handle.write(string.shown);
     }

@@ -30,7 +30,9 @@ void TrackAsset::Describe(Fields& fields) {
     fields.Optional("clips", clips);
 }
 
-void Timeline::Describe(Fields& fields) { fields.Optional("tracks", tracks); }
+void Timeline::Describe(Fields& fields) {
+    fields.Optional("tracks", tracks);
+}
 
 void Timeline::OnLoaded() {
     for (const auto& track : tracks) {
@@ -67,7 +69,9 @@ void Director::Update() {
     if (_time >= timeline->Duration()) Stop();
 }
 
-void Director::OnDisable() { Stop(); }
+void Director::OnDisable() {
+    Stop();
+}
 
 void Director::Play() {
     if (!timeline || _playing) return;
@@ -102,9 +106,12 @@ void Director::BuildParts() {
             auto* asset = dynamic_cast<PlayableAsset*>(clip.asset.get());
             // Making the behaviour may settle the asset's duration, so it comes first.
             auto behaviour = asset ? asset->CreatePlayable({unscaled}, Owner()) : nullptr;
-            if (behaviour) _parts.push_back({behaviour, clip.start, clip.start + clip.Length(), 0., 0., clip.clipIn, clip.timeScale});
+            if (behaviour)
+                _parts.push_back(
+                    {behaviour, clip.start, clip.start + clip.Length(), 0., 0., clip.clipIn, clip.timeScale});
         }
-        std::stable_sort(_parts.begin() + static_cast<std::ptrdiff_t>(first), _parts.end(), [](const Part& a, const Part& b) { return a.start < b.start; });
+        std::stable_sort(_parts.begin() + static_cast<std::ptrdiff_t>(first), _parts.end(),
+                         [](const Part& a, const Part& b) { return a.start < b.start; });
         for (std::size_t i = first + 1; i < _parts.size(); ++i) {
             _parts[i - 1].blendOut = _parts[i].blendIn = std::max(_parts[i - 1].end - _parts[i].start, 0.);
         }
@@ -120,7 +127,8 @@ void Director::Sample(bool isPlayback) {
         _parts[i].entered = inside;
         const double in = part.blendIn > 0. ? (_time - part.start) / part.blendIn : 1.;
         const double out = part.blendOut > 0. ? (part.end - _time) / part.blendOut : 1.;
-        const FrameData frame{isPlayback, Clamp01(static_cast<float>(std::min(in, out))), part.clipIn + (_time - part.start) * part.timeScale};
+        const FrameData frame{isPlayback, Clamp01(static_cast<float>(std::min(in, out))),
+                              part.clipIn + (_time - part.start) * part.timeScale};
         if (inside && !part.entered) part.behaviour->OnBehaviourPlay(frame);
         if (inside) part.behaviour->PrepareFrame(frame);
         if (!inside && part.entered) part.behaviour->OnBehaviourPause(frame);

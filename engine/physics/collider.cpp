@@ -23,11 +23,12 @@ Vec2 ScaleOf(const Affine& toWorld) {
 }
 
 /// Makes `shapes` one shape, keeping its memory from the last time.
-void SetSingle(std::vector<ConvexShape>& shapes, const Affine& toWorld, std::initializer_list<Vec2> points, float radius) {
+void SetSingle(std::vector<ConvexShape>& shapes, const Affine& toWorld, std::initializer_list<Vec2> points,
+               float radius) {
     shapes.resize(1);
     shapes[0].radius = radius;
     shapes[0].points.clear();
-    for (const Vec2 point : points) shapes[0].points.push_back(toWorld.Point(point));
+    for (const Vec2& point : points) shapes[0].points.push_back(toWorld.Point(point));
 }
 
 }  // namespace
@@ -42,8 +43,6 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("offset", _offset);
     fields.Optional("fit", _fit);
     fields.Optional("material", _material);
-    // Whoever asks for the fields may be about to change them.
-    _stale = true;
 }
 
 void Collider::OnEnable() {
@@ -51,9 +50,15 @@ void Collider::OnEnable() {
     PhysicsWorld::Add(*this);
 }
 
-void Collider::OnDisable() { PhysicsWorld::Remove(*this); }
-void Collider::OnParentChanged() { FindBody(); }
-void Collider::FindBody() { _body = GetComponentInParent<Rigidbody>(); }
+void Collider::OnDisable() {
+    PhysicsWorld::Remove(*this);
+}
+void Collider::OnParentChanged() {
+    FindBody();
+}
+void Collider::FindBody() {
+    _body = GetComponentInParent<Rigidbody>();
+}
 
 Vec2 Collider::Offset() const {
     FollowSprite();
@@ -116,8 +121,9 @@ Rect Collider::Bounds() const {
 }
 
 bool Collider::OverlapPoint(Vec2 point) const {
-    return geometry::Touch(Bounds(), {point.x, point.y}) &&
-           std::ranges::any_of(_shapes, [&](const ConvexShape& shape) { return geometry::Overlap({{&point, 1}}, shape); });
+    return geometry::Touch(Bounds(), {point.x, point.y}) && std::ranges::any_of(_shapes, [&](const ConvexShape& shape) {
+               return geometry::Overlap({{&point, 1}}, shape);
+           });
 }
 
 bool Collider::Overlaps(const Collider& other) const {

@@ -23,8 +23,12 @@ constexpr float kSameShape = 5e-3f;
 /// Box2D refuses anything smaller.
 constexpr float kLeastLength = 0.02f, kLeastArea = 1e-3f;
 
-b2Vec2 ToBox(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromBox(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToBox(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromBox(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 struct Pose {
     Vec2 position;
@@ -33,7 +37,9 @@ struct Pose {
 };
 
 /// An object turned about y runs its z angle the other way round.
-float Handedness(Vec3 angles) { return std::cos(angles.y * kDegToRad) < 0.f ? -1.f : 1.f; }
+float Handedness(Vec3 angles) {
+    return std::cos(angles.y * kDegToRad) < 0.f ? -1.f : 1.f;
+}
 
 Pose PoseOf(const SceneObject& object) {
     const Vec3 angles = object.EulerAngles();
@@ -123,7 +129,7 @@ void AddFixtures(Solid& solid, const ConvexShape& shape) {
 
     const std::vector<Vec2>& points = shape.points;
     if (shape.radius > 0.f) {
-        for (const Vec2 center : points) {
+        for (const Vec2& center : points) {
             b2CircleShape circle;
             circle.m_p = ToBox(center);
             circle.m_radius = shape.radius;
@@ -140,7 +146,8 @@ void AddFixtures(Solid& solid, const ConvexShape& shape) {
         // A fan of polygons, each within Box2D's limit.
         for (std::size_t first = 1; first + 1 < points.size(); first += b2_maxPolygonVertices - 2) {
             std::vector<Vec2> piece{points[0]};
-            piece.insert(piece.end(), &points[first], points.data() + std::min(first + b2_maxPolygonVertices - 1, points.size()));
+            piece.insert(piece.end(), &points[first],
+                         points.data() + std::min(first + b2_maxPolygonVertices - 1, points.size()));
             addPolygon(piece);
         }
     }
@@ -153,7 +160,8 @@ void DropFixtures(Solid& solid) {
 
 bool HasShapes(const Solid& solid, const std::vector<ConvexShape>& inWorld) {
     return std::ranges::equal(solid.shapes, inWorld, [&](const ConvexShape& had, const ConvexShape& now) {
-        return std::abs(had.radius - now.radius) < kSameShape && std::ranges::equal(had.points, now.points, [&](Vec2 local, Vec2 world) {
+        return std::abs(had.radius - now.radius) < kSameShape &&
+               std::ranges::equal(had.points, now.points, [&](Vec2 local, Vec2 world) {
                    return glm::distance(FromBox(solid.body->GetWorldPoint(ToBox(local))), world) < kSameShape;
                });
     });
@@ -165,7 +173,8 @@ void MirrorCollider(Simulation& simulation, Collider& collider) {
     solid.wanted = true;
     b2Body* const body = simulation.BodyOf(collider.AttachedRigidbody());
     const std::vector<ConvexShape>& shapes = collider.WorldShapes();
-    const bool changed = std::exchange(solid.version, PhysicsWorld::VersionOf(collider)) != PhysicsWorld::VersionOf(collider);
+    const bool changed =
+        std::exchange(solid.version, PhysicsWorld::VersionOf(collider)) != PhysicsWorld::VersionOf(collider);
     if (solid.body != body || (changed && !HasShapes(solid, shapes))) {
         DropFixtures(solid);
         solid.body = body;
@@ -202,7 +211,9 @@ void MirrorColliders(Simulation& simulation) {
 void MirrorPose(Body& entry) {
     const Rigidbody& component = *entry.component;
     b2Body& body = *entry.body;
-    body.SetType(component.Type() == BodyType::Dynamic ? b2_dynamicBody : component.IsKinematic() ? b2_kinematicBody : b2_staticBody);
+    body.SetType(component.Type() == BodyType::Dynamic ? b2_dynamicBody
+                 : component.IsKinematic()             ? b2_kinematicBody
+                                                       : b2_staticBody);
     body.SetFixedRotation(component.freezeRotation);
     body.SetGravityScale(component.gravityScale);
     body.SetLinearDamping(component.linearDrag);
@@ -210,7 +221,8 @@ void MirrorPose(Body& entry) {
     if (entry.WasMovedByHand()) {
         entry.placed = PoseOf(*component.Owner());
         // Keeps count of whole turns, which a hinge's limits go by.
-        entry.current = {entry.placed.position, entry.current.degrees + DeltaAngle(entry.current.degrees, entry.placed.degrees)};
+        entry.current = {entry.placed.position,
+                         entry.current.degrees + DeltaAngle(entry.current.degrees, entry.placed.degrees)};
         body.SetTransform(ToBox(entry.current.position), entry.current.degrees * kDegToRad);
     }
     entry.previous = entry.current;
@@ -248,15 +260,18 @@ void ListContacts(Simulation& simulation, std::vector<Touching>& touching) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        const std::uint64_t a = contact->GetFixtureA()->GetUserData().pointer, b = contact->GetFixtureB()->GetUserData().pointer;
-        touching.push_back({simulation.solids.at(std::min(a, b)).collider, simulation.solids.at(std::max(a, b)).collider,
-                            FromBox(manifold.points[0]), FromBox(manifold.normal) * (a < b ? 1.f : -1.f)});
+        const std::uint64_t a = contact->GetFixtureA()->GetUserData().pointer,
+                            b = contact->GetFixtureB()->GetUserData().pointer;
+        touching.push_back({simulation.solids.at(std::min(a, b)).collider,
+                            simulation.solids.at(std::max(a, b)).collider, FromBox(manifold.points[0]),
+                            FromBox(manifold.normal) * (a < b ? 1.f : -1.f)});
     }
 }
 
 bool CanMove(const Body& entry) {
     const Rigidbody& body = *entry.component;
-    return body.Type() == BodyType::Dynamic || (body.IsKinematic() && (body.Velocity() != Vec2(0.f) || body.AngularVelocity() != 0.f));
+    return body.Type() == BodyType::Dynamic ||
+           (body.IsKinematic() && (body.Velocity() != Vec2(0.f) || body.AngularVelocity() != 0.f));
 }
 
 }  // namespace
@@ -275,13 +290,16 @@ void Dynamics::Remove(Rigidbody& body) {
     // Its fixtures and joints go with it.
     std::erase_if(simulation.solids, [&](const auto& entry) { return entry.second.body == leaving; });
     for (Hinge& hinge : simulation.hinges) {
-        if (hinge.joint && (hinge.joint->GetBodyA() == leaving || hinge.joint->GetBodyB() == leaving)) hinge.joint = nullptr;
+        if (hinge.joint && (hinge.joint->GetBodyA() == leaving || hinge.joint->GetBodyB() == leaving))
+            hinge.joint = nullptr;
     }
     std::erase_if(simulation.bodies, [&](const Body& entry) { return entry.body == leaving; });
     simulation.world.DestroyBody(leaving);
 }
 
-void Dynamics::Add(HingeJoint& hinge) { TheSimulation().hinges.push_back({&hinge}); }
+void Dynamics::Add(HingeJoint& hinge) {
+    TheSimulation().hinges.push_back({&hinge});
+}
 
 void Dynamics::Remove(HingeJoint& hinge) {
     Simulation& simulation = TheSimulation();
@@ -331,7 +349,8 @@ void Dynamics::ShowBetweenSteps() {
     for (Body& entry : simulation.bodies) {
         entry.shownBetween = entry.previous != entry.current && !entry.WasMovedByHand();
         if (!entry.shownBetween) continue;
-        entry.Place({Lerp(entry.previous.position, entry.current.position, share), Lerp(entry.previous.degrees, entry.current.degrees, share)});
+        entry.Place({Lerp(entry.previous.position, entry.current.position, share),
+                     Lerp(entry.previous.degrees, entry.current.degrees, share)});
     }
 }
 

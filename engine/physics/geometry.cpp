@@ -58,7 +58,7 @@ std::optional<Gap> Cast(ShapeView moving, Vec2 direction, float maxDistance, Sha
 
 Rect BoundsOf(ShapeView shape) {
     Vec2 min = shape.points.front(), max = min;
-    for (const Vec2 point : shape.points) {
+    for (const Vec2& point : shape.points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
@@ -87,7 +87,8 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> outline) {
     };
     const auto isEar = [&](Vec2 a, Vec2 b, Vec2 c) {
         return Turn(a, b, c) > 0.f && std::none_of(outline.begin(), outline.end(), [&](Vec2 p) {
-                   return p != a && p != b && p != c && Turn(a, b, p) >= 0.f && Turn(b, c, p) >= 0.f && Turn(c, a, p) >= 0.f;
+                   return p != a && p != b && p != c && Turn(a, b, p) >= 0.f && Turn(b, c, p) >= 0.f &&
+                          Turn(c, a, p) >= 0.f;
                });
     };
 

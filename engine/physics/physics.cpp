@@ -45,7 +45,8 @@ std::vector<RaycastHit> CastAll(ShapeView shape, Vec2 center, Vec2 direction, fl
     // Of two that rank the same, the later is drawn over the earlier.
     std::ranges::reverse(hits);
     std::ranges::stable_sort(hits, [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance != b.distance ? a.distance < b.distance : RankOf(*a.collider->Owner()) > RankOf(*b.collider->Owner());
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : RankOf(*a.collider->Owner()) > RankOf(*b.collider->Owner());
     });
     return hits;
 }
@@ -63,9 +64,13 @@ T FirstOf(const std::vector<T>& all) {
 
 }  // namespace
 
-Ref<Collider> Physics::OverlapPoint(Vec2 point, LayerMask layers) { return FirstOf(OverlapPointAll(point, layers)); }
+Ref<Collider> Physics::OverlapPoint(Vec2 point, LayerMask layers) {
+    return FirstOf(OverlapPointAll(point, layers));
+}
 
-std::vector<Ref<Collider>> Physics::OverlapPointAll(Vec2 point, LayerMask layers) { return OverlapCircleAll(point, 0.f, layers); }
+std::vector<Ref<Collider>> Physics::OverlapPointAll(Vec2 point, LayerMask layers) {
+    return OverlapCircleAll(point, 0.f, layers);
+}
 
 Ref<Collider> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
     return FirstOf(OverlapCircleAll(center, radius, layers));
@@ -91,7 +96,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float d
     return CastAll({{&origin, 1}}, origin, direction, distance, layers);
 }
 
-std::vector<RaycastHit> Physics::BoxCastAll(Vec2 center, Vec2 size, float degrees, Vec2 direction, float distance, LayerMask layers) {
+std::vector<RaycastHit> Physics::BoxCastAll(Vec2 center, Vec2 size, float degrees, Vec2 direction, float distance,
+                                            LayerMask layers) {
     return CastAll({Corners(center, size, degrees)}, center, direction, distance, layers);
 }
 

@@ -39,7 +39,9 @@ void TellCollision(const Touching& touching, Moment moment) {
     if (moment == Moment::Stay) return;
     const auto hook = moment == Moment::Enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit;
     const auto seenWith = [&](Vec2 normal) {
-        return [&, normal](Component& component, Collider& other) { (component.*hook)({&other, touching.point, normal}); };
+        return [&, normal](Component& component, Collider& other) {
+            (component.*hook)({&other, touching.point, normal});
+        };
     };
     Tell(touching.first, touching.second, seenWith(-touching.normal));
     Tell(touching.second, touching.first, seenWith(touching.normal));
@@ -81,7 +83,8 @@ public:
         const auto involves = [serial = PhysicsWorld::SerialOf(collider)](const Contact& contact) {
             return contact.key.first == serial || contact.key.second == serial;
         };
-        for (auto found = std::ranges::find_if(_open, involves); found != _open.end(); found = std::ranges::find_if(_open, involves)) {
+        for (auto found = std::ranges::find_if(_open, involves); found != _open.end();
+             found = std::ranges::find_if(_open, involves)) {
             End(found->key);
         }
     }
@@ -184,7 +187,9 @@ void PhysicsWorld::Remove(Collider& collider) {
     world.collisions.EndAllOf(collider);
 }
 
-const std::vector<Ref<Collider>>& PhysicsWorld::Colliders() { return TheWorld().colliders; }
+const std::vector<Ref<Collider>>& PhysicsWorld::Colliders() {
+    return TheWorld().colliders;
+}
 
 void PhysicsWorld::Step() {
     World& world = TheWorld();

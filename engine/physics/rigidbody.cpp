@@ -23,7 +23,9 @@ void Rigidbody::OnEnable() {
     Dynamics::Add(*this);
 }
 
-void Rigidbody::OnDisable() { Dynamics::Remove(*this); }
+void Rigidbody::OnDisable() {
+    Dynamics::Remove(*this);
+}
 
 void Rigidbody::AddImpulse(Vec2 impulse) {
     if (_type == BodyType::Dynamic) _velocity += impulse / mass;
@@ -39,7 +41,11 @@ void HingeJoint::Describe(Fields& fields) {
     fields.Optional("limits", limits);
 }
 
-void HingeJoint::OnEnable() { Dynamics::Add(*this); }
-void HingeJoint::OnDisable() { Dynamics::Remove(*this); }
+void HingeJoint::OnEnable() {
+    Dynamics::Add(*this);
+}
+void HingeJoint::OnDisable() {
+    Dynamics::Remove(*this);
+}
 
 }  // namespace engine

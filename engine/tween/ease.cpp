@@ -23,16 +23,26 @@ float Bouncing(float t) {
 
 float EaseIn(Family family, float t) {
     switch (family) {
-        case Family::Sine: return 1.f - std::cos(t * kPi / 2.f);
-        case Family::Quad: return t * t;
-        case Family::Cubic: return t * t * t;
-        case Family::Quart: return t * t * t * t;
-        case Family::Quint: return t * t * t * t * t;
-        case Family::Expo: return std::exp2(10.f * (t - 1.f));
-        case Family::Circ: return 1.f - std::sqrt(1.f - t * t);
-        case Family::Elastic: return std::exp2(10.f * (t - 1.f)) * std::cos((t - 1.f) * 2.f * kPi / kElasticPeriod);
-        case Family::Back: return t * t * ((kOvershoot + 1.f) * t - kOvershoot);
-        case Family::Bounce: return 1.f - Bouncing(1.f - t);
+        case Family::Sine:
+            return 1.f - std::cos(t * kPi / 2.f);
+        case Family::Quad:
+            return t * t;
+        case Family::Cubic:
+            return t * t * t;
+        case Family::Quart:
+            return t * t * t * t;
+        case Family::Quint:
+            return t * t * t * t * t;
+        case Family::Expo:
+            return std::exp2(10.f * (t - 1.f));
+        case Family::Circ:
+            return 1.f - std::sqrt(1.f - t * t);
+        case Family::Elastic:
+            return std::exp2(10.f * (t - 1.f)) * std::cos((t - 1.f) * 2.f * kPi / kElasticPeriod);
+        case Family::Back:
+            return t * t * ((kOvershoot + 1.f) * t - kOvershoot);
+        case Family::Bounce:
+            return 1.f - Bouncing(1.f - t);
     }
     return t;
 }

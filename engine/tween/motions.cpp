@@ -70,7 +70,9 @@ private:
 class PathTween final : public PropertyTween {
 public:
     PathTween(Ref<SceneObject> object, Property property, std::vector<Vec3> points, PathType type)
-        : PropertyTween(object, property), _waypoints(std::move(points)), _steps(type == PathType::Linear ? 1 : kStepsPerCurve) {}
+        : PropertyTween(object, property),
+          _waypoints(std::move(points)),
+          _steps(type == PathType::Linear ? 1 : kStepsPerCurve) {}
 
 protected:
     float Begin() override {
@@ -78,7 +80,8 @@ protected:
         if (relative) {
             for (Vec3& point : _waypoints) point += start;
         }
-        if (_waypoints.size() < 2 || glm::distance(_waypoints.front(), start) > 1e-4f) _waypoints.insert(_waypoints.begin(), start);
+        if (_waypoints.size() < 2 || glm::distance(_waypoints.front(), start) > 1e-4f)
+            _waypoints.insert(_waypoints.begin(), start);
         _distances.push_back(0.f);
         for (int step = 1; step <= Last() * _steps; ++step) {
             _distances.push_back(_distances.back() + glm::distance(At(float(step - 1)), At(float(step))));
@@ -95,7 +98,8 @@ protected:
         const int reached = passed < _reached ? (static_cast<int>(std::ceil(step)) + _steps - 1) / _steps : passed;
         while (_reached != reached && !IsKilled() && !IsOrphaned()) {
             _reached += _reached < reached ? 1 : -1;
-            if (notify == Notify::Yes) Guarded(target.Get(), "a tween's callback", [this] { onWaypointChange(_reached); });
+            if (notify == Notify::Yes)
+                Guarded(target.Get(), "a tween's callback", [this] { onWaypointChange(_reached); });
         }
     }
 
@@ -189,7 +193,8 @@ Tween LaunchOn(Ref<SceneObject> object, float seconds, Arguments... arguments) {
 }
 
 /// `axes` is 1 for those that the tween moves and 0 for those it leaves to others.
-Tween ToVector(Ref<SceneObject> object, Property property, Vec3 to, float seconds, Vec3 axes = Vec3(1.f), bool shortestTurn = false) {
+Tween ToVector(Ref<SceneObject> object, Property property, Vec3 to, float seconds, Vec3 axes = Vec3(1.f),
+               bool shortestTurn = false) {
     auto state = std::make_unique<ValueTween>();
     state->get = [=] { return Vec4(((*object).*property.get)() * axes, 0.f); };
     state->set = [=](Vec4 value) {
@@ -233,23 +238,41 @@ Tween detail::To(Target target, std::function<Vec4()> get, std::function<void(Ve
 }
 
 Tween Value(Target target, float from, float to, float seconds, Action<float> apply) {
-    return To(target, [from] { return from; }, std::move(apply), to, seconds);
+    return To(
+        target, [from] { return from; }, std::move(apply), to, seconds);
 }
 
-Tween Move(Ref<SceneObject> object, Vec3 to, float seconds) { return ToVector(object, kPosition, to, seconds); }
-Tween MoveXY(Ref<SceneObject> object, Vec2 to, float seconds) { return ToVector(object, kPosition, {to, 0.f}, seconds, {1.f, 1.f, 0.f}); }
-Tween MoveX(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kPosition, 0, to, seconds); }
-Tween MoveY(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kPosition, 1, to, seconds); }
-Tween MoveZ(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kPosition, 2, to, seconds); }
-Tween LocalMove(Ref<SceneObject> object, Vec3 to, float seconds) { return ToVector(object, kLocalPosition, to, seconds); }
-Tween LocalMoveX(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kLocalPosition, 0, to, seconds); }
-Tween LocalMoveY(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kLocalPosition, 1, to, seconds); }
+Tween Move(Ref<SceneObject> object, Vec3 to, float seconds) {
+    return ToVector(object, kPosition, to, seconds);
+}
+Tween MoveXY(Ref<SceneObject> object, Vec2 to, float seconds) {
+    return ToVector(object, kPosition, {to, 0.f}, seconds, {1.f, 1.f, 0.f});
+}
+Tween MoveX(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kPosition, 0, to, seconds);
+}
+Tween MoveY(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kPosition, 1, to, seconds);
+}
+Tween MoveZ(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kPosition, 2, to, seconds);
+}
+Tween LocalMove(Ref<SceneObject> object, Vec3 to, float seconds) {
+    return ToVector(object, kLocalPosition, to, seconds);
+}
+Tween LocalMoveX(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kLocalPosition, 0, to, seconds);
+}
+Tween LocalMoveY(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kLocalPosition, 1, to, seconds);
+}
 
 Tween AdditiveMoveBy(Ref<SceneObject> object, Vec3 by, float seconds) {
     const auto add = [object, added = Vec4(0.f)](Vec4 total) mutable {
         object->SetPosition(object->Position() + Vec3(total - std::exchange(added, total)));
     };
-    return detail::To(&*object, [] { return Vec4(0.f); }, add, {by, 0.f}, seconds);
+    return detail::To(
+        &*object, [] { return Vec4(0.f); }, add, {by, 0.f}, seconds);
 }
 
 Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type) {
@@ -264,10 +287,18 @@ Tween Jump(Ref<SceneObject> object, Vec3 to, float height, int jumps, float seco
     return LaunchOn<JumpTween>(object, seconds, to, height, jumps);
 }
 
-Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds) { return ToVector(object, kScale, to, seconds); }
-Tween Scale(Ref<SceneObject> object, float to, float seconds) { return Scale(object, Vec3(to), seconds); }
-Tween ScaleX(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kScale, 0, to, seconds); }
-Tween ScaleY(Ref<SceneObject> object, float to, float seconds) { return ToAxis(object, kScale, 1, to, seconds); }
+Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds) {
+    return ToVector(object, kScale, to, seconds);
+}
+Tween Scale(Ref<SceneObject> object, float to, float seconds) {
+    return Scale(object, Vec3(to), seconds);
+}
+Tween ScaleX(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kScale, 0, to, seconds);
+}
+Tween ScaleY(Ref<SceneObject> object, float to, float seconds) {
+    return ToAxis(object, kScale, 1, to, seconds);
+}
 
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float seconds, RotateMode mode) {
     return ToVector(object, kAngles, degrees, seconds, Vec3(1.f), mode == RotateMode::Shortest);

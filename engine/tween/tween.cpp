@@ -12,23 +12,55 @@ Tween Tween::With(Field TweenState::*field, Value value) const {
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return With(&TweenState::ease, ease); }
-Tween Tween::SetDelay(float seconds) const { return With(&TweenState::delay, seconds); }
-Tween Tween::SetRelative(bool relative) const { return With(&TweenState::relative, relative); }
-Tween Tween::SetSpeedBased(bool speedBased) const { return With(&TweenState::speedBased, speedBased); }
-Tween Tween::SetUnscaled(bool unscaled) const { return With(&TweenState::unscaled, unscaled); }
-Tween Tween::SetSnapping(bool snapping) const { return With(&TweenState::snapping, snapping); }
-Tween Tween::SetTarget(Ref<const Object> target) const { return With(&TweenState::target, target); }
-Tween Tween::SetLink(Ref<const Object> owner) const { return With(&TweenState::link, owner); }
-Tween Tween::SetLoops(int loops, LoopType type) const { return With(&TweenState::loops, loops).With(&TweenState::loopType, type); }
+Tween Tween::SetEase(Ease ease) const {
+    return With(&TweenState::ease, ease);
+}
+Tween Tween::SetDelay(float seconds) const {
+    return With(&TweenState::delay, seconds);
+}
+Tween Tween::SetRelative(bool relative) const {
+    return With(&TweenState::relative, relative);
+}
+Tween Tween::SetSpeedBased(bool speedBased) const {
+    return With(&TweenState::speedBased, speedBased);
+}
+Tween Tween::SetUnscaled(bool unscaled) const {
+    return With(&TweenState::unscaled, unscaled);
+}
+Tween Tween::SetSnapping(bool snapping) const {
+    return With(&TweenState::snapping, snapping);
+}
+Tween Tween::SetTarget(Ref<const Object> target) const {
+    return With(&TweenState::target, target);
+}
+Tween Tween::SetLink(Ref<const Object> owner) const {
+    return With(&TweenState::link, owner);
+}
+Tween Tween::SetLoops(int loops, LoopType type) const {
+    return With(&TweenState::loops, loops).With(&TweenState::loopType, type);
+}
 
-Tween Tween::OnStart(Callback callback) const { return With(&TweenState::onStart, std::move(callback)); }
-Tween Tween::OnUpdate(Callback callback) const { return With(&TweenState::onUpdate, std::move(callback)); }
-Tween Tween::OnStepComplete(Callback callback) const { return With(&TweenState::onStepComplete, std::move(callback)); }
-Tween Tween::OnPause(Callback callback) const { return With(&TweenState::onPause, std::move(callback)); }
-Tween Tween::OnWaypointChange(Action<int> callback) const { return With(&TweenState::onWaypointChange, std::move(callback)); }
-Tween Tween::OnComplete(Callback callback) const { return With(&TweenState::onComplete, std::move(callback)); }
-Tween Tween::OnKill(Callback callback) const { return With(&TweenState::onKill, std::move(callback)); }
+Tween Tween::OnStart(Callback callback) const {
+    return With(&TweenState::onStart, std::move(callback));
+}
+Tween Tween::OnUpdate(Callback callback) const {
+    return With(&TweenState::onUpdate, std::move(callback));
+}
+Tween Tween::OnStepComplete(Callback callback) const {
+    return With(&TweenState::onStepComplete, std::move(callback));
+}
+Tween Tween::OnPause(Callback callback) const {
+    return With(&TweenState::onPause, std::move(callback));
+}
+Tween Tween::OnWaypointChange(Action<int> callback) const {
+    return With(&TweenState::onWaypointChange, std::move(callback));
+}
+Tween Tween::OnComplete(Callback callback) const {
+    return With(&TweenState::onComplete, std::move(callback));
+}
+Tween Tween::OnKill(Callback callback) const {
+    return With(&TweenState::onKill, std::move(callback));
+}
 
 Tween Tween::Append(Tween tween) const {
     if (const auto sequence = _state.As<SequenceState>()) sequence->lastAppendedAt = sequence->duration;
@@ -63,7 +95,9 @@ Tween Tween::InsertCallback(float atSeconds, Callback callback) const {
     return *this;
 }
 
-Tween Tween::Play() const { return With(&TweenState::paused, false); }
+Tween Tween::Play() const {
+    return With(&TweenState::paused, false);
+}
 
 Tween Tween::Pause() const {
     const Tween self = *this;
@@ -85,12 +119,24 @@ void Tween::Kill(bool complete) const {
     if (state) state->Kill();
 }
 
-bool Tween::IsActive() const { return _state && !_state->IsOrphaned(); }
-bool Tween::IsPlaying() const { return IsActive() && !_state->paused && !_state->IsDone(); }
-int Tween::CompletedLoops() const { return _state ? _state->CompletedLoops() : 0; }
-float Tween::Duration() const { return _state ? static_cast<float>(_state->TotalDuration()) : 0.f; }
-float Tween::Elapsed() const { return _state ? static_cast<float>(_state->Elapsed()) : 0.f; }
-float Tween::ElapsedShare() const { return Duration() > 0.f ? Elapsed() / Duration() : 1.f; }
+bool Tween::IsActive() const {
+    return _state && !_state->IsOrphaned();
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && !_state->paused && !_state->IsDone();
+}
+int Tween::CompletedLoops() const {
+    return _state ? _state->CompletedLoops() : 0;
+}
+float Tween::Duration() const {
+    return _state ? static_cast<float>(_state->TotalDuration()) : 0.f;
+}
+float Tween::Elapsed() const {
+    return _state ? static_cast<float>(_state->Elapsed()) : 0.f;
+}
+float Tween::ElapsedShare() const {
+    return Duration() > 0.f ? Elapsed() / Duration() : 1.f;
+}
 
 Wait Tween::Completion() const {
     return While([tween = *this] { return tween.IsActive(); });

@@ -127,7 +127,8 @@ void TweenState::Kill() {
 }
 
 void TweenState::Call(const Callback& callback, Notify notify) const {
-    if (notify == Notify::Yes && callback && !_killed && !IsOrphaned()) Guarded(target.Get(), "a tween's callback", callback);
+    if (notify == Notify::Yes && callback && !_killed && !IsOrphaned())
+        Guarded(target.Get(), "a tween's callback", callback);
 }
 
 double TweenState::TotalDuration() const {
@@ -157,7 +158,8 @@ void SequenceState::Insert(float at, Callback callback) {
 
 void SequenceState::Add(Part part) {
     duration = std::max(duration, part.end);
-    const auto place = std::find_if(_parts.begin(), _parts.end(), [&](const Part& it) { return it.start > part.start; });
+    const auto place =
+        std::find_if(_parts.begin(), _parts.end(), [&](const Part& it) { return it.start > part.start; });
     _parts.insert(place, std::move(part));
 }
 
