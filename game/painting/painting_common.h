@@ -20,7 +20,8 @@ bool SameColor(engine::Color a, engine::Color b);
 
 int CountVisiblePixels(const engine::Texture& texture);
 
-/// The pixel under `position` of a picture whose `pixels` lie between `from` and `to`. The near edge itself is pixel -1.
+/// The pixel under `position` of a picture whose `pixels` lie between `from` and `to`. The near edge itself is pixel
+/// -1.
 int PixelAt(float position, float from, float to, int pixels);
 
 /// Starts an effect unless it is playing already, so a tool can ask for its sound in every frame.

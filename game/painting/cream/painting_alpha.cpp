@@ -101,9 +101,8 @@ void PaintingAlphaBase::DrawPoint(Vec2 centre) {
             Pixel& pixel = pixels[x + y * _textureSize];
             const float distance = glm::distance(Vec2(x, y), centre);
             if (pixel.a == 0 || distance > radius) continue;
-            const float rim = distance <= _fullPaintingRadius
-                                  ? 0
-                                  : (distance - _fullPaintingRadius) / (radius - _fullPaintingRadius);
+            const float rim =
+                distance <= _fullPaintingRadius ? 0 : (distance - _fullPaintingRadius) / (radius - _fullPaintingRadius);
             pixel.a = std::min(pixel.a, Pixel::From(Color::White().WithAlpha(rim)).a);
             if (pixel.a == 0) ++_currentCountPixels;
         }

@@ -28,7 +28,8 @@ void GiftUnpackingController::Describe(Fields& fields) {
 }
 
 void GiftUnpackingController::Initialize() {
-    const Rect area = Rect::FromCenter(_collider2D->Bounds().Center(), _collider2D->Size() * Vec2(Owner()->LocalScale()));
+    const Rect area =
+        Rect::FromCenter(_collider2D->Bounds().Center(), _collider2D->Size() * Vec2(Owner()->LocalScale()));
     _left = area.Min().x;
     _right = area.Max().x;
     _bot = area.Min().y;

@@ -96,7 +96,8 @@ void CameraMask::Update() {
     const Vec2 hole = centre + Vec2(Euler({0, 0, -sprite->EulerAngles().z}) * Vec3(fromCentre, 0));
     newHolePosition = hole;
 
-    if (std::ranges::any_of(m_Holes, [&](const Vec2& old) { return glm::distance(old, hole) <= m_OnEraseDist; })) return;
+    if (std::ranges::any_of(m_Holes, [&](const Vec2& old) { return glm::distance(old, hole) <= m_OnEraseDist; }))
+        return;
     m_Holes.push_back(hole);
     OnErase();
 }
