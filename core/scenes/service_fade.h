@@ -59,7 +59,6 @@ private:
     struct FadeJob {
         engine::Callback callback;
         engine::RoutineHandle job;
-        bool ended = false;
 
         void Finish();
     };

@@ -244,8 +244,8 @@ void Destroy(Ref<SceneObject> object, float delay) {
     Lifecycle::DestroyLater(object, delay);
 }
 
-void DestroyComponent(Ref<Component> component) {
-    Lifecycle::DestroyLater(component, 0.f);
+void DestroyComponent(Ref<Component> component, float delay) {
+    Lifecycle::DestroyLater(component, delay);
 }
 
 void DestroyImmediate(Ref<SceneObject> object) {

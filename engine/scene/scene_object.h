@@ -198,7 +198,7 @@ requires std::is_base_of_v<Component, T> Ref<T> Instantiate(Ref<T> original, Pla
 /// At the end of the frame, or of the frame in which `delay` game seconds have passed. Empty refs are ignored.
 void Destroy(Ref<SceneObject> object, float delay = 0.f);
 /// Removes one component and leaves its object.
-void DestroyComponent(Ref<Component> component);
+void DestroyComponent(Ref<Component> component, float delay = 0.f);
 /// Gone for every Ref at once; safe even from the object's own code, as the memory lasts out the frame.
 void DestroyImmediate(Ref<SceneObject> object);
 void DestroyComponentImmediate(Ref<Component> component);
