@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawable.h"
 
 using namespace engine;
 
@@ -105,11 +105,11 @@ void DragItem::SetPointerPosition() {
 void DragItem::MoveToScreenPoint(Vec2 point) {
     // The item may have woken before the camera did.
     if (!_mainCamera) _mainCamera = Camera::Main();
-    Owner()->SetPosition({Vec2(_mainCamera->ScreenToWorld(point)), 0.f});
+    Owner()->SetPosition({_mainCamera->ScreenToWorld(point), 0.f});
 }
 
 void DragItem::Sort(const std::string& layer, int order) {
     if (!_sortingGroup) return;
-    _sortingGroup->SetSortingLayer(layer);
-    _sortingGroup->SetSortingOrder(order);
+    _sortingGroup->SetSortingLayerName(layer);
+    _sortingGroup->sortingOrder = order;
 }

@@ -2,7 +2,8 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
-#include "game/interaction/dolls/states/character_state_machine.h"
+#include "game/interaction/dolls/house/character_state_machine.h"
+#include "game/interaction/dolls/house/character_states.h"
 
 using namespace engine;
 

@@ -143,8 +143,8 @@ void PanelController::StopSliding() {
 void PanelController::TakeCamera() {
     // Only once: the tutorial may have shown the panel, and so shifted the camera, before the panel starts.
     if (_camera) return;
-    const auto provider = DiContainer::Container().GetService<ICameraProvider>();
-    _camera = provider && provider->GetCamera() ? provider->GetCamera() : Camera::Main();
+    if (DiContainer::Container().IsBound<ICameraProvider>()) _camera = GetService<ICameraProvider>()->GetCamera();
+    if (!_camera) _camera = Camera::Main();
     _topCameraPos = _camera->Owner()->Position();
     _bottomCameraPos = _topCameraPos + _cameraOffset;
 }

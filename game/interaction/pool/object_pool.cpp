@@ -50,7 +50,9 @@ Ref<SceneObject> ObjectPool::SpawnFromPool(const std::string& tag, Vec3 position
     } else {
         object = AddCopy(*std::ranges::find(_pools, tag, &Pool::_tag));
         // Those made in advance got their services along with the rest of the scene.
-        DiContainer::Container().TryInjectInto(object);
+        for (const auto& part : object->GetComponentsInChildren<Component>(Inactive::Include)) {
+DiContainer::Container().TryInjectInto(part);
+}
     }
     object->SetActive(true);
     object->SetPosition(position);

@@ -26,5 +26,5 @@ void Zelvaro::Drag::OnDrag(PointerEvent& event) {
 }
 
 void Zelvaro::Drag::MoveTo(Vec2 screenPoint) {
-    Owner()->SetPosition({Vec2(_cameraMain->ScreenToWorld(screenPoint)), _startPosition.z});
+    Owner()->SetPosition({_cameraMain->ScreenToWorld(screenPoint), _startPosition.z});
 }

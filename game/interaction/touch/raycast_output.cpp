@@ -32,7 +32,7 @@ void RaycastOutput::Update() {
         const Touch touch = Input::GetTouch(0);
         if (touch.phase == TouchPhase::Moved) return;
         const auto camera = Camera::Main();
-        OnSomewereTouch(camera->ScreenToWorld(Input::PointerPosition()), {Vec2(camera->ScreenToWorld(touch.position)), kRayLength});
+        OnSomewereTouch(camera->ScreenToWorldPoint({Input::PointerPosition(), 0.f}), {camera->ScreenToWorld(touch.position), kRayLength});
     }
     _previousWasTouching = isTouching;
 }
