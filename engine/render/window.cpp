@@ -123,6 +123,10 @@ void Window::Run() {
     running = false;
 }
 
+void Window::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
 void Window::Close() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

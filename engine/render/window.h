@@ -18,6 +18,8 @@ public:
     /// Runs frames on the real clock until the window is closed or the game quits. None run while it is minimised.
     static void Run();
     static void Close();
+    /// From now on the screen neither dims nor sleeps.
+    static void KeepScreenAwake();
 
     /// Without an open window, makes a hidden context that needs no display.
     static void EnsureContext();

@@ -53,8 +53,8 @@ void Image::Describe(Fields& fields) {
 }
 
 std::optional<Vec2> Image::NativeSize() const {
-    if (!_sprite) return std::nullopt;
-    return _sprite->Size() * kCanvasUnitsPerSpriteUnit;
+    if (!activeSprite()) return std::nullopt;
+    return activeSprite()->Size() * kCanvasUnitsPerSpriteUnit;
 }
 
 void Image::SetNativeSize() {
@@ -63,32 +63,32 @@ void Image::SetNativeSize() {
 
 Image::Type Image::ResolvedType() const {
     if (type == Type::Filled || (type == Type::Auto && fill != Fill::None)) return Type::Filled;
-    if (!_sprite) return Type::Simple;
+    if (!activeSprite()) return Type::Simple;
     if (type != Type::Auto) return type;
-    const Sprite::Borders& borders = _sprite->GetBorders();
+    const Sprite::Borders& borders = activeSprite()->GetBorders();
     return borders.left + borders.top + borders.right + borders.bottom > 0.f ? Type::Sliced : Type::Simple;
 }
 
 void Image::Draw(DrawList& list, const Rect& rect, Color color) const {
-    const Rect fitted = _sprite && preserveAspect ? FitInside(rect, _sprite->Size()) : rect;
+    const Rect fitted = activeSprite() && preserveAspect ? FitInside(rect, activeSprite()->Size()) : rect;
     switch (ResolvedType()) {
         case Type::Sliced:
-            list.AddSliced(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
+            list.AddSliced(*activeSprite(), rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
             break;
         case Type::Tiled:
-            list.AddTiled(*_sprite, rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
+            list.AddTiled(*activeSprite(), rect, color, kCanvasUnitsPerSpriteUnit * borderScale);
             break;
         case Type::Filled:
             DrawFilled(list, fitted, color);
             break;
         default:
-            list.AddQuad(_sprite ? _sprite->GetTexture().get() : nullptr, fitted, color);
+            list.AddQuad(activeSprite() ? activeSprite()->GetTexture().get() : nullptr, fitted, color);
             break;
     }
 }
 
 void Image::DrawFilled(DrawList& list, const Rect& rect, Color color) const {
-    const Texture* texture = _sprite ? _sprite->GetTexture().get() : nullptr;
+    const Texture* texture = activeSprite() ? activeSprite()->GetTexture().get() : nullptr;
     const float amount = Clamp01(_fillAmount);
     const auto place = [&rect](Vec2 uv) { return rect.Min() + rect.Size() * uv; };
 
@@ -108,9 +108,9 @@ void Image::DrawFilled(DrawList& list, const Rect& rect, Color color) const {
     const Rect uv = fill == Fill::Vertical ? Rect{0.f, fillOrigin == Origin::Top ? 1.f - amount : 0.f, 1.f, amount}
                                            : Rect{fillOrigin == Origin::Right ? 1.f - amount : 0.f, 0.f, amount, 1.f};
     const Rect shown = Rect::FromMinMax(place(uv.Min()), place(uv.Max()));
-    if (_sprite && _sprite->GetBorders().left > 0.f) {
+    if (activeSprite() && activeSprite()->GetBorders().left > 0.f) {
         // A sliced bar keeps its round ends.
-        if (amount > 0.f) list.AddSliced(*_sprite, shown, color, kCanvasUnitsPerSpriteUnit * borderScale);
+        if (amount > 0.f) list.AddSliced(*activeSprite(), shown, color, kCanvasUnitsPerSpriteUnit * borderScale);
     } else {
         list.AddQuad(texture, shown, color, uv);
     }

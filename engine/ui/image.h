@@ -22,6 +22,8 @@ public:
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    /// What is drawn and measured.
+    virtual const std::shared_ptr<Sprite>& activeSprite() const { return _sprite; }
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();
     float FillAmount() const { return _fillAmount; }

@@ -36,7 +36,7 @@ void MinigameArea::OnTriggerEnter(Collider& other) {
     if (!doll || _scaleState == ScaleState::ScaleOnStart) return;
     _cloudRoutine.Stop();
     _cloudRoutine = StartRoutine(PopUpClouds());
-    doll->Enter<AreaMiniGameState>(_animatorParameters);
+    doll->Enter<Game::Character::StateMachine::AreaMiniGameState>(_animatorParameters);
     doll->Owner()->SetPosition(_bottomPosition->Position());
     OnEnterArea(_bottomPosition);
 }

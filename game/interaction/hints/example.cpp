@@ -36,7 +36,7 @@ void EXAMPLE::Start() {
         steps.push_back(make_shared<FingerTutor::Primitive::Point>(here, direction));
         steps.push_back(make_shared<Swipe>(here, direction));
     }
-    for (const Vec3 way : {up, -up, across, -across}) steps.push_back(make_shared<Swipe>(here - way, here + way));
+    for (const Vec3& way : {up, -up, across, -across}) steps.push_back(make_shared<Swipe>(here - way, here + way));
 
     _tutorial = std::make_unique<WEQ_Tutorials::FingerTutorial>(std::move(steps));
     _tutorial->SetLoops(kPasses).OnUpdate({this, &EXAMPLE::FollowTouches}).Play();

@@ -54,8 +54,8 @@ bool LoadIllustratorFiles::ParsePositions() {
 }
 
 void LoadIllustratorFiles::BringCoordinates() {
-    for (const Vec2 drawn : _parsePositions) {
-        const Vec2 centred = drawn / Sprite::DefaultPixelsPerUnit - kHalfDrawing;
+    for (const Vec2& drawn : _parsePositions) {
+        const Vec2 centred = drawn / Sprite::kDefaultPixelsPerUnit - kHalfDrawing;
         _vexoPositions.emplace_back(centred.x, -centred.y);
     }
 }

@@ -21,5 +21,5 @@ const SpritePtr& SVGImageCustom::activeSprite() const {
 }
 
 float SVGImageCustom::pixelsPerUnit() const {
-    return activeSprite() ? activeSprite()->PixelsPerUnit() / Sprite::DefaultPixelsPerUnit : 1.f;
+    return activeSprite() ? activeSprite()->PixelsPerUnit() / Sprite::kDefaultPixelsPerUnit : 1.f;
 }
