@@ -15,7 +15,13 @@ class ViewportCharacterPanel : public engine::Component {};
 
 /// Something the child picks up and carries, lifted onto a drag layer meanwhile. It needs a sorting group.
 /// Many listeners rely on the order of its events; a drag that ends raises the click-up pair twice.
-class DragItem : public InteractiveObject, public engine::IPointerDown, public engine::IBeginDrag, public engine::IDrag, public engine::IPointerUp, public engine::IPointerClick, public engine::IEndDrag {
+class DragItem : public InteractiveObject,
+                 public engine::IPointerDown,
+                 public engine::IBeginDrag,
+                 public engine::IDrag,
+                 public engine::IPointerUp,
+                 public engine::IPointerClick,
+                 public engine::IEndDrag {
 public:
     /// Passes the item's own object.
     using ItemEvent = engine::Event<engine::Ref<engine::SceneObject>>;

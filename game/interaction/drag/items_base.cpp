@@ -23,9 +23,9 @@ void ItemsBase::FlyHome(DragItem& tool, Vec3 home, bool isInteractiveThere, Call
         tween::PunchRotation(object, kWobble, kWobbleSeconds, kWobbleVibrato, kWobbleElasticity);
     });
     tween::LocalMove(object, home, kFlightSeconds).OnComplete({&tool, [&tool, isInteractiveThere, onArrival] {
-        tool.SetInteractive(isInteractiveThere);
-        onArrival();
-    }});
+                                                                   tool.SetInteractive(isInteractiveThere);
+                                                                   onArrival();
+                                                               }});
 }
 
 void ItemsBase::Describe(Fields& fields) {

@@ -7,7 +7,8 @@
 class ItemsBase : public DragItem {
 public:
     /// Switches `tool` off, flies it to the local position `home` and lets it wobble there.
-    static void FlyHome(DragItem& tool, engine::Vec3 home, bool isInteractiveThere, engine::Callback onArrival = nullptr);
+    static void FlyHome(DragItem& tool, engine::Vec3 home, bool isInteractiveThere,
+                        engine::Callback onArrival = nullptr);
 
     engine::Event<> OnMoveToPanel;
 

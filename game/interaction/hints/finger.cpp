@@ -48,7 +48,8 @@ void Finger::SetSortingOrder(int order) {
 }
 
 void Finger::SetSortingLayer(int layerId) {
-    for (const auto& renderer : GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->sortingLayer = SortingLayer{layerId};
+    for (const auto& renderer : GetComponentsInChildren<Renderer>(Inactive::Include))
+        renderer->sortingLayer = SortingLayer{layerId};
 }
 
 }  // namespace WEQ_Tutorials

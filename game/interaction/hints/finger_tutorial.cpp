@@ -56,7 +56,9 @@ void FingerTutorial::Hide() {
     _finger->Hide();
     Kill(_activePrimitive);
     _hideFingerTween.Kill();
-    _hideFingerTween = tween::Timer(this, FingerUtils::INFINITY_SECONDS).SetLink(_finger).SetLoops(-1).OnUpdate([this] { _onUpdateCallback(); });
+    _hideFingerTween = tween::Timer(this, FingerUtils::INFINITY_SECONDS).SetLink(_finger).SetLoops(-1).OnUpdate([this] {
+        _onUpdateCallback();
+    });
     _isPlaying = false;
 }
 

@@ -26,7 +26,8 @@ float FingerUtils::GetAnimLength(Ref<ClipPlayer> skeleton, const std::string& na
     return 0.f;
 }
 
-void FingerUtils::SetSkeletonAnimation(Ref<ClipPlayer> skeleton, const std::string& clip1, const std::string& clip2, bool delay, float delayFrom, float delayTo, bool loop) {
+void FingerUtils::SetSkeletonAnimation(Ref<ClipPlayer> skeleton, const std::string& clip1, const std::string& clip2,
+                                       bool delay, float delayFrom, float delayTo, bool loop) {
     if (!skeleton) {
         Log::Info("SetAnimation: Anim is null");
     } else if (delay) {

@@ -35,17 +35,22 @@ public:
     static float GetAnimLength(engine::Ref<engine::ClipPlayer> skeleton, const std::string& name);
     /// Plays `clip1` and then `clip2`, if not empty; the last of them loops if `loop`. With `delay` it begins after a
     /// random time, and never loops.
-    static void SetSkeletonAnimation(engine::Ref<engine::ClipPlayer> skeleton, const std::string& clip1, const std::string& clip2, bool delay, float delayFrom, float delayTo, bool loop);
+    static void SetSkeletonAnimation(engine::Ref<engine::ClipPlayer> skeleton, const std::string& clip1,
+                                     const std::string& clip2, bool delay, float delayFrom, float delayTo, bool loop);
     /// Returns the seconds into the clip at which it starts.
-    static float SetAnimationAtRandomFrame(engine::Ref<engine::ClipPlayer> skeleton, const std::string& name, bool loop);
+    static float SetAnimationAtRandomFrame(engine::Ref<engine::ClipPlayer> skeleton, const std::string& name,
+                                           bool loop);
     /// With `complete`, one that has an end jumps there first, which runs its completion callback.
     static void KillAndClear(engine::Tween& tween, bool complete = false);
 
     template <class T>
-    static std::vector<T> Copy(const std::vector<T>& items) { return items; }
+    static std::vector<T> Copy(const std::vector<T>& items) {
+        return items;
+    }
     template <class T>
     static std::vector<T> Shuffle(std::vector<T> items) {
-        for (int count = int(items.size()); count > 0; --count) std::swap(items[count - 1], items[engine::Random::Range(0, count)]);
+        for (int count = int(items.size()); count > 0; --count)
+            std::swap(items[count - 1], items[engine::Random::Range(0, count)]);
         return items;
     }
 };

@@ -8,7 +8,8 @@ class Animator;
 }
 
 /// Each is a bool of the hand's animator.
-ENGINE_ENUM(FingerAnimation, Idle, SwipeRight_Left, SwipeRight, SwipeLeft, Clean, Double_Tap, Point_Down, Point_Up, Point_Left, Point_Right, Shake, Tap, TapDown, TapUp, Swipe_Up);
+ENGINE_ENUM(FingerAnimation, Idle, SwipeRight_Left, SwipeRight, SwipeLeft, Clean, Double_Tap, Point_Down, Point_Up,
+            Point_Left, Point_Right, Shake, Tap, TapDown, TapUp, Swipe_Up);
 
 using FingerAnimationCallback = engine::Callback;
 

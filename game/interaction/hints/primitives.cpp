@@ -22,13 +22,15 @@ HintPath Between(Vec3 start, Vec3 end) {
 }  // namespace
 
 Tap::Tap(HintPoint position, bool scaleWhileTap)
-    : StandingPrimitive(position, scaleWhileTap ? "Tap_Scaling" : "Tap", Lengths::TAP_ANIM_LENGTH, Clock::GameTime, Follows::Parent) {}
+    : StandingPrimitive(position, scaleWhileTap ? "Tap_Scaling" : "Tap", Lengths::TAP_ANIM_LENGTH, Clock::GameTime,
+                        Follows::Parent) {}
 
 DoubleTap::DoubleTap(HintPoint position, bool /*scaleWhileTap*/)
     : StandingPrimitive(position, "Double_Tap", Lengths::DOUBLE_TAP_ANIM_LENGTH, Clock::GameTime, Follows::Parent) {}
 
 Circle::Circle(HintPoint position, RotationType rotation)
-    : StandingPrimitive(position, "Circle_" + EnumName(rotation), Lengths::CIRCLE_ANIM_LENGTH, Clock::GameTime, Follows::Nothing) {}
+    : StandingPrimitive(position, "Circle_" + EnumName(rotation), Lengths::CIRCLE_ANIM_LENGTH, Clock::GameTime,
+                        Follows::Nothing) {}
 
 Shake::Shake(HintPoint position)
     : StandingPrimitive(position, "Shake", Lengths::SHAKE_ANIM_LENGTH, Clock::GameTime, Follows::Parent) {}
@@ -37,7 +39,8 @@ Wipe::Wipe(HintPoint position)
     : StandingPrimitive(position, "Wipe", Lengths::WIPE_ANIM_LENGTH, Clock::AsSet, Follows::Parent) {}
 
 Twist::Twist(HintPoint position, RotationType rotation)
-    : StandingPrimitive(position, "Twist_" + EnumName(rotation), Lengths::TWIST_ANIM_LENGTH, Clock::AsSet, Follows::Parent) {}
+    : StandingPrimitive(position, "Twist_" + EnumName(rotation), Lengths::TWIST_ANIM_LENGTH, Clock::AsSet,
+                        Follows::Parent) {}
 
 void Twist::Follow(Ref<SceneObject> parent) {
     StandingPrimitive::Follow(parent);
@@ -61,7 +64,9 @@ void Zoom::CreateTweens() {
 }
 
 FingerTutor::Primitive::Point::Point(HintPoint position, Directions direction, float angle)
-    : StandingPrimitive(position, "Point_" + EnumName(direction), Lengths::POINT_ANIM_LENGTH, Clock::GameTime, Follows::Parent), _angle(angle) {}
+    : StandingPrimitive(position, "Point_" + EnumName(direction), Lengths::POINT_ANIM_LENGTH, Clock::GameTime,
+                        Follows::Parent),
+      _angle(angle) {}
 
 void FingerTutor::Primitive::Point::CreateTweens() {
     _finger->SetEulerAngle({0.f, 0.f, _angle});
@@ -69,10 +74,16 @@ void FingerTutor::Primitive::Point::CreateTweens() {
 }
 
 Swipe::Swipe(HintPoint position, Directions direction, float angle)
-    : StandingPrimitive(position, "Swipe_" + EnumName(direction), Lengths::SWIPE_ANIM_LEENGTH, Clock::GameTime, Follows::Parent), _type(SwipeType::Position), _angle(angle) {}
+    : StandingPrimitive(position, "Swipe_" + EnumName(direction), Lengths::SWIPE_ANIM_LEENGTH, Clock::GameTime,
+                        Follows::Parent),
+      _type(SwipeType::Position),
+      _angle(angle) {}
 
 Swipe::Swipe(HintPoint start, HintPoint end)
-    : StandingPrimitive(start, "Swipe_" + EnumName(DirectionOf(end - start)) + "_Stationary", Lengths::SWIPE_ANIM_LEENGTH, Clock::AsSet, Follows::Nothing), _type(SwipeType::Interval), _end(end) {}
+    : StandingPrimitive(start, "Swipe_" + EnumName(DirectionOf(end - start)) + "_Stationary",
+                        Lengths::SWIPE_ANIM_LEENGTH, Clock::AsSet, Follows::Nothing),
+      _type(SwipeType::Interval),
+      _end(end) {}
 
 void Swipe::Kill() {
     StandingPrimitive::Kill();
@@ -113,11 +124,14 @@ HintPath::HintPath(const std::vector<Ref<SceneObject>>& objects) {
     for (const auto& object : objects) push_back(object->Position());
 }
 
-Drag::Drag(HintPath points, float duration, PathType type, PathMode mode) : PathPrimitive(std::move(points), duration, type, mode) {}
+Drag::Drag(HintPath points, float duration, PathType type, PathMode mode)
+    : PathPrimitive(std::move(points), duration, type, mode) {}
 
-Drag::Drag(HintPoint start, HintPoint end, float duration, PathType type, PathMode mode) : Drag(Between(start, end), duration, type, mode) {}
+Drag::Drag(HintPoint start, HintPoint end, float duration, PathType type, PathMode mode)
+    : Drag(Between(start, end), duration, type, mode) {}
 
-DragNDrop::DragNDrop(HintPath points, float duration, PathType type, PathMode mode) : PathPrimitive(std::move(points), duration, type, mode) {
+DragNDrop::DragNDrop(HintPath points, float duration, PathType type, PathMode mode)
+    : PathPrimitive(std::move(points), duration, type, mode) {
     OnStepComplete([this] { DefineAnimation(); });
 }
 
@@ -139,17 +153,23 @@ void DragNDrop::DefineAnimation() {
 void DragNDrop::CreateTweens() {
     _tween.Kill();
     const Callback start{this, &DragNDrop::RaiseStart};
-    const Tween travel = Travel().SetEase(_ease).SetSpeedBased(_speedBased).SetUnscaled(_unscaledTime)
-        .OnStart(start)
-        .OnUpdate([this] { _onUpdateCallbacks(); })
-        .OnWaypointChange({this, [this] { _onUpdateCallbacks(); }})
-        .OnComplete([this] { _finger->SetAnimation(FingerAnimations::Tap_Up, FingerAnimations::Idle, false); });
-    _tween = tween::Sequence(this).SetLink(_finger)
-        .Append(tween::Timer(this, Lengths::TAP_DOWN_ANIM_LENGTH).OnStart(start))
-        .Append(travel)
-        .AppendInterval(Lengths::TAP_DOWN_ANIM_LENGTH)
-        .SetLoops(_loops, _loopType).SetDelay(_delay)
-        .OnPause([this] { _onPauseCallbacks(); })
-        .OnStepComplete([this] { _onStepCompleteCallbacks(); })
-        .OnComplete([this] { _onCompleteCallbacks(); });
+    const Tween travel =
+        Travel()
+            .SetEase(_ease)
+            .SetSpeedBased(_speedBased)
+            .SetUnscaled(_unscaledTime)
+            .OnStart(start)
+            .OnUpdate([this] { _onUpdateCallbacks(); })
+            .OnWaypointChange({this, [this] { _onUpdateCallbacks(); }})
+            .OnComplete([this] { _finger->SetAnimation(FingerAnimations::Tap_Up, FingerAnimations::Idle, false); });
+    _tween = tween::Sequence(this)
+                 .SetLink(_finger)
+                 .Append(tween::Timer(this, Lengths::TAP_DOWN_ANIM_LENGTH).OnStart(start))
+                 .Append(travel)
+                 .AppendInterval(Lengths::TAP_DOWN_ANIM_LENGTH)
+                 .SetLoops(_loops, _loopType)
+                 .SetDelay(_delay)
+                 .OnPause([this] { _onPauseCallbacks(); })
+                 .OnStepComplete([this] { _onStepCompleteCallbacks(); })
+                 .OnComplete([this] { _onCompleteCallbacks(); });
 }

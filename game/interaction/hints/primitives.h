@@ -157,8 +157,10 @@ private:
 /// Pressed all the way.
 class Drag : public PathPrimitive<Drag> {
 public:
-    Drag(HintPath points, float duration, engine::PathType type = engine::PathType::Linear, PathMode mode = PathMode::Full3D);
-    Drag(HintPoint start, HintPoint end, float duration, engine::PathType type = engine::PathType::Linear, PathMode mode = PathMode::Full3D);
+    Drag(HintPath points, float duration, engine::PathType type = engine::PathType::Linear,
+         PathMode mode = PathMode::Full3D);
+    Drag(HintPoint start, HintPoint end, float duration, engine::PathType type = engine::PathType::Linear,
+         PathMode mode = PathMode::Full3D);
 
 private:
     void DefineAnimation() override { LoopClip("Tap_Down_Idle"); }
@@ -168,7 +170,8 @@ private:
 /// Presses, travels and lets go.
 class DragNDrop : public PathPrimitive<DragNDrop> {
 public:
-    DragNDrop(HintPath points, float duration, engine::PathType type = engine::PathType::CatmullRom, PathMode mode = PathMode::Full3D);
+    DragNDrop(HintPath points, float duration, engine::PathType type = engine::PathType::CatmullRom,
+              PathMode mode = PathMode::Full3D);
     DragNDrop(HintPoint start, HintPoint end, float duration);
     /// Jumps to the end first, if the step has one, which runs its completion callbacks.
     void Kill() override;

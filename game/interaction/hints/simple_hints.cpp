@@ -21,10 +21,14 @@ constexpr float kHelperAngle = 45.f;
 
 TutorialPrimitivePtr MakeStep(HelperType type, const std::vector<Vec3>& points) {
     switch (type) {
-        case HelperType::Drag: return std::make_shared<Drag>(points, kDragSeconds);
-        case HelperType::DragNDrop: return std::make_shared<DragNDrop>(points, kDragSeconds);
-        case HelperType::Shake: return std::make_shared<Shake>(points.at(0));
-        default: return std::make_shared<Tap>(points.at(0));
+        case HelperType::Drag:
+            return std::make_shared<Drag>(points, kDragSeconds);
+        case HelperType::DragNDrop:
+            return std::make_shared<DragNDrop>(points, kDragSeconds);
+        case HelperType::Shake:
+            return std::make_shared<Shake>(points.at(0));
+        default:
+            return std::make_shared<Tap>(points.at(0));
     }
 }
 
@@ -44,7 +48,8 @@ void HelperTutorial::Init() {
     SceneLoaderBase::OnScreenObscured += &HelperTutorial::Stop;
 }
 
-void HelperTutorial::Show(float delay, HelperType helperType, std::string helperVoiceClipName, std::string helperSoundName, std::string layerName, std::vector<Vec3> points) {
+void HelperTutorial::Show(float delay, HelperType helperType, std::string helperVoiceClipName,
+                          std::string helperSoundName, std::string layerName, std::vector<Vec3> points) {
     IsActive = true;
     m_helperTween = tween::DelayedCall(SceneManager::ActiveScene(), delay, [=] {
         if (!IsActive) return;
@@ -79,7 +84,8 @@ void FingerHelper::Show(float Delay, const std::vector<Vec3>& Positions, float A
     if (!Positions.empty()) Show(Delay, Positions[Random::Range(0, int(Positions.size()))], AngleZRotation, Scale);
 }
 
-void FingerHelper::Show(float Delay, const std::vector<Ref<SceneObject>>& Positions, float AngleZRotation, float Scale) {
+void FingerHelper::Show(float Delay, const std::vector<Ref<SceneObject>>& Positions, float AngleZRotation,
+                        float Scale) {
     Show(Delay, HintPath(Positions), AngleZRotation, Scale);
 }
 

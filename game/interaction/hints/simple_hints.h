@@ -17,7 +17,8 @@ public:
 
     static void Init();
     /// `delay` is in real time. An empty name means none. `points` is one place, or the path of a drag.
-    static void Show(float delay, HelperType helperType, std::string helperVoiceClipName, std::string helperSoundName, std::string layerName, std::vector<engine::Vec3> points);
+    static void Show(float delay, HelperType helperType, std::string helperVoiceClipName, std::string helperSoundName,
+                     std::string layerName, std::vector<engine::Vec3> points);
     static void Stop();
 
 private:
@@ -32,7 +33,8 @@ public:
     static void Show(float Delay, engine::Vec3 Position, float AngleZRotation, float Scale, std::string LayerName = {});
     /// At one of these places, picked at random.
     static void Show(float Delay, const std::vector<engine::Vec3>& Positions, float AngleZRotation, float Scale);
-    static void Show(float Delay, const std::vector<engine::Ref<engine::SceneObject>>& Positions, float AngleZRotation, float Scale);
+    static void Show(float Delay, const std::vector<engine::Ref<engine::SceneObject>>& Positions, float AngleZRotation,
+                     float Scale);
     static void Hide();
 
 private:

@@ -68,7 +68,8 @@ protected:
     void RunTimerAt(engine::Vec3 position, float seconds, Clock clock);
     void RaiseStart();
 
-    engine::Event<> _onStartCallbacks, _onCompleteCallbacks, _onStepCompleteCallbacks, _onPauseCallbacks, _onUpdateCallbacks, _onWaypointChangeCallbacks;
+    engine::Event<> _onStartCallbacks, _onCompleteCallbacks, _onStepCompleteCallbacks, _onPauseCallbacks,
+        _onUpdateCallbacks, _onWaypointChangeCallbacks;
     int _loops = 1;
     engine::LoopType _loopType = engine::LoopType::Restart;
     float _duration = 1.f;
@@ -86,7 +87,9 @@ protected:
 template <class T>
 class TutorialPrimitiveBase : public TutorialPrimitive {
 public:
-    T& SetLoops(int cycles, engine::LoopType type = engine::LoopType::Restart) { return _SetLoops(cycles, type), Self(); }
+    T& SetLoops(int cycles, engine::LoopType type = engine::LoopType::Restart) {
+        return _SetLoops(cycles, type), Self();
+    }
     T& SetDelay(float seconds) { return _SetDelay(seconds), Self(); }
     T& SetEase(engine::Ease ease) { return _SetEase(ease), Self(); }
     T& SetSpeedBase(bool speedBased) { return _SetSpeedBase(speedBased), Self(); }

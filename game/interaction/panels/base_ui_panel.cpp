@@ -26,10 +26,10 @@ void BaseUIPanel::ShowHide(bool show, Callback onStart, Callback onComplete) {
     _isShown = show;
     if (show) {
         _tweener = tween::AnchorPos(_panelObj, _shownPos, _tweenShowDuration).OnComplete({this, [this, onComplete] {
-            PanelShown();
-            OnPanelShownFully();
-            onComplete();
-        }});
+                                                                                              PanelShown();
+                                                                                              OnPanelShownFully();
+                                                                                              onComplete();
+                                                                                          }});
         PanelStartShowing();
         OnStartShowPanel();
         onStart();
@@ -37,8 +37,8 @@ void BaseUIPanel::ShowHide(bool show, Callback onStart, Callback onComplete) {
         onStart();
         OnStartHidePanel();
         _tweener = tween::AnchorPos(_panelObj, _hiddenPos, _tweenHideDuration).OnComplete({this, [this, onComplete] {
-            PanelHidden();
-            onComplete();
-        }});
+                                                                                               PanelHidden();
+                                                                                               onComplete();
+                                                                                           }});
     }
 }

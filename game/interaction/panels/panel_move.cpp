@@ -46,7 +46,8 @@ void PanelMove::HidePanel(bool disable) {
     _moveTween.Kill();
     _isShow = false;
     _panel->SetActive(false);
-    _moveTween = _useLocalPos ? tween::LocalMove(Owner(), _startRectLocal, kSlideSeconds) : tween::AnchorPos(_scrollViewPanel, _startRect, kSlideSeconds);
+    _moveTween = _useLocalPos ? tween::LocalMove(Owner(), _startRectLocal, kSlideSeconds)
+                              : tween::AnchorPos(_scrollViewPanel, _startRect, kSlideSeconds);
     _moveTween.OnComplete({this, [this, disable] { _panel->SetActive(disable); }});
 }
 
@@ -62,7 +63,8 @@ void PanelMove::Open() {
     _moveTween.Kill();
     _panel->SetActive(true);
     _isShow = true;
-    _moveTween = _useLocalPos ? tween::LocalMove(Owner(), _targetRect->LocalPosition(), kSlideSeconds) : tween::Move(Owner(), _targetRect->Position(), kSlideSeconds);
+    _moveTween = _useLocalPos ? tween::LocalMove(Owner(), _targetRect->LocalPosition(), kSlideSeconds)
+                              : tween::Move(Owner(), _targetRect->Position(), kSlideSeconds);
 }
 
 void PanelMove::MakeWayFor(Ref<PanelMove> opening) {

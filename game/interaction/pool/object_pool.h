@@ -33,7 +33,8 @@ public:
     void Awake() override;
 
     /// Makes another copy when all are in use. Empty for an unknown tag.
-    engine::Ref<engine::SceneObject> SpawnFromPool(const std::string& tag, engine::Vec3 position, engine::Quat rotation = {1.f, 0.f, 0.f, 0.f});
+    engine::Ref<engine::SceneObject> SpawnFromPool(const std::string& tag, engine::Vec3 position,
+                                                   engine::Quat rotation = {1.f, 0.f, 0.f, 0.f});
 
 private:
     engine::Ref<engine::SceneObject> AddCopy(const Pool& pool);

@@ -61,7 +61,8 @@ void IconBar::SetIconsInPositionsVertical(bool enableFirst) {
     for (const auto& icon : _icons) iconsCounter += icon->Owner()->IsActiveInHierarchy() ? 1 : 0;
     if (!enableFirst) ++iconsCounter;
     const int row = iconsCounter - kFewestIcons;
-    if (_iconsGroupController && row >= 0 && row < std::ssize(kIconSpacings)) _iconsGroupController->spacing = {0.f, kIconSpacings[row]};
+    if (_iconsGroupController && row >= 0 && row < std::ssize(kIconSpacings))
+        _iconsGroupController->spacing = {0.f, kIconSpacings[row]};
     MeasureStep();
 }
 
@@ -151,10 +152,10 @@ void UnderProcessFillIndicatorController::FillOneStep() {
     ++positionCounter;
     Log::Info(fmt::format("{}", step));
     GrowTo(filled, filled->SizeDelta().x + step, fillTime).OnComplete({this, [this] {
-        if (positionCounter < countIteration) return;
-        positionCounter = 0;
-        progressController->ShowIcon();
-    }});
+                                                                           if (positionCounter < countIteration) return;
+                                                                           positionCounter = 0;
+                                                                           progressController->ShowIcon();
+                                                                       }});
 }
 
 void ProgressBarStandart::Describe(Fields& fields) {

@@ -33,5 +33,8 @@ void StageWithInstrumentPanel::MovePanel() {
 void StageWithInstrumentPanel::MovePanelBack() {
     OnMovePanelBack();
     _moveTween.Kill();
-    _moveTween = tween::Move(_instrumentPanel, _panelStartPosition, kSlideSeconds).OnComplete([panel = _instrumentPanel] { panel->SetActive(false); });
+    _moveTween =
+        tween::Move(_instrumentPanel, _panelStartPosition, kSlideSeconds).OnComplete([panel = _instrumentPanel] {
+            panel->SetActive(false);
+        });
 }

@@ -4,7 +4,12 @@
 #include "game/interaction/touch/interection.h"
 
 /// Hears everything that a finger does to an object, and has an event for each.
-class IInputInformation : public engine::IDrag, public engine::IBeginDrag, public engine::IEndDrag, public engine::IPointerDown, public engine::IPointerClick, public engine::IPointerUp {
+class IInputInformation : public engine::IDrag,
+                          public engine::IBeginDrag,
+                          public engine::IEndDrag,
+                          public engine::IPointerDown,
+                          public engine::IPointerClick,
+                          public engine::IPointerUp {
 public:
     engine::Event<> OnClick;
     engine::Event<> OnHandUp;

@@ -32,7 +32,8 @@ void RaycastOutput::Update() {
         const Touch touch = Input::GetTouch(0);
         if (touch.phase == TouchPhase::Moved) return;
         const auto camera = Camera::Main();
-        OnSomewereTouch(camera->ScreenToWorldPoint({Input::PointerPosition(), 0.f}), {camera->ScreenToWorld(touch.position), kRayLength});
+        OnSomewereTouch(camera->ScreenToWorldPoint({Input::PointerPosition(), 0.f}),
+                        {camera->ScreenToWorld(touch.position), kRayLength});
     }
     _previousWasTouching = isTouching;
 }
@@ -42,6 +43,7 @@ bool RaycastOutput::IsFirstTouchOverUi() {
 }
 
 Ref<SceneObject> RaycastOutput::Cast(Vec3 start, Vec3 end) {
-    const auto hit = Physics::Raycast(Vec2(start), Vec2(end - start), kRayLength, s_instance ? ~s_instance->layerMask : kAllLayers);
+    const auto hit =
+        Physics::Raycast(Vec2(start), Vec2(end - start), kRayLength, s_instance ? ~s_instance->layerMask : kAllLayers);
     return hit ? hit.collider->Owner() : nullptr;
 }

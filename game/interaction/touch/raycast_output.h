@@ -15,7 +15,8 @@ public:
 
     /// Calls `onHit` when the first thing on the ray has a T, neither when it lies under the UI, and else `onMiss`.
     template <class T>
-    static void OnClick(engine::Vec3 start, engine::Vec3 end, engine::Action<engine::Ref<T>> onHit, engine::Callback onMiss) {
+    static void OnClick(engine::Vec3 start, engine::Vec3 end, engine::Action<engine::Ref<T>> onHit,
+                        engine::Callback onMiss) {
         const auto object = Cast(start, end);
         if (object && s_instance && s_instance->HitUI()) return;
         if (const auto found = object ? object->GetComponent<T>() : nullptr) {

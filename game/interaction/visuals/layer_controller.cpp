@@ -37,7 +37,8 @@ void LayerController::SetOrderInLayer(ObjectRef object, int order, LayerDirectio
 int LayerController::GetOrderInLayer(ObjectRef object, LayerDirection direction) {
     const auto& block = BlockOf(object);
     if (block.empty()) return 0;
-    const auto ends = std::ranges::minmax_element(block, {}, [](const LayerContainer& entry) { return entry.renderer->sortingOrder; });
+    const auto ends = std::ranges::minmax_element(
+        block, {}, [](const LayerContainer& entry) { return entry.renderer->sortingOrder; });
     return (direction == LayerDirection::Min ? ends.min : ends.max)->renderer->sortingOrder;
 }
 

@@ -25,7 +25,8 @@ void LoadIllustratorFiles::LoadSVGSprites() {
     if (!ParsePositions()) return;
     BringCoordinates();
     // Backwards, so that the origin is the last to move.
-    for (auto index = std::ssize(_vexoPositions) - 1; index >= 1; --index) _vexoPositions[index] -= Vec2(_vexoPositions[1]);
+    for (auto index = std::ssize(_vexoPositions) - 1; index >= 1; --index)
+        _vexoPositions[index] -= Vec2(_vexoPositions[1]);
     PlaceSprites();
 }
 

@@ -13,7 +13,8 @@ class PopUpParticle {
 public:
     static void Initialize();
     /// Returns the effect at once, so that the caller can sort it; it moves and plays after `delay`.
-    static engine::Ref<engine::ParticleSystem> Play(engine::Vec3 position, float delay = 0.f, bool ignoreTimeScale = false);
+    static engine::Ref<engine::ParticleSystem> Play(engine::Vec3 position, float delay = 0.f,
+                                                    bool ignoreTimeScale = false);
 
 private:
     struct ParticleSystemX {

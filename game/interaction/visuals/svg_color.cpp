@@ -11,7 +11,9 @@ ENGINE_COMPONENT(Zelvaro::SVGColor);
 ENGINE_COMPONENT(UISVGColor);
 
 Tween TintMaterial(Ref<Renderer> renderer, Color to, float seconds) {
-    return tween::To(renderer, [renderer] { return renderer->OwnMaterial().color; }, [renderer](Color color) { renderer->OwnMaterial().color = color; }, to, seconds);
+    return tween::To(
+        renderer, [renderer] { return renderer->OwnMaterial().color; },
+        [renderer](Color color) { renderer->OwnMaterial().color = color; }, to, seconds);
 }
 
 void SVGColor::Describe(Fields& fields) {

@@ -17,7 +17,8 @@ constexpr float kPunchSquash = -0.3f;
 constexpr float kPunchSeconds = 0.3f;
 }  // namespace
 
-Tween TweenExtensions::DoJump(Ref<SceneObject> target, Vec3 endValue, float jumpPower, int numJumps, float duration, bool snapping) {
+Tween TweenExtensions::DoJump(Ref<SceneObject> target, Vec3 endValue, float jumpPower, int numJumps, float duration,
+                              bool snapping) {
     const float jumps = float(std::max(numJumps, 1));
     const auto start = std::make_shared<std::optional<Vec3>>();
     const auto fly = [=](float share) {
@@ -28,10 +29,13 @@ Tween TweenExtensions::DoJump(Ref<SceneObject> target, Vec3 endValue, float jump
         position.y = Lerp((*start)->y, endValue.y, Eased(Ease::OutQuad, share)) + jumpPower * Eased(Ease::OutQuad, hop);
         target->SetPosition(snapping ? glm::round(position) : position);
     };
-    return tween::Sequence(target).Append(tween::Value(target, 0.f, 1.f, duration, fly).SetEase(Ease::Linear)).SetEase(kDefaultEase);
+    return tween::Sequence(target)
+        .Append(tween::Value(target, 0.f, 1.f, duration, fly).SetEase(Ease::Linear))
+        .SetEase(kDefaultEase);
 }
 
-Tween TweenExtensions::DoShowContent(Ref<ScrollView> scrollView, std::optional<Vec2> anchoredContentTarget, float duration) {
+Tween TweenExtensions::DoShowContent(Ref<ScrollView> scrollView, std::optional<Vec2> anchoredContentTarget,
+                                     float duration) {
     const auto content = scrollView->content;
     const float half = duration / 2.f;
     const auto nudge = [content, half, to = anchoredContentTarget.value_or(Vec2(0.f))] {
@@ -44,7 +48,9 @@ Tween TweenExtensions::DoShowContent(Ref<ScrollView> scrollView, std::optional<V
 Tween TransformUtils::TakeItem(Item item, float duration, bool particle, float delay, int layer) {
     if (particle) LayerController::SetOrderInLayer(PopUpParticle::Play(item.object->Position(), delay)->Owner(), layer);
     // A sequence, so that the caller's own completion callback does not replace this one.
-    return tween::Sequence(item.object).Append(tween::Scale(item.object, item.startScale.x * kTakenScale, duration).SetEase(Ease::InCirc)).AppendCallback([item] { item.object->SetActive(false); });
+    return tween::Sequence(item.object)
+        .Append(tween::Scale(item.object, item.startScale.x * kTakenScale, duration).SetEase(Ease::InCirc))
+        .AppendCallback([item] { item.object->SetActive(false); });
 }
 
 Tween TransformUtils::ShowInLimb(Item item, Ref<SceneObject> limb, float duration, float scale) {
@@ -56,14 +62,17 @@ Tween TransformUtils::ShowInLimb(Item item, Ref<SceneObject> limb, float duratio
     return tween::Scale(item.object, to, duration).SetEase(Ease::OutCirc);
 }
 
-Tween TransformUtils::PutItemToPos(Item item, Vec3 position, Vec3 rotationEuler, float duration, bool particle, float delay) {
+Tween TransformUtils::PutItemToPos(Item item, Vec3 position, Vec3 rotationEuler, float duration, bool particle,
+                                   float delay) {
     if (particle) PopUpParticle::Play(position, delay);
     const auto object = item.object;
-    return tween::Sequence(object).Append(tween::Scale(object, object->WorldScale().x * kTakenScale, duration).SetEase(Ease::InCirc)).AppendCallback([=] {
-        object->SetParent(nullptr);
-        object->SetEulerAngles(rotationEuler);
-        object->SetPosition(position);
-    });
+    return tween::Sequence(object)
+        .Append(tween::Scale(object, object->WorldScale().x * kTakenScale, duration).SetEase(Ease::InCirc))
+        .AppendCallback([=] {
+            object->SetParent(nullptr);
+            object->SetEulerAngles(rotationEuler);
+            object->SetPosition(position);
+        });
 }
 
 Tween TransformUtils::ShowInPos(Item item, float) {

@@ -25,7 +25,8 @@ template <class T1, class T2>
 class ComponentAccordanceBase<T1, T2> {
 public:
     ComponentAccordanceBase() = default;
-    ComponentAccordanceBase(engine::Ref<T1> first, engine::Ref<T2> second) : _component_1(first), _component_2(second) {}
+    ComponentAccordanceBase(engine::Ref<T1> first, engine::Ref<T2> second)
+        : _component_1(first), _component_2(second) {}
 
     void Describe(engine::Fields& fields) {
         fields.Optional("_component_1", _component_1);

@@ -57,7 +57,8 @@ void ImageAlphaControlByScroll::OnDisable() {
 }
 
 void ImageAlphaControlByScroll::Apply(Vec2 position) {
-    _image->SetAlpha(_transparentCurve.Evaluate(Clamp01(_controlType == ControlType::Horizontal ? position.x : position.y)));
+    _image->SetAlpha(
+        _transparentCurve.Evaluate(Clamp01(_controlType == ControlType::Horizontal ? position.x : position.y)));
 }
 
 void SelectedHighlight::Describe(Fields& fields) {
