@@ -12,6 +12,7 @@ class IVibrator;
 /// The little buzz under a tapped button, and the stored switch that turns it off.
 class Vibration {
 public:
+    static constexpr const char* native_android_class_name = "com.weqplugins.nativevibration.Vibration";
     static constexpr const char* settings_enabled = "vibroEnabled";
 
     static inline engine::Event<bool> OnVibroEnabled;

@@ -128,6 +128,8 @@ public:
         return count;
     }
     bool IsEmpty() const { return Count() == 0; }
+    /// A copy, for an owner that raises the event in its own way.
+    std::vector<Handler> Handlers() const { return _handlers ? *_handlers : std::vector<Handler>(); }
 
     void Invoke(Args... args) const {
         const auto snapshot = _handlers;
