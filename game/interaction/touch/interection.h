@@ -19,6 +19,10 @@ public:
     bool IsInteraction() const override { return _isInteraction; }
     void Interact(bool value) override;
 
+protected:
+    /// Without telling anyone.
+    void SetIsInteraction(bool value) { _isInteraction = value; }
+
 private:
     bool _isInteraction = true;
 };

@@ -1,0 +1,3 @@
+#include "game/house/common/interior_events.h"
+
+ENGINE_COMPONENT(Zelvaro::Components::EventsContainer);
