@@ -4,9 +4,11 @@
 #include "game/interaction/dolls/clothing.h"
 #include "game/interaction/touch/interection.h"
 
+namespace engine {
+class Image;
+}
 class DressingItemSO;
 class IDressingService;
-class SVGImageCustom;
 
 /// One item of the wardrobe. Tapping it dresses the scene's doll.
 class ClothesButton : public engine::Component, public engine::IPointerClick, public IInteraction {
@@ -20,12 +22,12 @@ public:
     void Interact(bool flag) override { _isInteraction = flag; }
 
     void Initialize(const DressingItemSO& item);
-    engine::Ref<SVGImageCustom> View() const { return _view; }
+    engine::Ref<engine::Image> View() const { return _view; }
 
 private:
     void Construct(engine::Ref<IDressingService> dressingService);
 
-    engine::Ref<SVGImageCustom> _view;
+    engine::Ref<engine::Image> _view;
     ClothGroup _type = ClothGroup::None;
     int _id = 0;
     engine::Ref<IDressingService> _dressingService;
@@ -47,5 +49,5 @@ private:
     void ShowAsCurrent(bool isCurrent);
 
     engine::Ref<engine::SceneObject> _selectMarker;
-    engine::Ref<SVGImageCustom> _image;
+    engine::Ref<engine::Image> _image;
 };
