@@ -1,0 +1,5 @@
+#include "game/interaction/family/family_states.h"
+
+ENGINE_DATA(TibloStateMachineBehavior);
+ENGINE_DATA(LupsiStateMachineBehavior);
+ENGINE_DATA(MomStateMachineBehavior);
