@@ -36,7 +36,8 @@ void AnimatorInitParams::Start() {
         if (parameter.m_ParameterType == ParameterType::Trigger) {
             m_Animator->SetTrigger(parameter.m_Name);
         } else {
-            m_Animator->SetFloat(parameter.m_Name, Random::Range(parameter.m_MinRandomRange, parameter.m_MaxRandomRange));
+            m_Animator->SetFloat(parameter.m_Name,
+                                 Random::Range(parameter.m_MinRandomRange, parameter.m_MaxRandomRange));
         }
     }
 }
@@ -47,7 +48,9 @@ void BirdController::Describe(Fields& fields) {
     fields.Method("GetOut", this, &BirdController::GetOut);
 }
 
-void BirdController::Awake() { m_animator = GetComponent<Animator>(); }
+void BirdController::Awake() {
+    m_animator = GetComponent<Animator>();
+}
 
 void BirdController::AnimationCycle() {
     if (++m_idleCycles < kIdleLoopsBetweenActions) return;
@@ -56,7 +59,9 @@ void BirdController::AnimationCycle() {
     m_animator->SetTrigger("Action");
 }
 
-void BirdController::GetOut() { m_animator->SetTrigger("FlyOut"); }
+void BirdController::GetOut() {
+    m_animator->SetTrigger("FlyOut");
+}
 
 void SkyStar::Describe(Fields& fields) {
     fields.Optional("m_Colors", m_Colors);
@@ -71,16 +76,23 @@ void SkyStar::Describe(Fields& fields) {
 void SkyStar::Awake() {
     if (m_IsDublicate) return;
     const float speed = Random::Range(kSlowestTwinkle, kFastestTwinkle);
-    const engine::Color color = m_Colors.empty() ? Color() : m_Colors[Random::Range(0, static_cast<int>(m_Colors.size()))];
+    const engine::Color color =
+        m_Colors.empty() ? Color() : m_Colors[Random::Range(0, static_cast<int>(m_Colors.size()))];
     SetLook(speed, color, Vec3(Random::Range(m_MinScale, m_MaxScale)));
     if (m_DublicateInSecondBackground) m_DublicateInSecondBackground->SetDublicateParametr(this);
 }
 
-void SkyStar::SetDublicateParametr(Ref<SkyStar> star) { SetLook(star->AnimationSpeed(), star->Color(), star->Scale()); }
+void SkyStar::SetDublicateParametr(Ref<SkyStar> star) {
+    SetLook(star->AnimationSpeed(), star->Color(), star->Scale());
+}
 
-float SkyStar::AnimationSpeed() const { return m_Amimator->Speed(); }
+float SkyStar::AnimationSpeed() const {
+    return m_Amimator->Speed();
+}
 
-engine::Color SkyStar::Color() const { return m_SpriteRenderer->color; }
+engine::Color SkyStar::Color() const {
+    return m_SpriteRenderer->color;
+}
 
 void SkyStar::SetLook(float speed, engine::Color color, Vec3 scale) {
     m_Amimator->SetSpeed(speed);

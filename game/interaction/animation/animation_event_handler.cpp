@@ -43,7 +43,9 @@ void AnimationEventHandler::AddEventOnceExecution(const std::string& key, Callba
     m_EventsOnceExecution[key] = std::move(action);
 }
 
-void AnimationEventHandler::RemoveEvent(const std::string& key) { m_Events.erase(key); }
+void AnimationEventHandler::RemoveEvent(const std::string& key) {
+    m_Events.erase(key);
+}
 
 bool AnimationEventHandler::HasEventWithKey(const std::string& key) const {
     const auto found = m_Events.find(key);

@@ -2,7 +2,9 @@
 
 ENGINE_COMPONENT(FSM);
 
-void FSM::Describe(engine::Fields& fields) { fields.Optional("OnStateChanged", OnStateChanged); }
+void FSM::Describe(engine::Fields& fields) {
+    fields.Optional("OnStateChanged", OnStateChanged);
+}
 
 void FSM::SetState(const std::type_info& StateType, int enumval) {
     m_EnumType = &StateType;

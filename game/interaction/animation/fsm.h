@@ -27,11 +27,17 @@ public:
 
     // Each gives the enumeration's zero when the stored state is of another one.
     template <class T>
-    T GetState() const { return m_State.As<T>(); }
+    T GetState() const {
+        return m_State.As<T>();
+    }
     template <class T>
-    T GetPrevState() const { return m_PrevState.As<T>(); }
+    T GetPrevState() const {
+        return m_PrevState.As<T>();
+    }
     template <class T>
-    T GetNextState() const { return m_NextState.As<T>(); }
+    T GetNextState() const {
+        return m_NextState.As<T>();
+    }
 
 private:
     struct State {
@@ -40,7 +46,9 @@ private:
 
         bool Is(const std::type_info& other) const { return type && *type == other; }
         template <class T>
-        T As() const { return static_cast<T>(Is(typeid(T)) ? value : 0); }
+        T As() const {
+            return static_cast<T>(Is(typeid(T)) ? value : 0);
+        }
     };
 
     const std::type_info* m_EnumType = nullptr;

@@ -35,7 +35,9 @@ void Character::Describe(Fields& fields) {
     fields.Method("SetSkin", this, &Character::SetSkin);
 }
 
-void Character::Awake() { m_DefaultController = Animator->Controller(); }
+void Character::Awake() {
+    m_DefaultController = Animator->Controller();
+}
 
 void Character::Update() {
     if (!IsPlay) return;
@@ -156,9 +158,13 @@ Character& Character::SetFollow(Ref<SceneObject> target) {
     return *this;
 }
 
-void Character::BeforeMove() { SetBool(EnumName(m_MoveType), true); }
+void Character::BeforeMove() {
+    SetBool(EnumName(m_MoveType), true);
+}
 
-void Character::AfterMove() { SetBool(EnumName(m_MoveType), false); }
+void Character::AfterMove() {
+    SetBool(EnumName(m_MoveType), false);
+}
 
 void Character::FlipCharacter() {
     m_Direction = -m_Direction;
@@ -190,7 +196,8 @@ Character& Character::Fire(const std::string& trigger) {
 void Character::SetSkin(int id) {
     std::vector<std::pair<AnimatorParameter, bool>> bools;
     for (const AnimatorParameter& parameter : Animator->Parameters()) {
-        if (parameter.type == AnimatorParameter::Type::Bool) bools.emplace_back(parameter, Animator->GetBool(parameter.name));
+        if (parameter.type == AnimatorParameter::Type::Bool)
+            bools.emplace_back(parameter, Animator->GetBool(parameter.name));
     }
     Animator->SetController(id == kDefaultSkin ? m_DefaultController : Skins.at(id));
     for (const auto& [parameter, value] : bools) {
@@ -200,14 +207,16 @@ void Character::SetSkin(int id) {
 
 void Character::ClearStateMachine() {
     for (const AnimatorParameter& parameter : Animator->Parameters()) {
-        if (parameter.type != AnimatorParameter::Type::Trigger) Animator->SetFloat(parameter.name, parameter.defaultValue);
+        if (parameter.type != AnimatorParameter::Type::Trigger)
+            Animator->SetFloat(parameter.name, parameter.defaultValue);
     }
 }
 
 void Character::SetOrderInLayer(int layer, LayerDirection direction) {
     const auto pieces = GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
     if (pieces.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(pieces, {}, [](const auto& piece) { return piece->sortingOrder; });
+    const auto [lowest, highest] =
+        std::ranges::minmax(pieces, {}, [](const auto& piece) { return piece->sortingOrder; });
     const int difference = (direction == LayerDirection::Min ? lowest : highest)->sortingOrder - layer;
     for (const auto& piece : pieces) piece->sortingOrder -= difference;
 }

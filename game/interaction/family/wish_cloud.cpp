@@ -9,7 +9,9 @@ using namespace engine;
 
 ENGINE_COMPONENT(WishCloud);
 
-void WishCloud::GroupsContainer::Describe(Fields& fields) { fields.Optional("items", items); }
+void WishCloud::GroupsContainer::Describe(Fields& fields) {
+    fields.Optional("items", items);
+}
 
 void WishCloud::Describe(Fields& fields) {
     fields.Optional("groupsContainer", groupsContainer);
@@ -61,9 +63,13 @@ void WishCloud::SetNewImageForElement(SpritePtr sprite, int group, int element) 
     Picture(group, element)->GetComponent<SpriteRenderer>()->sprite = std::move(sprite);
 }
 
-void WishCloud::SetSpeed(float speed) { m_Animator->SetFloat("Speed", speed); }
+void WishCloud::SetSpeed(float speed) {
+    m_Animator->SetFloat("Speed", speed);
+}
 
-void WishCloud::SetShowHideSpeed(float speed) { m_Animator->SetFloat("ShowHideSpeed", speed); }
+void WishCloud::SetShowHideSpeed(float speed) {
+    m_Animator->SetFloat("ShowHideSpeed", speed);
+}
 
 Ref<SceneObject> WishCloud::Picture(int group, int element) const {
     if (group < 0 || group >= std::ssize(groupsContainer)) return nullptr;

@@ -12,7 +12,9 @@ ENGINE_COMPONENT(Characters::GrandMa);
 namespace Characters {
 namespace {
 
-void Mirror(SceneObject& object) { object.SetLocalScale(object.LocalScale() * Vec3(-1.f, 1.f, 1.f)); }
+void Mirror(SceneObject& object) {
+    object.SetLocalScale(object.LocalScale() * Vec3(-1.f, 1.f, 1.f));
+}
 
 }  // namespace
 

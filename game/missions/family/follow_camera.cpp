@@ -61,7 +61,8 @@ Vec3 CameraController::SetToBorder(Vec2 position, Vec2 borderMin, Vec2 borderMax
     return Within(position, borderMin + half, borderMax - half, MoveX, MoveY);
 }
 
-Vec3 CameraController::SetToBorder(Vec2 position, Vec2 borderMin, Vec2 borderMax, float targetOrthoSize, bool MoveY) const {
+Vec3 CameraController::SetToBorder(Vec2 position, Vec2 borderMin, Vec2 borderMax, float targetOrthoSize,
+                                   bool MoveY) const {
     const Vec2 half(Screen::Aspect() * targetOrthoSize, targetOrthoSize);
     return Within(position, borderMin + half, borderMax - half, true, MoveY);
 }

@@ -23,9 +23,11 @@ public:
 
     /// The nearest place to `position` from which the view stays within the borders. An axis on which the camera may
     /// not move, or is there already, keeps the camera's own value.
-    engine::Vec3 SetToBorder(engine::Vec2 position, engine::Vec2 borderMin, engine::Vec2 borderMax, bool MoveY, bool MoveX) const;
+    engine::Vec3 SetToBorder(engine::Vec2 position, engine::Vec2 borderMin, engine::Vec2 borderMax, bool MoveY,
+                             bool MoveX) const;
     /// The same for the view as it will be at another size.
-    engine::Vec3 SetToBorder(engine::Vec2 position, engine::Vec2 borderMin, engine::Vec2 borderMax, float targetOrthoSize, bool MoveY) const;
+    engine::Vec3 SetToBorder(engine::Vec2 position, engine::Vec2 borderMin, engine::Vec2 borderMax,
+                             float targetOrthoSize, bool MoveY) const;
 
     engine::Ref<engine::SceneObject> m_Target;
     bool m_NeedFollowY = true;
