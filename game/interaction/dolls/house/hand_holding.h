@@ -9,9 +9,7 @@
 namespace engine {
 class SpriteRenderer;
 }
-namespace Game::Features::DragFeature {
 class FallingObject;
-}
 class CharacterCloth;
 
 class IInteractionWithCharacter : public IInteraction,
@@ -51,7 +49,7 @@ public:
 private:
     bool _isInteraction = true;
     engine::Ref<engine::SceneObject> _pilotPoint;
-    engine::Ref<Game::Features::DragFeature::FallingObject> _fallingObject;
+    engine::Ref<FallingObject> _fallingObject;
 };
 
 /// A trigger round a doll's hand. An item let go in it is held in place of her own toy, until it is pressed again.
