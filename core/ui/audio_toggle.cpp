@@ -1,0 +1,50 @@
+#include "core/ui/audio_toggle.h"
+
+#include "core/audio/audio_controller_base.h"
+#include "core/audio/audio_stream_container.h"
+#include "core/audio/vibration.h"
+#include "engine/assets/fields.h"
+#include "platform/device.h"
+
+ENGINE_COMPONENT(AudioToggle);
+
+namespace {
+
+engine::Ref<AudioStreamContainer> GroupOf(AudioToggle::Toggles type) {
+    constexpr int kEffects = 0, kVoices = 1, kMusic = 2;
+    using enum AudioToggle::Toggles;
+    return AudioControllerBase::GetGroup(type == FX ? kEffects : type == Voice ? kVoices : kMusic);
+}
+
+}  // namespace
+
+void AudioToggle::Describe(engine::Fields& fields) {
+    ToggleButton::Describe(fields);
+    fields.Optional("ToggleType", ToggleType);
+}
+
+void AudioToggle::Awake() {
+    const bool canVibrate = platform::Device::Platform() == platform::RuntimePlatform::Android;
+    if (ToggleType == Toggles::MusicDeprecated || (ToggleType == Toggles::Vibro && !canVibrate)) Owner()->SetActive(false);
+    else ToggleButton::Awake();
+}
+
+void AudioToggle::OnEnable() {
+    if (!toggle) return;
+    active = false;
+    SetToggle(IsSilenced());
+    active = true;
+}
+
+bool AudioToggle::IsSilenced() const {
+    if (ToggleType == Toggles::Sounds) return AudioControllerBase::GetVolume() == 0.f;
+    if (ToggleType == Toggles::Vibro) return !Vibration::IsEnabled();
+    return GroupOf(ToggleType)->IsMuted();
+}
+
+void AudioToggle::OnValueChanged(bool val) {
+    if (!active) return;
+    if (ToggleType == Toggles::Sounds) AudioControllerBase::Mute(val, true);
+    else if (ToggleType == Toggles::Vibro) Vibration::SetEnabled(!val, true);
+    else GroupOf(ToggleType)->Mute(val, false);
+}
