@@ -29,6 +29,13 @@ public:
         return found;
     }
 
+    /// In the order of their names.
+    std::vector<Entry> All() const {
+        std::vector<Entry> entries;
+        for (const auto& [name, entry] : _byName) entries.push_back(entry);
+        return entries;
+    }
+
 private:
     std::map<std::string, Entry, std::less<>> _byName;
 };

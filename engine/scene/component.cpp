@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/base/class_table.h"
+#include "engine/scene/component_classes.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ void ComponentClass::Register(const ComponentClass& componentClass) {
 
 const ComponentClass* ComponentClass::Find(std::string_view name) {
     return Classes().Find(name);
+}
+
+std::vector<const ComponentClass*> AllComponentClasses() {
+    return Classes().All();
 }
 
 void Component::SetEnabled(bool enabled) {

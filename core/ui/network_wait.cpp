@@ -1,4 +1,4 @@
-#include "core/ui/internet_wait.h"
+#include "core/ui/network_wait.h"
 
 #include "core/localization/localization_manager.h"
 #include "core/runtime/coroutine_handler.h"
