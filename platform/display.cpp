@@ -12,9 +12,13 @@ int chosenLevel = std::numeric_limits<int>::max();
 
 }  // namespace
 
-bool Orientation::IsLandscape() { return engine::Screen::Width() >= engine::Screen::Height(); }
+bool Orientation::IsLandscape() {
+    return engine::Screen::Width() >= engine::Screen::Height();
+}
 
-int Quality::Level() { return std::clamp(chosenLevel, 0, static_cast<int>(names.size()) - 1); }
+int Quality::Level() {
+    return std::clamp(chosenLevel, 0, static_cast<int>(names.size()) - 1);
+}
 
 void Quality::SetLevel(int level, bool applyCostlyChanges) {
     chosenLevel = level;

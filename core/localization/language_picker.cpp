@@ -23,31 +23,56 @@ namespace WEQ::Localization {
 
 std::string LangButton::GetLangText(Language lang) {
     switch (lang) {
-    case Language::Belarusian: return "Мова: Беларуская";
-    case Language::Catalan: return "Idioma: català";
-    case Language::Chinese: return "语言中文";
-    case Language::Czech: return "Jazyk: čeština";
-    case Language::Danish: return "Sprog: dansk";
-    case Language::Dutch: return "Taal: Nederlands";
-    case Language::Finnish: return "Suomalainen";
-    case Language::French: return "Langue: Française";
-    case Language::German: return "Sprache: Deutsche";
-    case Language::Greek: return "ελληνική γλώσσα";
-    case Language::Indonesian: return "Bahasa: Indonesia";
-    case Language::Italian: return "lingua italiana";
-    case Language::Japanese: return "日本語";
-    case Language::Korean: return "언어 한국어";
-    case Language::Norwegian: return "Norsk språk";
-    case Language::Polish: return "Język: Polski";
-    case Language::Portuguese: return "Idioma: Portugues";
-    case Language::Romanian: return "limba română";
-    case Language::Russian: return "Язык: Русский";
-    case Language::Spanish: return "Lengua: Española";
-    case Language::Turkish: return "Dil Türkçe";
-    case Language::Ukrainian: return "Мова: Українська";
-    case Language::Vietnamese: return "Tiếng việt";
-    case Language::Hindi: return "भाषा हिंदी";
-    default: return "Language: " + EnumName(lang);
+        case Language::Belarusian:
+            return "Мова: Беларуская";
+        case Language::Catalan:
+            return "Idioma: català";
+        case Language::Chinese:
+            return "语言中文";
+        case Language::Czech:
+            return "Jazyk: čeština";
+        case Language::Danish:
+            return "Sprog: dansk";
+        case Language::Dutch:
+            return "Taal: Nederlands";
+        case Language::Finnish:
+            return "Suomalainen";
+        case Language::French:
+            return "Langue: Française";
+        case Language::German:
+            return "Sprache: Deutsche";
+        case Language::Greek:
+            return "ελληνική γλώσσα";
+        case Language::Indonesian:
+            return "Bahasa: Indonesia";
+        case Language::Italian:
+            return "lingua italiana";
+        case Language::Japanese:
+            return "日本語";
+        case Language::Korean:
+            return "언어 한국어";
+        case Language::Norwegian:
+            return "Norsk språk";
+        case Language::Polish:
+            return "Język: Polski";
+        case Language::Portuguese:
+            return "Idioma: Portugues";
+        case Language::Romanian:
+            return "limba română";
+        case Language::Russian:
+            return "Язык: Русский";
+        case Language::Spanish:
+            return "Lengua: Española";
+        case Language::Turkish:
+            return "Dil Türkçe";
+        case Language::Ukrainian:
+            return "Мова: Українська";
+        case Language::Vietnamese:
+            return "Tiếng việt";
+        case Language::Hindi:
+            return "भाषा हिंदी";
+        default:
+            return "Language: " + EnumName(lang);
     }
 }
 
@@ -71,7 +96,9 @@ void LangButton::OnEnable() {
     LocalizationManager::OnLanguageLoaded += {this, &LangButton::SetSprite};
 }
 
-void LangButton::OnDisable() { LocalizationManager::OnLanguageLoaded -= {this, &LangButton::SetSprite}; }
+void LangButton::OnDisable() {
+    LocalizationManager::OnLanguageLoaded -= {this, &LangButton::SetSprite};
+}
 
 void LangButton::ParseIcons() {
     lang_icons.clear();
@@ -79,8 +106,10 @@ void LangButton::ParseIcons() {
         if (!lang_array[i]) continue;
         const std::string name = lang_array[i]->Name();
         const auto lang = Utils::ToEnum<Language>(name);
-        if (lang != Language::None) lang_icons[lang] = i;
-        else WEQDebugExtensions::Error(WEQDebug::Localization, "Icon Key should be language name, but is: " + name);
+        if (lang != Language::None)
+            lang_icons[lang] = i;
+        else
+            WEQDebugExtensions::Error(WEQDebug::Localization, "Icon Key should be language name, but is: " + name);
     }
 }
 
@@ -116,7 +145,9 @@ void LangButton::SpawnToggles() {
     toggles_parrent->SetActive(wasActive);
 }
 
-void LangToggle::Describe(Fields& fields) { fields.Optional("lang", lang); }
+void LangToggle::Describe(Fields& fields) {
+    fields.Optional("lang", lang);
+}
 
 void LangToggle::Awake() {
     if (!Languages::IsAvailable(lang)) return Owner()->SetActive(false);
@@ -144,8 +175,10 @@ void SlidingPanel::Awake() {
 }
 
 void SlidingPanel::Init() {
-    if (scroller) children = scroller->content->GetComponentsInChildren<LangToggle>();
-    else WEQDebugExtensions::Warning(WEQDebug::Localization, "SlidingPanel have no ScrollRect in childrens");
+    if (scroller)
+        children = scroller->content->GetComponentsInChildren<LangToggle>();
+    else
+        WEQDebugExtensions::Warning(WEQDebug::Localization, "SlidingPanel have no ScrollRect in childrens");
     if (Rotator) Rotator->Owner()->SetLocalEulerAngles({});
     isMoving = false;
     sliderShown = !default_hidden;
@@ -165,7 +198,8 @@ void SlidingPanel::ShowMenu() {
         // An angle a hair below zero reads as a whole turn.
         const float angle = std::abs(DeltaAngle(0.f, arrow->LocalEulerAngles().z));
         const Action<float> turn{arrow, [arrow](float degrees) { arrow->SetLocalEulerAngles({0.f, 0.f, degrees}); }};
-        StartRoutine(DoSmoothInstruction(angle, sliderShown ? kHalfTurn : 0.f, sliderDeuration, turn).OnComplete(stop).Run());
+        StartRoutine(
+            DoSmoothInstruction(angle, sliderShown ? kHalfTurn : 0.f, sliderDeuration, turn).OnComplete(stop).Run());
     }
     const Vec3 target(GetSlidingTarget(sliderShown, Slider), 0.f);
     const Action<Vec3> move{Owner(), &SceneObject::SetLocalPosition};
@@ -173,13 +207,16 @@ void SlidingPanel::ShowMenu() {
 }
 
 void SlidingPanel::QueueScrollToLanguage() {
-    const auto current = std::ranges::find_if(children, [](const Ref<LangToggle>& child) { return child && child->lang == Languages::GetLanguage(); });
+    const auto current = std::ranges::find_if(
+        children, [](const Ref<LangToggle>& child) { return child && child->lang == Languages::GetLanguage(); });
     if (current == children.end()) return;
     const float pos = GetScrollPos(static_cast<int>(current - children.begin()));
     NextFrameCall::Add({this, [this, pos] { ScrollToActive(pos); }});
 }
 
-Vec2 SlidingPanel::GetSlidingTarget(bool show, Ref<RectTransform> t) const { return show ? t->Size() * slide_direction : Vec2(); }
+Vec2 SlidingPanel::GetSlidingTarget(bool show, Ref<RectTransform> t) const {
+    return show ? t->Size() * slide_direction : Vec2();
+}
 
 float SlidingPanel::GetScrollPos(int active_item) const {
     return children.size() < 2 ? 1.f : static_cast<float>(active_item) / static_cast<float>(children.size() - 1);

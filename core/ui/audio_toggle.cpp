@@ -25,8 +25,10 @@ void AudioToggle::Describe(engine::Fields& fields) {
 
 void AudioToggle::Awake() {
     const bool canVibrate = platform::Device::Platform() == platform::RuntimePlatform::Android;
-    if (ToggleType == Toggles::MusicDeprecated || (ToggleType == Toggles::Vibro && !canVibrate)) Owner()->SetActive(false);
-    else ToggleButton::Awake();
+    if (ToggleType == Toggles::MusicDeprecated || (ToggleType == Toggles::Vibro && !canVibrate))
+        Owner()->SetActive(false);
+    else
+        ToggleButton::Awake();
 }
 
 void AudioToggle::OnEnable() {
@@ -44,7 +46,10 @@ bool AudioToggle::IsSilenced() const {
 
 void AudioToggle::OnValueChanged(bool val) {
     if (!active) return;
-    if (ToggleType == Toggles::Sounds) AudioControllerBase::Mute(val, true);
-    else if (ToggleType == Toggles::Vibro) Vibration::SetEnabled(!val, true);
-    else GroupOf(ToggleType)->Mute(val, false);
+    if (ToggleType == Toggles::Sounds)
+        AudioControllerBase::Mute(val, true);
+    else if (ToggleType == Toggles::Vibro)
+        Vibration::SetEnabled(!val, true);
+    else
+        GroupOf(ToggleType)->Mute(val, false);
 }

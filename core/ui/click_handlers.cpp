@@ -19,7 +19,9 @@ constexpr int kClickBuzzMilliseconds = 20;
 
 }  // namespace
 
-void PointerClickBase::Awake() { selectable = GetComponent<Selectable>(); }
+void PointerClickBase::Awake() {
+    selectable = GetComponent<Selectable>();
+}
 
 void PointerClickBase::OnPointerClick(PointerEvent& event) {
     if (!selectable || selectable->IsInteractable()) Click(&event);
@@ -30,7 +32,9 @@ WEQ::PointerClickHandler& WEQ::PointerClickHandler::OnClick(Action<PointerEvent*
     return *this;
 }
 
-void AnimatedControl::Describe(Fields& fields) { fields.Optional("center_pivot", center_pivot); }
+void AnimatedControl::Describe(Fields& fields) {
+    fields.Optional("center_pivot", center_pivot);
+}
 
 void AnimatedControl::Awake() {
     rectTransform = RectTransform::Of(Owner());
@@ -50,9 +54,13 @@ void ToggleButton::Awake() {
     AnimatedControl::Awake();
 }
 
-void ToggleButton::SetToggle(bool param) { toggle->SetIsOn(param); }
+void ToggleButton::SetToggle(bool param) {
+    toggle->SetIsOn(param);
+}
 
-void ButtonClickSound::Describe(Fields& fields) { fields.Method("Play", this, &ButtonClickSound::Play); }
+void ButtonClickSound::Describe(Fields& fields) {
+    fields.Method("Play", this, &ButtonClickSound::Play);
+}
 
 void ButtonClickSound::Play() {
     AudioControllerBase::Play(WEQSettings::settings().click_btn_sound).IgnorePause(true).Start();

@@ -26,13 +26,21 @@ void DialoguePanel::Describe(Fields& fields) {
 }
 
 void DialoguePanel::OnVisibilityChanged(bool visible) {
-    if (!visible && disable_on_overlap_view) ShowPannel(false);
-    else ActivatePanelObjects(visible);
+    if (!visible && disable_on_overlap_view)
+        ShowPannel(false);
+    else
+        ActivatePanelObjects(visible);
 }
 
-void DialoguePanel::Awake() { blocker_handler = blocker->GetOrAddComponent<PointerClickHandler>(); }
-void DialoguePanel::Start() { ShowPannel(false, false); }
-void DialoguePanel::OnEnable() { blocker_handler->click += {this, &DialoguePanel::OnBlockerTapped}; }
+void DialoguePanel::Awake() {
+    blocker_handler = blocker->GetOrAddComponent<PointerClickHandler>();
+}
+void DialoguePanel::Start() {
+    ShowPannel(false, false);
+}
+void DialoguePanel::OnEnable() {
+    blocker_handler->click += {this, &DialoguePanel::OnBlockerTapped};
+}
 
 void DialoguePanel::OnDisable() {
     if (blocker_handler) blocker_handler->click -= {this, &DialoguePanel::OnBlockerTapped};
@@ -60,7 +68,8 @@ void DialoguePanel::TweenAnimation(bool show, Callback complete) {
         SetBodyScale(Vec3(show ? 1.f : 0.f));
         return complete();
     }
-    DoSmoothInstruction motion(pannel->Owner()->LocalScale(), Vec3(show ? 1.f : 0.f), anim_duration, {this, &DialoguePanel::SetBodyScale});
+    DoSmoothInstruction motion(pannel->Owner()->LocalScale(), Vec3(show ? 1.f : 0.f), anim_duration,
+                               {this, &DialoguePanel::SetBodyScale});
     showRoutine = StartRoutine(motion.SetUnscaleTime(true).OnComplete(complete).Run());
 }
 
@@ -69,7 +78,9 @@ void DialoguePanel::NoTweenAction(bool show) {
     show ? ActivateView() : DeactivateView();
 }
 
-void DialoguePanel::SetBodyScale(Vec3 scale) { pannel->Owner()->SetLocalScale(scale); }
+void DialoguePanel::SetBodyScale(Vec3 scale) {
+    pannel->Owner()->SetLocalScale(scale);
+}
 
 void DialoguePanel::ActivatePanelObjects(bool param) {
     pannel->Owner()->SetActive(param);

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kPlugRefreshSeconds = 1.f;
 
-bool IsRussian() { return LocalizationManager::GetLanguage() == Languages::Language::Russian; }
+bool IsRussian() {
+    return LocalizationManager::GetLanguage() == Languages::Language::Russian;
+}
 
 }  // namespace
 
@@ -44,14 +46,17 @@ bool WaitAllowInternet::MoveNext() {
     if (std::exchange(currentReachability, level) != level || (isDisplayDialog && !isDisplayDialog())) {
         HideMessage();
     } else if (!std::exchange(_dialogVisible, true)) {
-        if (onCarrier) ShowWiFiQuestion();
-        else panel = WarningPanel::Show(LangTextWaitNetworcConnection(), true, true)->SetEndlessProgress(true);
+        if (onCarrier)
+            ShowWiFiQuestion();
+        else
+            panel = WarningPanel::Show(LangTextWaitNetworcConnection(), true, true)->SetEndlessProgress(true);
     }
     return true;
 }
 
 void WaitAllowInternet::ShowWiFiQuestion() {
-    panel = WarningPanel::Show(IsRussian() ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only", true, true);
+    panel = WarningPanel::Show(
+        IsRussian() ? "Рекомендуется использовать только сеть WiFi" : "Recommended to use WiFi only", true, true);
     panel->SetToggle(IsRussian() ? "Использовать WiFi сеть" : "Using WiFi only")
         ->OnAccept({panel, [asked = panel] { asked->TryGetToggleValue(isUseWiFiOnly); }})
         ->OnCancel([] { isUseWiFiOnly = false; });
@@ -63,7 +68,8 @@ void WaitAllowInternet::HideMessage() {
     _dialogVisible = false;
 }
 
-Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable, WaitAllowInternet::Predicate isDisplayDialog) {
+Routine NetworkReachabilityHandler::WaitAllowLoading(WaitAllowInternet::Predicate IsStillWaitReachable,
+                                                     WaitAllowInternet::Predicate isDisplayDialog) {
     WaitAllowInternet wait(IsStillWaitReachable, isDisplayDialog);
     while (wait.MoveNext()) co_await NextFrame();
 }
@@ -81,7 +87,9 @@ void NoInternetPlug::OnEnable() {
     _repeat = DelayedCallHandler::InvokeRepeating({this, &NoInternetPlug::Refresh}, kPlugRefreshSeconds);
 }
 
-void NoInternetPlug::OnDisable() { std::exchange(_repeat, nullptr).Stop(); }
+void NoInternetPlug::OnDisable() {
+    std::exchange(_repeat, nullptr).Stop();
+}
 
 void NoInternetPlug::OnPointerDown(PointerEvent&) {
     if (_repeat && !Network::IsReachable()) EventSystem::SetSelected(Owner());

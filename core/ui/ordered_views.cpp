@@ -13,8 +13,10 @@ ENGINE_COMPONENT(OrderedViewsManager::OrderedViewsComponent);
 
 bool ViewNode::IsLost() const {
     if (_view) return false;
-    Log::Warning(fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was "
-                             "called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle.", order));
+    Log::Warning(
+        fmt::format("Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was "
+                    "called.\nPlease check if you forgot to call `this.RemoveView()` in the view's life cycle.",
+                    order));
     return true;
 }
 
@@ -61,8 +63,10 @@ void OrderedViewsManager::FollowAdverts() {
 
 ViewNode::Ptr OrderedViewsManager::Seek(Ref<IOrderedView> view, bool& topChanged) {
     for (ViewNode::Ptr node = _top; node; node = node->down()) {
-        if (node->IsLost()) topChanged |= node->Delete();
-        else if (*node == view) return node;
+        if (node->IsLost())
+            topChanged |= node->Delete();
+        else if (*node == view)
+            return node;
     }
     return nullptr;
 }
@@ -88,8 +92,9 @@ void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
                                       : _top = std::make_shared<ViewNode>(view, target);
     if (node == _top) return Refresh(false);
 
-    Log::Info(fmt::format("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
-                          target, _top->order, AsObject(_top->value().Get())->ClassName()));
+    Log::Info(fmt::format(
+        "Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}", target,
+        _top->order, AsObject(_top->value().Get())->ClassName()));
     if (topChanged) Refresh(false);
     if (!node->TryVisibilityChange(false, true)) node->Delete();
 }
@@ -129,7 +134,9 @@ bool OrderedViewsManager::IsVisibilityAny() {
     return global_visible && _top;
 }
 
-int OrderedViewsManager::GetNextOrder() { return _top ? _top->order + 1 : 1; }
+int OrderedViewsManager::GetNextOrder() {
+    return _top ? _top->order + 1 : 1;
+}
 
 ViewNode::Ptr OrderedViewsManager::lowestNode() {
     ViewNode::Ptr node = _top;
@@ -154,7 +161,9 @@ void OrderedGameObject::OnDisable() {
     if (naturalChange) OrderedViewsManager::RemoveView(this);
 }
 
-void OrderedGameObject::OnDestroy() { OrderedViewsManager::RemoveView(this); }
+void OrderedGameObject::OnDestroy() {
+    OrderedViewsManager::RemoveView(this);
+}
 
 void OrderedGameObject::OnVisibilityChanged(bool visible) {
     naturalChange = false;

@@ -44,10 +44,13 @@ void PausePanel::OnApplicationPause(bool paused) {
 void PausePanel::ShowPannel(bool param, bool use_tween) {
     DialoguePanel::ShowPannel(param, use_tween);
     if (defaultSleepTimeout == kNotRead) defaultSleepTimeout = Device::SleepTimeout();
-    if (defaultSleepTimeout != Device::kNeverSleep) Device::SetSleepTimeout(param ? Device::kNeverSleep : defaultSleepTimeout);
+    if (defaultSleepTimeout != Device::kNeverSleep)
+        Device::SetSleepTimeout(param ? Device::kNeverSleep : defaultSleepTimeout);
 }
 
-void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }
+void PausePanel::OnBlockerClick() {
+    PauseManager::SetPause(false);
+}
 
 void PausePanel::OnPause(bool pause) {
     if (!AdsInterop::isFullscreenAdVisible()) ShowPannel(pause);
@@ -64,5 +67,9 @@ void PauseButton::Describe(Fields& fields) {
     fields.Optional("pause", pause);
 }
 
-void PauseButton::OnButtonClick() { PauseManager::SetPause(pause); }
-void PauseToggleButton::OnButtonClick() { PauseManager::TogglePause(); }
+void PauseButton::OnButtonClick() {
+    PauseManager::SetPause(pause);
+}
+void PauseToggleButton::OnButtonClick() {
+    PauseManager::TogglePause();
+}

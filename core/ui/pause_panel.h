@@ -5,7 +5,8 @@
 
 namespace WEQ {
 
-/// Is open while the game is paused. The back key pauses and resumes, and so a scene with one needs no other use for it.
+/// Is open while the game is paused. The back key pauses and resumes, and so a scene with one needs no other use for
+/// it.
 class PausePanel : public DialoguePanel {
 public:
     void Describe(engine::Fields& fields) override;

@@ -31,17 +31,24 @@ void QualitySettingsMenu::Awake() {
     decreaseLevel->OnClick({this, &QualitySettingsMenu::DecreseLevel});
 }
 
-void QualitySettingsMenu::OnEnable() { SetLevel(Quality::Level()); }
-void QualitySettingsMenu::OnDisable() { Quality::SetLevel(_targetLevel, true); }
+void QualitySettingsMenu::OnEnable() {
+    SetLevel(Quality::Level());
+}
+void QualitySettingsMenu::OnDisable() {
+    Quality::SetLevel(_targetLevel, true);
+}
 
 void QualitySettingsMenu::SetLevel(int level) {
     _targetLevel = std::clamp(level, 0, levelCount);
-    fillProgress->SetAnchorMax({levelCount > 0 ? static_cast<float>(_targetLevel) / static_cast<float>(levelCount) : 1.f, 1.f});
+    fillProgress->SetAnchorMax(
+        {levelCount > 0 ? static_cast<float>(_targetLevel) / static_cast<float>(levelCount) : 1.f, 1.f});
     levelName->SetText(GetLevelName(_targetLevel));
     Prefs::SetInt(settingLevelPref, _targetLevel);
 }
 
-std::string QualitySettingsMenu::GetLevelName(int level) const { return Quality::names.at(level); }
+std::string QualitySettingsMenu::GetLevelName(int level) const {
+    return Quality::names.at(level);
+}
 
 void QualitySettingsMenu::IncreaseLevel(PointerEvent*) {
     if (_targetLevel < levelCount) SetLevel(_targetLevel + 1);

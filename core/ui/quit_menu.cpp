@@ -21,9 +21,13 @@ void QuitMenu::Describe(Fields& fields) {
     fields.Method("HideDialogue", this, &QuitMenu::HideDialogue);
 }
 
-Action<Key> QuitMenu::KeyHandler() { return {this, static_cast<void (QuitMenu::*)(Key)>(&QuitMenu::ShowQuitDialogue)}; }
+Action<Key> QuitMenu::KeyHandler() {
+    return {this, static_cast<void (QuitMenu::*)(Key)>(&QuitMenu::ShowQuitDialogue)};
+}
 
-void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, KeyHandler()); }
+void QuitMenu::OnEnable() {
+    KeyListener::AddKey(Key::Escape, KeyHandler());
+}
 
 void QuitMenu::OnDisable() {
     KeyListener::OnKeyPressed -= KeyHandler();

@@ -34,9 +34,11 @@ std::optional<Ruler> RulerFor(Align align, float firstEdge, float center, float 
     return Ruler{align < Align::center ? firstEdge : secondEdge};
 }
 
-std::array<std::optional<Ruler>, 2> Rulers(Ref<Camera> camera, Alignment::hAlignment horizontal, Alignment::vAlignment vertical) {
+std::array<std::optional<Ruler>, 2> Rulers(Ref<Camera> camera, Alignment::hAlignment horizontal,
+                                           Alignment::vAlignment vertical) {
     if (!camera) return {};
-    const Vec3 center = camera->Owner()->Position(), min = GetScreen::MinWorld(camera), max = GetScreen::MaxWorld(camera);
+    const Vec3 center = camera->Owner()->Position(), min = GetScreen::MinWorld(camera),
+               max = GetScreen::MaxWorld(camera);
     return {RulerFor(horizontal, min.x, center.x, max.x), RulerFor(vertical, max.y, center.y, min.y)};
 }
 
@@ -66,7 +68,8 @@ void SmartAspectRatio::Awake() {
     if (Approximately(ratio, defaultAspect)) return;
 
     const int hundredths = RoundToInt(ratio * 100.f);
-    const auto entry = std::ranges::find_if(aspects, [&](const Aspect& a) { return a.y == 0 || a.x * 100 / a.y <= hundredths; });
+    const auto entry =
+        std::ranges::find_if(aspects, [&](const Aspect& a) { return a.y == 0 || a.x * 100 / a.y <= hundredths; });
     if (entry != aspects.end() && entry->type != 0.f) {
         Camera& camera = *GetComponent<Camera>();
         camera.orthographicSize = SizeForAspect(camera.orthographicSize, camera.Aspect(), entry->type, defaultAspect);
@@ -91,7 +94,9 @@ bool OrientationMonitor::IsLandscape() {
     return agent->landscape;
 }
 
-bool OrientationMonitor::CheckLandscapeOrientation() { return platform::Orientation::IsLandscape(); }
+bool OrientationMonitor::CheckLandscapeOrientation() {
+    return platform::Orientation::IsLandscape();
+}
 
 void OrientationMonitor::Awake() {
     AgentObject::Awake();
@@ -104,13 +109,17 @@ void OrientationMonitor::Update() {
     changed.Invoke();
 }
 
-Vec3 Alignment::CalculatePosition(Ref<Camera> mainCamera, hAlignment horizontal, vAlignment vertical, Vec3 position, float xOffset, float yOffset) {
+Vec3 Alignment::CalculatePosition(Ref<Camera> mainCamera, hAlignment horizontal, vAlignment vertical, Vec3 position,
+                                  float xOffset, float yOffset) {
     const auto [x, y] = Rulers(mainCamera, horizontal, vertical);
     return {x ? x->zero + x->unit * xOffset : position.x, y ? y->zero + y->unit * yOffset : position.y, position.z};
 }
 
-Vec2 Alignment::CalculateOffsetForPosition(Ref<Camera> mainCamera, hAlignment horizontal, vAlignment vertical, Vec3 position) {
-    const auto measure = [](const std::optional<Ruler>& ruler, float at) { return ruler && ruler->unit != 0.f ? (at - ruler->zero) / ruler->unit : 0.f; };
+Vec2 Alignment::CalculateOffsetForPosition(Ref<Camera> mainCamera, hAlignment horizontal, vAlignment vertical,
+                                           Vec3 position) {
+    const auto measure = [](const std::optional<Ruler>& ruler, float at) {
+        return ruler && ruler->unit != 0.f ? (at - ruler->zero) / ruler->unit : 0.f;
+    };
     const auto [x, y] = Rulers(mainCamera, horizontal, vertical);
     return {measure(x, position.x), measure(y, position.y)};
 }
@@ -135,7 +144,8 @@ void Alignment::Start() {
 
 void Alignment::SetAlignment() {
     Owner()->SetPosition(CalculatePosition(GetScreen::FindCamera(), relative ? hAlignment::centerRelative : hAlign,
-                                           relative ? vAlignment::centerRelative : vAlign, Owner()->Position(), xOffset, yOffset));
+                                           relative ? vAlignment::centerRelative : vAlign, Owner()->Position(), xOffset,
+                                           yOffset));
 }
 
 void Alignment::GetRelativePosition() {

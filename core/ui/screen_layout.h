@@ -35,7 +35,8 @@ public:
     int defaultAspectX = 16;
     int defaultAspectY = 9;
     /// Widest first: a screen takes the first that is not wider than itself.
-    std::vector<Aspect> aspects{{13, 6, 1}, {37, 18, 1}, {18, 9, 1}, {16, 9, 0}, {17, 10, 2}, {16, 10, 2}, {3, 2, 1}, {4, 3, 1}};
+    std::vector<Aspect> aspects{{13, 6, 1},  {37, 18, 1}, {18, 9, 1}, {16, 9, 0},
+                                {17, 10, 2}, {16, 10, 2}, {3, 2, 1},  {4, 3, 1}};
 };
 
 /// Tells when the screen turns between landscape and portrait, if the game lets it.
@@ -65,8 +66,8 @@ public:
     ENGINE_NESTED_ENUM(hAlignment, none, left, center, right, centerRelative);
     ENGINE_NESTED_ENUM(vAlignment, none, top, center, bottom, centerRelative);
 
-    static engine::Vec3 CalculatePosition(engine::Ref<engine::Camera> mainCamera, hAlignment horizontal, vAlignment vertical,
-                                          engine::Vec3 position, float xOffset, float yOffset);
+    static engine::Vec3 CalculatePosition(engine::Ref<engine::Camera> mainCamera, hAlignment horizontal,
+                                          vAlignment vertical, engine::Vec3 position, float xOffset, float yOffset);
     static engine::Vec2 CalculateOffsetForPosition(engine::Ref<engine::Camera> mainCamera, hAlignment horizontal,
                                                    vAlignment vertical, engine::Vec3 position);
 

@@ -20,11 +20,15 @@ ServiceMessage::Message ServiceMessage::Show(const std::string& message, float d
 
 void ServiceMessage::Hide(float delay) {
     if (!agent || agent->is_empty_prefab) return;
-    if (delay > 0.f) agent->CallAfter(delay, [] { Hide(); });
-    else agent->Owner()->SetActive(false);
+    if (delay > 0.f)
+        agent->CallAfter(delay, [] { Hide(); });
+    else
+        agent->Owner()->SetActive(false);
 }
 
-void ServiceMessage::Describe(Fields& fields) { fields.Required("message", message); }
+void ServiceMessage::Describe(Fields& fields) {
+    fields.Required("message", message);
+}
 
 ServiceMessage::Message ServiceMessage::SetPosition(TextAlign anchor) {
     if (is_empty_prefab) return this;

@@ -15,13 +15,19 @@ void SwitchBackToScene::Describe(engine::Fields& fields) {
     fields.Method("Action", this, &SwitchBackToScene::Action);
 }
 
-void SwitchBackToScene::OnEnable() { KeyListener::AddKey(engine::Key::Escape, {this, &SwitchBackToScene::ProcessKey}); }
-void SwitchBackToScene::OnDisable() { KeyListener::OnKeyPressed -= {this, &SwitchBackToScene::ProcessKey}; }
+void SwitchBackToScene::OnEnable() {
+    KeyListener::AddKey(engine::Key::Escape, {this, &SwitchBackToScene::ProcessKey});
+}
+void SwitchBackToScene::OnDisable() {
+    KeyListener::OnKeyPressed -= {this, &SwitchBackToScene::ProcessKey};
+}
 
 void SwitchBackToScene::ProcessKey(engine::Key key) {
     if (key == engine::Key::Escape) Action();
 }
 
-void SwitchBackToScene::Action() { SceneLoaderBase::SwitchToScene(sceneName.empty() ? engine::EnumName(target_scene) : sceneName); }
+void SwitchBackToScene::Action() {
+    SceneLoaderBase::SwitchToScene(sceneName.empty() ? engine::EnumName(target_scene) : sceneName);
+}
 
 }  // namespace WEQ::SceneManagement

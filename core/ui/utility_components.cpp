@@ -9,7 +9,9 @@ ENGINE_COMPONENT(UpdateAppButton);
 ENGINE_COMPONENT(WEQ::Utility::DestroyWithDelay);
 ENGINE_COMPONENT(WEQ::Utility::ObsoletedPrefabComponent);
 
-void UpdateAppButton::Awake() { Owner()->SetActive(false); }
+void UpdateAppButton::Awake() {
+    Owner()->SetActive(false);
+}
 
 namespace WEQ::Utility {
 
@@ -18,12 +20,17 @@ void DestroyWithDelay::Describe(engine::Fields& fields) {
     fields.Method("OnStart", this, &DestroyWithDelay::OnStart);
 }
 
-void DestroyWithDelay::OnStart() { engine::Destroy(Owner(), seconds); }
+void DestroyWithDelay::OnStart() {
+    engine::Destroy(Owner(), seconds);
+}
 
-void ObsoletedPrefabComponent::Describe(engine::Fields& fields) { fields.Optional("comment", comment); }
+void ObsoletedPrefabComponent::Describe(engine::Fields& fields) {
+    fields.Optional("comment", comment);
+}
 
 void ObsoletedPrefabComponent::Start() {
-    engine::Log::Error(fmt::format("Game object {} on scene {} are obsoleted: {}", Owner()->Name(), SceneLoaderBase::GetCurrentSceneName(), comment));
+    engine::Log::Error(fmt::format("Game object {} on scene {} are obsoleted: {}", Owner()->Name(),
+                                   SceneLoaderBase::GetCurrentSceneName(), comment));
     Owner()->SetActive(false);
 }
 

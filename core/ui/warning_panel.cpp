@@ -42,16 +42,26 @@ const char* RussianOr(const char* russian, const char* other) {
 
 const char* PleaseWaitText() {
     switch (LocalizationManager::GetLanguage()) {
-    case Language::Arabic: return "ارجوك انتظر";
-    case Language::Chinese: return "请耐心等待";
-    case Language::French: return "S'il vous plaît, attendez";
-    case Language::German: return "Warten Sie mal";
-    case Language::Italian: return "Attendere prego";
-    case Language::Polish: return "Proszę czekać";
-    case Language::Portuguese: return "Por favor aguarde";
-    case Language::Russian: return "Пожалуйста, подождите";
-    case Language::Spanish: return "Por favor espera";
-    default: return "Please wait";
+        case Language::Arabic:
+            return "ارجوك انتظر";
+        case Language::Chinese:
+            return "请耐心等待";
+        case Language::French:
+            return "S'il vous plaît, attendez";
+        case Language::German:
+            return "Warten Sie mal";
+        case Language::Italian:
+            return "Attendere prego";
+        case Language::Polish:
+            return "Proszę czekać";
+        case Language::Portuguese:
+            return "Por favor aguarde";
+        case Language::Russian:
+            return "Пожалуйста, подождите";
+        case Language::Spanish:
+            return "Por favor espera";
+        default:
+            return "Please wait";
     }
 }
 
@@ -88,14 +98,16 @@ Panel WarningPanel::ShowPleaseWait(bool layer_above_fade, bool externalLink) {
 
 Panel WarningPanel::ShowWarningTryLater(bool layer_above_fade, bool isOrderedView) {
     if (IsShown()) return agent;
-    return Show(RussianOr("Ой, что-то сломалось. Пожалуйста, повторите попытку позже.", "Oh, something broken. Please try again later."),
+    return Show(RussianOr("Ой, что-то сломалось. Пожалуйста, повторите попытку позже.",
+                          "Oh, something broken. Please try again later."),
                 layer_above_fade, isOrderedView);
 }
 
 Panel WarningPanel::ShowUpdateApplication() {
     const Panel shown = Show(RussianOr("Пожалуйста, обновите игру!", "Please update!"), true, true);
     const bool hasStore = platform::Device::Platform() == platform::RuntimePlatform::Android;
-    return shown->SetTitle(RussianOr("Вышло важное обновление!", "Update is available!"))->OnAccept(hasStore ? openStorePage : shown->Closer(), false);
+    return shown->SetTitle(RussianOr("Вышло важное обновление!", "Update is available!"))
+        ->OnAccept(hasStore ? openStorePage : shown->Closer(), false);
 }
 
 void WarningPanel::Hide() {
@@ -136,9 +148,13 @@ void WarningPanel::OnVisibilityChanged(bool visible) {
     if (comesBack && endless_process_enabled) StartRoutine(EndlessIndicatorAction(process_indicator));
 }
 
-void WarningPanel::OnPointerClick(PointerEvent&) { click_on_fade(); }
+void WarningPanel::OnPointerClick(PointerEvent&) {
+    click_on_fade();
+}
 
-Callback WarningPanel::Closer() { return {this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage)}; }
+Callback WarningPanel::Closer() {
+    return {this, static_cast<void (WarningPanel::*)()>(&WarningPanel::HideMessage)};
+}
 
 Panel WarningPanel::ShowText(Ref<Text> element, const std::string& message) {
     if (is_empty_prefab) return this;
@@ -147,8 +163,12 @@ Panel WarningPanel::ShowText(Ref<Text> element, const std::string& message) {
     return this;
 }
 
-Panel WarningPanel::SetMessage(const std::string& message) { return ShowText(warning_text, message); }
-Panel WarningPanel::SetTitle(const std::string& message) { return ShowText(tigle_text, message); }
+Panel WarningPanel::SetMessage(const std::string& message) {
+    return ShowText(warning_text, message);
+}
+Panel WarningPanel::SetTitle(const std::string& message) {
+    return ShowText(tigle_text, message);
+}
 
 Panel WarningPanel::OnAccept(Callback on_accept, bool close_on_accept) {
     if (is_empty_prefab) return this;
@@ -201,13 +221,16 @@ Panel WarningPanel::SetImage(std::shared_ptr<Sprite> sprite, bool isBlinking) {
     taps -= {this, &WarningPanel::PressAccept};
     taps += {this, &WarningPanel::PressAccept};
     if (isBlinking) {
-        DoSmoothInstruction blink(image->Alpha(), image->Alpha() == 1.f ? kBlinkAlpha : 1.f, kBlinkSeconds, {image, &Image::SetAlpha});
+        DoSmoothInstruction blink(image->Alpha(), image->Alpha() == 1.f ? kBlinkAlpha : 1.f, kBlinkSeconds,
+                                  {image, &Image::SetAlpha});
         StartRoutine(blink.SetUnscaleTime(true).SetLoop(-1, true).Run());
     }
     return this;
 }
 
-void WarningPanel::PressAccept() { accept_button->onClick(); }
+void WarningPanel::PressAccept() {
+    accept_button->onClick();
+}
 
 Panel WarningPanel::SetEndlessProgress(bool with_rotation) {
     if (endless_process_enabled || !process_indicator) return this;
@@ -222,7 +245,8 @@ Routine WarningPanel::EndlessIndicatorAction(Ref<Image> fillImage) {
     while (fillImage) {
         const float fill = 1.f - std::abs(Repeat(Time::UnscaledNow(), 2.f) - 1.f);
         fillImage->SetFillAmount(fill);
-        if (fill < kIndicatorEnd || fill > 1.f - kIndicatorEnd) fillImage->Owner()->SetLocalScale({-fillImage->Owner()->LocalScale().x, 1.f, 1.f});
+        if (fill < kIndicatorEnd || fill > 1.f - kIndicatorEnd)
+            fillImage->Owner()->SetLocalScale({-fillImage->Owner()->LocalScale().x, 1.f, 1.f});
         co_await NextFrame();
     }
 }
@@ -266,9 +290,13 @@ void WarningPanel::Remove() {
     Destroy(Owner());
 }
 
-void EndlessRotation::Describe(Fields& fields) { fields.Optional("current_speed", current_speed); }
+void EndlessRotation::Describe(Fields& fields) {
+    fields.Optional("current_speed", current_speed);
+}
 
-void EndlessRotation::Update() { Owner()->SetLocalRotation(Owner()->LocalRotation() * rotate_per_frame); }
+void EndlessRotation::Update() {
+    Owner()->SetLocalRotation(Owner()->LocalRotation() * rotate_per_frame);
+}
 
 void EndlessRotation::SetSpeed(Vec3 degrees) {
     current_speed = degrees;

@@ -12,7 +12,9 @@ bool HasBooted() {
     return scene != kFirstScene && scene != engine::EnumName(Scenes::Bootstrap);
 }
 
-bool IsCovered() { return SceneLoaderBase::IsLoadingLevel() || WEQ::ServiceFade::IsCovering(); }
+bool IsCovered() {
+    return SceneLoaderBase::IsLoadingLevel() || WEQ::ServiceFade::IsCovering();
+}
 
 bool EnterScene(const std::string& name) {
     const auto scene = engine::ParseEnum<Scenes>(name);
