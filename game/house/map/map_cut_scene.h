@@ -6,9 +6,7 @@
 #include "game/flow/scenes/initializable.h"
 #include "game/flow/scenes/scenes.h"
 
-namespace Game::Scripts::Common {
 class Scaling;
-}
 namespace Zelvaro::Map {
 class CameraController;
 }
@@ -23,7 +21,7 @@ public:
     void Initialize() override;
 
 private:
-    using Pulse = engine::Ref<Game::Scripts::Common::Scaling>;
+    using Pulse = engine::Ref<Scaling>;
 
     void Construct(engine::Ref<ISoundService> soundService) { _soundService = soundService; }
     void GreetFreePlay();

@@ -4,9 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Game::Scripts::Common {
 class Scaling;
-}
 namespace Zelvaro::Map {
 class CameraController;
 }
@@ -29,7 +27,7 @@ private:
     float _timeToShowHelper = 0.f;
     float _currentTime = 0.f;
     std::vector<engine::Ref<engine::SceneObject>> _buttons;
-    engine::Ref<Game::Scripts::Common::Scaling> _currentScale;
+    engine::Ref<Scaling> _currentScale;
     engine::Ref<ICameraProvider> _cameraProvider;
 };
 
