@@ -28,7 +28,7 @@ Ref<SceneObject> ServiceContainer::canvas() {
         canvas_container->AddComponent<CanvasScaler>()->mode = CanvasScaler::Mode::Expand;
         const auto overlay = canvas_container->AddComponent<Canvas>();
         overlay->SetMode(CanvasMode::Overlay);
-        overlay->SetSortingOrder(kServiceCanvasOrder);
+        overlay->sortingOrder = kServiceCanvasOrder;
         canvas_container->AddComponent<GraphicRaycaster>();
     }
     return canvas_container;
