@@ -10,7 +10,8 @@ namespace {
 std::vector<engine::Callback> answers;
 
 void DeliverAnswers() {
-    for (const engine::Callback& answer : std::exchange(answers, {})) engine::Guarded(answer.GetOwner(), "a service's answer", answer);
+    for (const engine::Callback& answer : std::exchange(answers, {}))
+        engine::Guarded(answer.GetOwner(), "a service's answer", answer);
 }
 
 LocalServices ReadSettings() {

@@ -128,14 +128,16 @@ void MediationManager::Load(AdFormat format) {
 bool MediationManager::IsReady(AdFormat format) const {
     if (!IsEnabled(format)) return false;
     if (format == AdFormat::Banner) return _view && _view->IsReady();
-    const bool isTooSoon = intervalBegan && Time::UnscaledNow() - *intervalBegan < static_cast<float>(Mediation::InterstitialInterval());
+    const bool isTooSoon =
+        intervalBegan && Time::UnscaledNow() - *intervalBegan < static_cast<float>(Mediation::InterstitialInterval());
     return format == AdFormat::Rewarded || !isTooSoon;
 }
 
 void MediationManager::Show(AdFormat format) {
     const auto card = IsReady(format) ? ShowOnTop(kCardTemplate) : nullptr;
     if (!card) return AnswerLater({this, [this, format] { Events(format).showFailed("Ad not ready"); }});
-    card->GetComponent<AdvertCard>()->Begin(format == AdFormat::Rewarded, {this, [this, format](bool watched) { Finish(format, watched); }},
+    card->GetComponent<AdvertCard>()->Begin(format == AdFormat::Rewarded,
+                                            {this, [this, format](bool watched) { Finish(format, watched); }},
                                             {this, [this, format] { Events(format).clicked(); }});
     AnswerLater({this, [this, format] {
                      Events(format).shown();
@@ -162,7 +164,8 @@ Ref<AdView> MediationManager::GetAdView(AdSize size) {
 
 void MediationManager::OpenDebugger() const {
     for (const AdFormat format : EnumValues<AdFormat>()) {
-        Log::Info(fmt::format("{} {}: enabled {}, ready {}", _id, EnumName(format), IsEnabled(format), IsReady(format)));
+        Log::Info(
+            fmt::format("{} {}: enabled {}, ready {}", _id, EnumName(format), IsEnabled(format), IsReady(format)));
     }
 }
 

@@ -71,13 +71,15 @@ void AppUpdateBridge::check(std::shared_ptr<AppUpdateListener> listener) {
 }
 
 bool Links::Open(const std::string& address) {
-    const bool isKnownKind = address.starts_with("https://") || address.starts_with("http://") || address.starts_with("market://");
+    const bool isKnownKind =
+        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("market://");
     if (!isKnownKind || std::ranges::any_of(address, [](unsigned char letter) { return letter <= ' '; })) {
         engine::Log::Warning("Not a web or store address, so not opened: " + address);
         return false;
     }
     opened(address);
-    if (HasWindow() && SDL_OpenURL(address.c_str()) != 0) engine::Log::Warning(std::string("Could not open the link: ") + SDL_GetError());
+    if (HasWindow() && SDL_OpenURL(address.c_str()) != 0)
+        engine::Log::Warning(std::string("Could not open the link: ") + SDL_GetError());
     return true;
 }
 

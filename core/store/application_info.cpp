@@ -17,7 +17,8 @@ using platform::RuntimePlatform;
 namespace {
 
 constexpr int kDaysBetweenUpdates = 2;
-constexpr const char* kUserAgent = "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
+constexpr const char* kUserAgent =
+    "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
 
 struct AppiOSLookup {
     void Describe(Fields& fields) { fields.Optional("results", results); }
@@ -35,7 +36,9 @@ public:
         return at != _rest.npos;
     }
     std::string UpTo(std::string_view marker) const { return std::string(_rest.substr(0, _rest.find(marker))); }
-    std::string UpToAnyOf(std::string_view letters) const { return std::string(_rest.substr(0, _rest.find_first_of(letters))); }
+    std::string UpToAnyOf(std::string_view letters) const {
+        return std::string(_rest.substr(0, _rest.find_first_of(letters)));
+    }
 
 private:
     std::string_view _rest;
@@ -119,7 +122,8 @@ std::shared_ptr<WebRequest> ApplicationInfo::UpdateCurrent(Action<Ptr> handler, 
     loader = std::make_shared<ApplicationInfoLoader>(platform, known);
     loader->onLoaded += handler;
     loader->onLoaded += &OnCurrentInfoUpdated;
-    const auto addressOf = platform == RuntimePlatform::Android ? ApplicationInfoLoader::GetAndroidAppInfoURL : ApplicationInfoLoader::GetiOSAppInfoURL;
+    const auto addressOf = platform == RuntimePlatform::Android ? ApplicationInfoLoader::GetAndroidAppInfoURL
+                                                                : ApplicationInfoLoader::GetiOSAppInfoURL;
     loader->LoadAppInfo(addressOf(known.bundleId, Languages::Language::English));
     return loader->operation;
 }
@@ -136,26 +140,29 @@ std::string ApplicationInfoLoader::GetLanguageISO2(Language language, RuntimePla
     using enum Languages::Language;
     // Android goes by language, iOS by country.
     static const std::map<Language, std::pair<const char*, const char*>> kCodes{
-        {Arabic, {"ar", "bh"}},   {Chinese, {"zh", "hk"}},   {Czech, {"cs", "cz"}},    {Danish, {"da", "dk"}},
-        {Dutch, {"nl", "nl"}},    {Finnish, {"fi", "fi"}},   {French, {"fr", "fr"}},   {German, {"de", "de"}},
-        {Greek, {"el", "gr"}},    {Italian, {"it", "it"}},   {Japanese, {"ja", "jp"}}, {Korean, {"ko", "kr"}},
-        {Norwegian, {"no", "no"}}, {Polish, {"pl", "pl"}},   {Portuguese, {"pt", "pt"}}, {Romanian, {"ro", "ro"}},
-        {Russian, {"ru", "ru"}},  {Spanish, {"es", "es"}},   {Swedish, {"sv", "se"}},  {Thai, {"th", "th"}},
-        {Turkish, {"tr", "tr"}},  {English, {"en", "us"}}};
+        {Arabic, {"ar", "bh"}},    {Chinese, {"zh", "hk"}}, {Czech, {"cs", "cz"}},      {Danish, {"da", "dk"}},
+        {Dutch, {"nl", "nl"}},     {Finnish, {"fi", "fi"}}, {French, {"fr", "fr"}},     {German, {"de", "de"}},
+        {Greek, {"el", "gr"}},     {Italian, {"it", "it"}}, {Japanese, {"ja", "jp"}},   {Korean, {"ko", "kr"}},
+        {Norwegian, {"no", "no"}}, {Polish, {"pl", "pl"}},  {Portuguese, {"pt", "pt"}}, {Romanian, {"ro", "ro"}},
+        {Russian, {"ru", "ru"}},   {Spanish, {"es", "es"}}, {Swedish, {"sv", "se"}},    {Thai, {"th", "th"}},
+        {Turkish, {"tr", "tr"}},   {English, {"en", "us"}}};
     const auto& codes = kCodes.at(kCodes.contains(language) ? language : English);
     return platform == RuntimePlatform::Android ? codes.first : codes.second;
 }
 
 std::string ApplicationInfoLoader::GetAndroidAppInfoURL(const std::string& appId, Language language) {
-    return LocalServices::Get().androidStore + "/store/apps/details?id=" + appId + "&hl=" + GetLanguageISO2(language, RuntimePlatform::Android);
+    return LocalServices::Get().androidStore + "/store/apps/details?id=" + appId +
+           "&hl=" + GetLanguageISO2(language, RuntimePlatform::Android);
 }
 
 std::string ApplicationInfoLoader::GetiOSAppInfoURL(const std::string& appId, Language language) {
-    return LocalServices::Get().iosLookup + "/" + GetLanguageISO2(language, RuntimePlatform::IPhonePlayer) + "/lookup?bundleId=" + appId;
+    return LocalServices::Get().iosLookup + "/" + GetLanguageISO2(language, RuntimePlatform::IPhonePlayer) +
+           "/lookup?bundleId=" + appId;
 }
 
 std::string ApplicationInfoLoader::GetiOSAppInfoURLByiTunesId(const std::string& id, Language language) {
-    return LocalServices::Get().iosLookup + "/" + GetLanguageISO2(language, RuntimePlatform::IPhonePlayer) + "/lookup?id=" + id;
+    return LocalServices::Get().iosLookup + "/" + GetLanguageISO2(language, RuntimePlatform::IPhonePlayer) +
+           "/lookup?id=" + id;
 }
 
 void ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
@@ -195,10 +202,14 @@ ApplicationInfo::Ptr ApplicationInfoLoader::ParseAndroidPage(std::string_view pa
         result->artworkUrl100 = reader.UpTo("\"");
     } while (result->artworkUrl100.find("=w240") == std::string::npos);
 
-    if (reader.SkipPast("itemprop=\"name\">") && reader.SkipPast(">")) result->trackName = Utils::UnencodeHtml(reader.UpTo("<"));
-    if (reader.SkipPast("href=\"/store/apps/dev")) result->artistId = ApplicationInfo::androidAccountIdPrefix + reader.UpTo("\"");
-    if (reader.SkipPast("data-screenshot-item-index=") && reader.SkipPast("srcset=\"")) result->SetImageURL(reader.UpToAnyOf(" \""));
-    if (reader.SkipPast("<meta itemprop=\"description\" ") && reader.SkipPast("content=\"")) result->description = Shortened(reader.UpTo("\">"));
+    if (reader.SkipPast("itemprop=\"name\">") && reader.SkipPast(">"))
+        result->trackName = Utils::UnencodeHtml(reader.UpTo("<"));
+    if (reader.SkipPast("href=\"/store/apps/dev"))
+        result->artistId = ApplicationInfo::androidAccountIdPrefix + reader.UpTo("\"");
+    if (reader.SkipPast("data-screenshot-item-index=") && reader.SkipPast("srcset=\""))
+        result->SetImageURL(reader.UpToAnyOf(" \""));
+    if (reader.SkipPast("<meta itemprop=\"description\" ") && reader.SkipPast("content=\""))
+        result->description = Shortened(reader.UpTo("\">"));
     if (reader.SkipPast(">Current Version<")) {
         const std::string beforeDot = reader.UpTo(".");
         if (!beforeDot.empty() && reader.SkipPast(".")) result->version = beforeDot.back() + ("." + reader.UpTo("<"));
@@ -218,8 +229,9 @@ ApplicationInfo::Ptr ApplicationInfoLoader::ParseiOSPage(std::string_view page) 
 }
 
 std::shared_ptr<WebRequest> AccountInfo::LoadMostImportantApp(const std::string& accountID) const {
-    const std::string url = platform == RuntimePlatform::Android ? LocalServices::Get().androidStore + "/" + accountID + "&hl=en"
-                                                                 : LocalServices::Get().iosStore + "/us/developer/id" + accountID;
+    const std::string url = platform == RuntimePlatform::Android
+                                ? LocalServices::Get().androidStore + "/" + accountID + "&hl=en"
+                                : LocalServices::Get().iosStore + "/us/developer/id" + accountID;
     return GetPage(url, [account = *this](const WebRequest& request) {
         if (!request.Succeeded()) Log::Warning("Load Account page error:" + request.Error());
         account.result(request.Succeeded() ? account.ParsePage(request.Body()) : "");
@@ -233,6 +245,7 @@ std::string AccountInfo::ParsePage(std::string_view page) const {
         return reader.SkipPast("<a href=\"/store/apps/details?id=") ? reader.UpTo("\"") : "";
     }
     PageReader reader(Middle(page, 15'000, 85'000));
-    const bool found = reader.SkipPast(LocalServices::Get().iosStore + "/us/app/") && reader.SkipPast("&quot;targetId&quot;:&quot;");
+    const bool found =
+        reader.SkipPast(LocalServices::Get().iosStore + "/us/app/") && reader.SkipPast("&quot;targetId&quot;:&quot;");
     return found ? reader.UpTo("&quot;") : "";
 }

@@ -59,7 +59,8 @@ class ApplicationInfoLoader : public std::enable_shared_from_this<ApplicationInf
 public:
     using Language = Languages::Language;
 
-    ApplicationInfoLoader(platform::RuntimePlatform platform, ApplicationInfo info) : platform(platform), info(std::move(info)) {}
+    ApplicationInfoLoader(platform::RuntimePlatform platform, ApplicationInfo info)
+        : platform(platform), info(std::move(info)) {}
 
     static std::string GetLanguageISO2(Language language, platform::RuntimePlatform platform);
     static std::string GetAndroidAppInfoURL(const std::string& appId, Language language);
@@ -86,7 +87,8 @@ private:
 class AccountInfo {
 public:
     /// `result` is told the app's id, or an empty text.
-    AccountInfo(platform::RuntimePlatform platform, engine::Action<std::string> result) : platform(platform), result(std::move(result)) {}
+    AccountInfo(platform::RuntimePlatform platform, engine::Action<std::string> result)
+        : platform(platform), result(std::move(result)) {}
 
     std::shared_ptr<engine::WebRequest> LoadMostImportantApp(const std::string& accountID) const;
     std::string ParsePage(std::string_view page) const;

@@ -31,12 +31,13 @@ std::string ConstSettings::GetMarketURL(const std::string& alias, RuntimePlatfor
         engine::Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
         return {};
     }
-    if (platform == RuntimePlatform::IPhonePlayer) return platform::LocalServices::Get().iosStore + "/us/app/id" + alias;
+    if (platform == RuntimePlatform::IPhonePlayer)
+        return platform::LocalServices::Get().iosStore + "/us/app/id" + alias;
     return platform == RuntimePlatform::Android ? "market://details?id=" + alias : "";
 }
 
-std::string ConstSettings::GetUTMLink(const std::string& alias, const std::string& utm_source, const std::string& utm_medium,
-                                      const std::string& utm_campaign) {
+std::string ConstSettings::GetUTMLink(const std::string& alias, const std::string& utm_source,
+                                      const std::string& utm_medium, const std::string& utm_campaign) {
     std::string link = GetMarketURL(alias);
     if (platform::Device::Platform() != RuntimePlatform::Android || link.empty() || utm_source.empty()) return link;
     link += "&referrer=utm_source%3D" + utm_source;

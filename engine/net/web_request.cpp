@@ -46,17 +46,18 @@ WebRequest::WebRequest(std::string url) : _url(std::move(url)) {}
 
 WebRequest::~WebRequest() = default;
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds) {
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds, const std::string& userAgent) {
     const auto request = std::make_shared<WebRequest>(url);
-    request->Send(timeoutSeconds);
+    request->Send(timeoutSeconds, userAgent);
     Running().push_back(request);
     return request;
 }
 
-void WebRequest::Send(int timeoutSeconds) {
+void WebRequest::Send(int timeoutSeconds, const std::string& userAgent) {
     _transfer = std::make_unique<Transfer>();
     CURL* easy = _transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    if (!userAgent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

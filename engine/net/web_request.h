@@ -16,7 +16,8 @@ public:
     static constexpr int kDefaultTimeout = 30;
 
     /// Any scheme but https fails, also in a redirect. A time-out of 0 seconds means none.
-    static std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = kDefaultTimeout);
+    static std::shared_ptr<WebRequest> Get(const std::string& url, int timeoutSeconds = kDefaultTimeout,
+                                           const std::string& userAgent = "");
     /// A file of certificates to trust in place of the system's, for a server of one's own.
     static inline std::string trustedCertificates;
 
@@ -49,7 +50,7 @@ public:
 private:
     struct Transfer;
 
-    void Send(int timeoutSeconds);
+    void Send(int timeoutSeconds, const std::string& userAgent);
     void Poll();
 
     std::string _url;

@@ -18,11 +18,13 @@ OfferReply InterstitialAdsBaseOffer::TryShow(const std::string& current_scene, c
 }
 
 bool InterstitialAdsBaseOffer::CanBeShown(const std::string& current_scene) {
-    return current_scene != SceneLoaderBase::zero_scene && !ScenesList().contains(current_scene) && AdsManager::IsInterstitialReady();
+    return current_scene != SceneLoaderBase::zero_scene && !ScenesList().contains(current_scene) &&
+           AdsManager::IsInterstitialReady();
 }
 
 OfferReply PremiumInterAdBaseOffer::TryShow(const std::string& current_scene, const std::string&) {
-    if (!AdsManager::promo || !CanBeShown(current_scene) || !AdsManager::ShowInternal(AdFormat::Interstitial, AdsManager::promo)) {
+    if (!AdsManager::promo || !CanBeShown(current_scene) ||
+        !AdsManager::ShowInternal(AdFormat::Interstitial, AdsManager::promo)) {
         return OfferReply::Skipped;
     }
     OnShow(current_scene);
@@ -30,14 +32,16 @@ OfferReply PremiumInterAdBaseOffer::TryShow(const std::string& current_scene, co
 }
 
 bool PremiumInterAdBaseOffer::CanBeShown(const std::string& current_scene) {
-    return current_scene != SceneLoaderBase::zero_scene && !AdsInterop::AllowAdditionalAd() && ScenesList().contains(current_scene);
+    return current_scene != SceneLoaderBase::zero_scene && !AdsInterop::AllowAdditionalAd() &&
+           ScenesList().contains(current_scene);
 }
 
 bool CheckViewAd::IsCanNotViewAd() {
     constexpr float kQuietSeconds = 900.f;
     const bool isEarly = engine::Time::Now() < kQuietSeconds;
     const bool ruleApplies = count == 0 && isEarly;
-    engine::Log::Info(fmt::format("IsCanNotViewAd:\n{}\n{}\n{}", ruleApplies ? "True" : "False", count, isEarly ? "True" : "False"));
+    engine::Log::Info(
+        fmt::format("IsCanNotViewAd:\n{}\n{}\n{}", ruleApplies ? "True" : "False", count, isEarly ? "True" : "False"));
     return ruleApplies && !FBRemoteConfig::IsOn(ConfigKey::AB_Disable_15);
 }
 

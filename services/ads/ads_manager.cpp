@@ -31,7 +31,8 @@ std::string LastNetworkKey(AdFormat format) {
 }  // namespace
 
 void AdsManager::InitializationListeners::operator+=(Mediation::InitListener listener) const {
-    current ? Mediation::TellOfInitialization(std::move(listener)) : mediationInitializationEvent.Add(std::move(listener));
+    current ? Mediation::TellOfInitialization(std::move(listener))
+            : mediationInitializationEvent.Add(std::move(listener));
 }
 
 void AdsManager::AwakeManager() {
@@ -85,7 +86,8 @@ void AdsManager::BuildMainManager(const Mediation::Configuration& configuration)
     const auto offered = static_cast<AdTypeFlags>(configuration.formats);
     const AdTypeFlags enabled = AdsInterop::InitAndGetAd(offered) & offered;
     current = Mediation::Build(configuration.managerIds.at(0), static_cast<int>(enabled),
-                               [listeners = std::exchange(mediationInitializationEvent, {})](const std::optional<std::string>& error) { listeners(error); });
+                               [listeners = std::exchange(mediationInitializationEvent, {})](
+                                   const std::optional<std::string>& error) { listeners(error); });
     current->extras["data_processing_options"] = "LDU";
     current->extras["advertiser_tracking"] = Mediation::settings.consent == ConsentStatus::Denied ? "0" : "1";
 }
@@ -254,7 +256,8 @@ void AdsManager::CallbackBannerFail(const AdError& error) {
 
 void AdsManager::CallEnabledAdsChanged(AdTypeFlags flags) {
     Log("Call Enabled Ads Changed to " + EnumName(flags));
-    for (const AdFormat format : engine::EnumValues<AdFormat>()) current->SetEnabled(format, (static_cast<int>(flags) & BitOf(format)) != 0);
+    for (const AdFormat format : engine::EnumValues<AdFormat>())
+        current->SetEnabled(format, (static_cast<int>(flags) & BitOf(format)) != 0);
     OnAdsEnabled.Invoke(AdsInterop::AllowAdditionalAd());
 }
 

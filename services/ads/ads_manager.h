@@ -8,7 +8,8 @@
 
 class BaseBannerLifecycle;
 
-/// Shows adverts. No caller is left waiting: a refused request still gets its closed or fail callback, in the next frame.
+/// Shows adverts. No caller is left waiting: a refused request still gets its closed or fail callback, in the next
+/// frame.
 class AdsManager {
 public:
     using AdFormat = platform::AdFormat;
@@ -17,7 +18,9 @@ public:
     /// A listener that comes too late is told all the same.
     struct InitializationListeners {
         void operator+=(platform::Mediation::InitListener listener) const;
-        void operator-=(const platform::Mediation::InitListener& listener) const { mediationInitializationEvent -= listener; }
+        void operator-=(const platform::Mediation::InitListener& listener) const {
+            mediationInitializationEvent -= listener;
+        }
     };
     static constexpr InitializationListeners onMediationManagerInitialized{};
 
@@ -33,9 +36,13 @@ public:
     static bool ShowInterstitial();
     static bool ShowRewardedVideoAd();
     /// Exactly one of the two is called. Asked during another advert, the request shares that one's outcome.
-    static void ShowRewardedAd(engine::Callback success, engine::Callback fail) { TryShowRewardedVideoAd(success, fail); }
+    static void ShowRewardedAd(engine::Callback success, engine::Callback fail) {
+        TryShowRewardedVideoAd(success, fail);
+    }
     static bool TryShowRewardedVideoAd(engine::Callback successful, engine::Callback fail);
-    static bool ShowRewardedElseInterAd(engine::Callback successful, engine::Callback fail) { return TryShowRewardedVideoAd(successful, fail); }
+    static bool ShowRewardedElseInterAd(engine::Callback successful, engine::Callback fail) {
+        return TryShowRewardedVideoAd(successful, fail);
+    }
     static bool Show(AdFormat format);
     /// True also when an advert is up already: its end will raise the events.
     static bool ShowInternal(AdFormat format, engine::Ref<platform::MediationManager> manager);

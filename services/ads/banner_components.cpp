@@ -36,7 +36,8 @@ void BannerListener::OnDisable() {
 }
 
 void BannerListener::Refresh() {
-    if (AdsManager::GetBannerVisible()) return BannerUpdated(AdsManager::GetBannerSizeInPX(), AnchorOf(AdsManager::GetAdPos()));
+    if (AdsManager::GetBannerVisible())
+        return BannerUpdated(AdsManager::GetBannerSizeInPX(), AnchorOf(AdsManager::GetAdPos()));
     BannerUpdated(Vec2(0.f), AnchorOf(platform::AdPosition::BottomCenter));
 }
 
@@ -51,7 +52,8 @@ void BannerPannelCollider::Awake() {
 
 void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
     if (!collider2d) return;
-    const Vec2 worldSize = mainCamera ? mainCamera->ScreenToWorld(size) - mainCamera->ScreenToWorld(Vec2(0.f)) : Vec2(0.f);
+    const Vec2 worldSize =
+        mainCamera ? mainCamera->ScreenToWorld(size) - mainCamera->ScreenToWorld(Vec2(0.f)) : Vec2(0.f);
     collider2d->SetSize(worldSize + worldSize.y * margin);
     collider2d->SetOffset((0.5f - anchor) * worldSize);
     Owner()->SetPosition({mainCamera ? mainCamera->ViewportToWorld(anchor) : Vec2(0.f), 0.f});

@@ -85,7 +85,8 @@ void BaseBannerLifecycle::RestoreImpression() {
 bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
     if (visibleByAPI == Request::stateVisible) return true;
     if (visibleByAPI == Request::stateGone) return Refuse("lifecycle is overridden until end of scene.");
-    return (scene != SceneLoaderBase::zero_scene && IsVisibleOnScene(scene)) || Refuse("Scene " + scene + " in lifecycle black list");
+    return (scene != SceneLoaderBase::zero_scene && IsVisibleOnScene(scene)) ||
+           Refuse("Scene " + scene + " in lifecycle black list");
 }
 
 AdPosition BaseBannerLifecycle::GetPosition(const std::string& scene) const {
@@ -95,7 +96,8 @@ AdPosition BaseBannerLifecycle::GetPosition(const std::string& scene) const {
 
 void BaseBannerLifecycle::SetPositionNative(AdPosition position) {
     if (AdsManager::bannerView) AdsManager::bannerView->SetPosition(position);
-    CatchedException::Guard(WEQDebugExtensions::GetTag(WEQDebug::ADS) + "On position changed", [&] { OnPositionChanged(position); });
+    CatchedException::Guard(WEQDebugExtensions::GetTag(WEQDebug::ADS) + "On position changed",
+                            [&] { OnPositionChanged(position); });
 }
 
 bool BaseBannerLifecycle::IsAllowedToShow() const {
@@ -119,7 +121,8 @@ void BaseBannerLifecycle::HideInternal() {
 
 void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
     if (!shouldVisible || visible == visibleNow) return;
-    if (!AdsManager::bannerView) return WEQDebugExtensions::Warning(WEQDebug::ADS, "Banner requested, but the advert view is not created yet");
+    if (!AdsManager::bannerView)
+        return WEQDebugExtensions::Warning(WEQDebug::ADS, "Banner requested, but the advert view is not created yet");
     visibleNow = visible;
     Log(visible ? "Banner asks the advert view to show" : "Banner not visible: found view with higher order");
     AdsManager::SetBannerActiveInternal(visible);
@@ -143,12 +146,29 @@ void BaseBannerLifecycle::OnScreenBecameFullyVisible() {
     RestoreImpression();
 }
 
-const std::set<std::string> SmallBannerLifecycle::not_allowed_scenes{
-    "RateMeScene", "TibloHouseMap", "TibloHouseFirstFloor", "TibloHouseSecondFloor", "TibloHouseThirdFloor",
-    "PlayerHouseFirstFloor", "PlayerHouseSecondFloor", "PlayerHouseThirdFloor", "PlayerHouseFirstFloorCreator",
-    "PlayerHouseSecondFloorCreator", "PlayerHouseThirdFloorCreator", "CharacterSelect", "Dressing", "DressingSpawn",
-    "AvatarBuilder", "Supermarket", "Paint", "BeautySalonRework", "HouseTutorial", "HairSalon", "FaceCare",
-    "TibloSandFigures", "TapBalloon"};
+const std::set<std::string> SmallBannerLifecycle::not_allowed_scenes{"RateMeScene",
+                                                                     "TibloHouseMap",
+                                                                     "TibloHouseFirstFloor",
+                                                                     "TibloHouseSecondFloor",
+                                                                     "TibloHouseThirdFloor",
+                                                                     "PlayerHouseFirstFloor",
+                                                                     "PlayerHouseSecondFloor",
+                                                                     "PlayerHouseThirdFloor",
+                                                                     "PlayerHouseFirstFloorCreator",
+                                                                     "PlayerHouseSecondFloorCreator",
+                                                                     "PlayerHouseThirdFloorCreator",
+                                                                     "CharacterSelect",
+                                                                     "Dressing",
+                                                                     "DressingSpawn",
+                                                                     "AvatarBuilder",
+                                                                     "Supermarket",
+                                                                     "Paint",
+                                                                     "BeautySalonRework",
+                                                                     "HouseTutorial",
+                                                                     "HairSalon",
+                                                                     "FaceCare",
+                                                                     "TibloSandFigures",
+                                                                     "TapBalloon"};
 
 const std::map<std::string, AdPosition> SmallBannerLifecycle::position_override_scenes{{"Map", AdPosition::TopCenter}};
 

@@ -70,7 +70,8 @@ void AdsAnalytics::FollowFullScreen(AdFormat format, const std::string& word, in
                               isLoaded = false;
                               Count("no_fill", engine::EnumName(format));
                           }};
-    events.shown += {this, [word, &number, &isLoaded] { Count((isLoaded ? "before_" : "no_") + word, std::to_string(number)); }};
+    events.shown +=
+        {this, [word, &number, &isLoaded] { Count((isLoaded ? "before_" : "no_") + word, std::to_string(number)); }};
     events.closed += {this, [word, &number] { Count("after_" + word, std::to_string(number)); }};
     events.impression += {this, ReportRevenue};
 }

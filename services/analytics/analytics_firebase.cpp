@@ -17,7 +17,8 @@ namespace {
 
 Node GetParameter(const Front::Value& value) {
     constexpr std::size_t kLongestText = 100;
-    if (const auto* text = std::get_if<std::string>(&value)) return Node::Text(FirstLetters(engine::Trim(*text), kLongestText));
+    if (const auto* text = std::get_if<std::string>(&value))
+        return Node::Text(FirstLetters(engine::Trim(*text), kLongestText));
     if (const auto* fraction = std::get_if<double>(&value)) return Node::Number(*fraction);
     const auto* whole = std::get_if<std::int64_t>(&value);
     return Node::Integer(whole ? *whole : 0);
@@ -53,5 +54,6 @@ void AnalyticsFirebase::Log(const std::string& event, const Front::FieldMap& fie
     for (const auto& [name, value] : fields) {
         parameters.Set(isScreenView && name == Front::default_field_name ? "screen_name" : name, GetParameter(value));
     }
-    platform::Analytics::LogEvent(isScreenView ? "screen_view" : FirstLetters(event, Front::event_name_limit), parameters);
+    platform::Analytics::LogEvent(isScreenView ? "screen_view" : FirstLetters(event, Front::event_name_limit),
+                                  parameters);
 }

@@ -2,7 +2,8 @@
 
 #include "core/analytics/analytics_front.h"
 
-/// Takes the core's analytics events to the platform. Screen views are kept in only some runs, if a remote value says so.
+/// Takes the core's analytics events to the platform. Screen views are kept in only some runs, if a remote value says
+/// so.
 class AnalyticsFirebase {
 public:
     static void Subscribe();

@@ -64,10 +64,11 @@ void AnalyticsManager::ReportEvent(const std::string& name, const Node& paramete
     Log::Info(fmt::format("Analytics event sent: {} {}", name, parameters.IsNull() ? "" : parameters.ToJson()));
 }
 
-void AnalyticsManager::ReportAdRevenue(const platform::AdImpression& meta, platform::AdFormat adType, bool ignoreConfig) {
+void AnalyticsManager::ReportAdRevenue(const platform::AdImpression& meta, platform::AdFormat adType,
+                                       bool ignoreConfig) {
     if (!ignoreConfig && !FBRemoteConfig::IsOn(ConfigKey::AppMetEnabled)) return;
-    platform::Analytics::ReportRevenue(
-        {meta.cpm / 1000.0, "USD", meta.network, meta.identifier, meta.identifier, EnumName(adType), "publisher_defined"});
+    platform::Analytics::ReportRevenue({meta.cpm / 1000.0, "USD", meta.network, meta.identifier, meta.identifier,
+                                        EnumName(adType), "publisher_defined"});
     Log::Info("Advert revenue sent: " + EnumName(adType));
 }
 
@@ -156,7 +157,8 @@ void AnalyticsManager::SendLoadAnalytics(const std::string& name) {
 
 void AnalyticsManager::ChangeSceneEvent(const std::string& name, bool isEnter) {
     const int seconds = static_cast<int>(std::ceil(Time::Now()));
-    ReportEvent("funnel", Nested({name, isEnter ? "Enter" : "Exit"}, fmt::format("{}:{:02}", seconds / 60, seconds % 60)));
+    ReportEvent("funnel",
+                Nested({name, isEnter ? "Enter" : "Exit"}, fmt::format("{}:{:02}", seconds / 60, seconds % 60)));
 }
 
 void AnalyticsManager::RestartCounter() {
@@ -169,7 +171,8 @@ Routine AnalyticsManager::SendCounterAnalytics() {
         co_await Seconds(kCounterSeconds);
         ReportEvent("10_counter", Nested({_currentScene}));
         for (const SceneGroup& group : _sceneGroups) {
-            if (std::ranges::count(group.Scenes, _currentScene) > 0) ReportEvent("house_10_counter", Nested({group.GroupName}));
+            if (std::ranges::count(group.Scenes, _currentScene) > 0)
+                ReportEvent("house_10_counter", Nested({group.GroupName}));
         }
     }
 }

@@ -38,7 +38,8 @@ public:
     static inline bool IsFirstInit = false;
 
     static void ReportEvent(const std::string& name, const engine::Node& parameters = {});
-    static void ReportAdRevenue(const platform::AdImpression& meta, platform::AdFormat adType, bool ignoreConfig = false);
+    static void ReportAdRevenue(const platform::AdImpression& meta, platform::AdFormat adType,
+                                bool ignoreConfig = false);
     /// Once for each step in the installation's life.
     static void SendTutorialEvent(const std::string& name);
     /// {"a": {"b": value}} for the keys a and b.

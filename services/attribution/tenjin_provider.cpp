@@ -60,7 +60,8 @@ engine::RoutineHandle TenjinProvider::StartCoroutine(engine::Routine routine) {
 const TenjinSettings& TenjinProvider::Settings() {
     if (!_settings) {
         _settings = engine::Resources::Load<TenjinSettings>("TenjinSettings");
-        if (!_settings) throw std::logic_error("the resource TenjinSettings is missing: add one with `class: TenjinSettings`");
+        if (!_settings)
+            throw std::logic_error("the resource TenjinSettings is missing: add one with `class: TenjinSettings`");
         _settings->androidKey = _settings->iOSKey = platform::LocalServices::Get().attributionKey;
     }
     return *_settings;
@@ -120,6 +121,7 @@ void TenjinProvider::OnAttributionInfo(const platform::Attribution::Info& info) 
         if (name != "advertising_id") fields.emplace_back(name, value);
     }
     WEQ::AnalyticsManager::Log("TenjinAttributionInfo", fields);
-    if (network != info.end()) WEQ::AnalyticsManager::Log(isOrganic ? "OrganicUser" : "NotOrganicUser", kNetworkField, network->second);
+    if (network != info.end())
+        WEQ::AnalyticsManager::Log(isOrganic ? "OrganicUser" : "NotOrganicUser", kNetworkField, network->second);
     Prefs::SetInt(kFirstOpenKey, 1);
 }

@@ -49,7 +49,8 @@ void RemoteConfig::UpdateWhileSceneLoading() {
 }
 
 template <class T>
-T RemoteConfig::Ask(T (IService::*getter)(const std::string&) const, const std::string& key, T defaultValue, bool throwOnNotFound) {
+T RemoteConfig::Ask(T (IService::*getter)(const std::string&) const, const std::string& key, T defaultValue,
+                    bool throwOnNotFound) {
     try {
         return (GetService().*getter)(key);
     } catch (const std::exception&) {

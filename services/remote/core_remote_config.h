@@ -44,12 +44,14 @@ public:
     static std::string GetString(const std::string& key, std::string defaultValue = "", bool throwOnNotFound = false);
     static int GetInt(const std::string& key, int defaultValue = 0, bool throwOnNotFound = false);
     static bool GetBool(const std::string& key, bool defaultValue = false, bool throwOnNotFound = false);
-    static engine::Node GetDictionary(const std::string& key, engine::Node defaultValue = {}, bool throwOnNotFound = false);
+    static engine::Node GetDictionary(const std::string& key, engine::Node defaultValue = {},
+                                      bool throwOnNotFound = false);
 
 private:
     static IService& GetService();
     template <class T>
-    static T Ask(T (IService::*getter)(const std::string&) const, const std::string& key, T defaultValue, bool throwOnNotFound);
+    static T Ask(T (IService::*getter)(const std::string&) const, const std::string& key, T defaultValue,
+                 bool throwOnNotFound);
 
     static inline std::shared_ptr<IService> service;
 };

@@ -34,7 +34,8 @@ void FBRController::OnDependenciesChecked(RemoteValues::Dependencies result) {
         FBRLog::Log("<color=cyan>FBRemote: intitialized successfully!</color>");
         return FetchDataAsync();
     }
-    if (result == RemoteValues::Dependencies::Unavailable) return engine::Log::Error("FBRemote: could not resolve all dependencies");
+    if (result == RemoteValues::Dependencies::Unavailable)
+        return engine::Log::Error("FBRemote: could not resolve all dependencies");
 
     if (std::exchange(_isFirstTry, false)) {
         CallAfter(kSecondsBeforeRetry, {this, &FBRController::CheckDependencies});
@@ -51,7 +52,9 @@ void FBRController::FetchDataAsync() {
 }
 
 void FBRController::FetchComplete(bool succeeded) {
-    if (!succeeded) engine::Log::Error(fmt::format("{0} was unsuccessful\n{1}: {2}", "FetchComplete", "LastFetchStatus", "Failure"));
+    if (!succeeded)
+        engine::Log::Error(
+            fmt::format("{0} was unsuccessful\n{1}: {2}", "FetchComplete", "LastFetchStatus", "Failure"));
     RemoteValues::Activate({this, &FBRController::ApplyActivated});
 }
 
@@ -66,8 +69,8 @@ void FBRController::ApplyActivated() {
 
 void FBRController::SentEventStateFBR(int value) const {
     const StateFBR state = value >= 0 && value <= FBRemoteConfig::kOn ? static_cast<StateFBR>(value) : StateFBR::Wrong;
-    const std::string name =
-        engine::EnumName(AnalyticsManager::SessionCount == 1 ? FBRType::Received_remote_first_launch : FBRType::Received_remote);
+    const std::string name = engine::EnumName(
+        AnalyticsManager::SessionCount == 1 ? FBRType::Received_remote_first_launch : FBRType::Received_remote);
     if (state == StateFBR::Disable || state == StateFBR::Enable) {
         Node values = Node::Map();
         for (const auto& [key, text] : _remoteConfigValue) values.Set(key, Node::Text(text));

@@ -52,7 +52,8 @@ void FBRemoteConfig::Describe(engine::Fields& fields) {
 
 void FBRemoteConfig::SetDefaultConfig() const {
     for (const ConfigData& entry : _defaultConfigData) {
-        _configDataList.emplace_back(entry.Key(), Prefs::GetString(EnumName(entry.Key()), entry.Value()), entry.InitEveryLoad());
+        _configDataList.emplace_back(entry.Key(), Prefs::GetString(EnumName(entry.Key()), entry.Value()),
+                                     entry.InitEveryLoad());
     }
 }
 
@@ -140,6 +141,7 @@ void FBRemoteConfig::SendUserProperty() {
 
 void FBRemoteConfig::DebugLogShow() {
     for (const ConfigData& entry : _configDataList) {
-        FBRLog::Log(fmt::format("Set Config: nameKey={0}, currentParamValue={1}", EnumName(entry.Key()), entry.Value()));
+        FBRLog::Log(
+            fmt::format("Set Config: nameKey={0}, currentParamValue={1}", EnumName(entry.Key()), entry.Value()));
     }
 }

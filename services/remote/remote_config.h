@@ -14,7 +14,8 @@ ENGINE_ENUM(ConfigKey, AppMetEnabled, AppMetOptions, AB_Swipe, AB_Less_menu, AB_
 class ConfigData {
 public:
     ConfigData() = default;
-    ConfigData(ConfigKey key, std::string value, bool initEveryLoad) : _key(key), _value(std::move(value)), _initEveryLoad(initEveryLoad) {}
+    ConfigData(ConfigKey key, std::string value, bool initEveryLoad)
+        : _key(key), _value(std::move(value)), _initEveryLoad(initEveryLoad) {}
     void Describe(engine::Fields& fields);
 
     ConfigKey Key() const { return _key; }

@@ -21,7 +21,8 @@ void RemoteValueSO<T>::Describe(engine::Fields& fields) {
 template <class T>
 T RemoteValueSO<T>::Value() const {
     if (!std::exchange(_isCached, true)) {
-        const auto variant = std::ranges::find(_variants, FBRemoteConfig::GetValue(_configKey), &ValueVariant<T>::groupId);
+        const auto variant =
+            std::ranges::find(_variants, FBRemoteConfig::GetValue(_configKey), &ValueVariant<T>::groupId);
         _cachedValue = variant == _variants.end() ? _defaultValue : variant->value;
     }
     return _cachedValue;
