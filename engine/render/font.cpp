@@ -43,11 +43,10 @@ struct Font::Face {
     }
 };
 
-Font::Font() : _face(std::make_unique<Face>()) {
-    _face->file = Files::Read(Content::BakedFolder() / "fonts" / "default.ttf").value_or("");
-    if (_face->file.empty() ||
-        !stbtt_InitFont(&_face->info, reinterpret_cast<const unsigned char*>(_face->file.data()), 0))
-        throw std::runtime_error("The game's font is missing from its baked content.");
+Font::Font(std::string name, std::string file) : _name(std::move(name)), _face(std::make_unique<Face>()) {
+    _face->file = std::move(file);
+    if (!stbtt_InitFont(&_face->info, reinterpret_cast<const unsigned char*>(_face->file.data()), 0))
+        throw std::runtime_error("The font " + _name + " is damaged.");
     _face->emsPerUnit = stbtt_ScaleForMappingEmToPixels(&_face->info, 1);
     int left = 0, bottom = 0, right = 0, top = 0;
     stbtt_GetCodepointBox(&_face->info, 'H', &left, &bottom, &right, &top);
@@ -57,7 +56,16 @@ Font::Font() : _face(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 Font& Font::Default() {
-    static Font font;
+    static const std::shared_ptr<Font> font = Load("default");
+    if (!font) throw std::runtime_error("The game's font is missing from its baked content.");
+    return *font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& name) {
+    static std::unordered_map<std::string, std::shared_ptr<Font>> loaded;
+    std::shared_ptr<Font>& font = loaded[name];
+    if (font) return font;
+    if (auto file = Files::Read(Content::BakedFolder() / "fonts" / (name + ".ttf"))) font.reset(new Font(name, std::move(*file)));
     return font;
 }
 

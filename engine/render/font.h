@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
@@ -24,7 +25,11 @@ public:
     };
 
     static Font& Default();
+    /// A baked weight of the typeface: "default" (bold) or "regular". Empty for any other name.
+    static std::shared_ptr<Font> Load(const std::string& name);
     ~Font();
+
+    const std::string& Name() const { return _name; }
 
     float LineHeight() const;
     /// From the top of a line to its base line.
@@ -34,8 +39,9 @@ public:
     const Glyph& GetGlyph(char32_t letter);
 
 private:
-    Font();
+    Font(std::string name, std::string file);
     struct Face;
+    std::string _name;
     std::unique_ptr<Face> _face;
 };
 

@@ -84,8 +84,12 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, const Rect& 
     Place();
 }
 
+Font& TextStyle::GetFont() const {
+    return font ? *font : Font::Default();
+}
+
 void TextLayout::Parse() {
-    const Font& font = Font::Default();
+    const Font& font = _style.GetFont();
     _letters.clear();
     Markup markup;
     for (std::string_view rest = _text; !rest.empty();) {
@@ -125,14 +129,14 @@ bool TextLayout::BreakLines(float size) {
         wordsAreWhole = wordsAreWhole && !cutInWord;
         next = cutInWord ? line.end : line.end + 1;
     }
-    const float lineHeight = Font::Default().LineHeight() * size;
+    const float lineHeight = _style.GetFont().LineHeight() * size;
     _extent = {std::ranges::max(_lines, {}, &Line::width).width,
                lineHeight * (1 + (LineCount() - 1) * _style.lineSpacing)};
     return wordsAreWhole && _extent.x <= _box.width * kFitSlack && _extent.y <= _box.height * kFitSlack;
 }
 
 void TextLayout::Place() {
-    const Font& font = Font::Default();
+    const Font& font = _style.GetFont();
     const float across = static_cast<int>(_style.align) % 3 / 2.f, down = static_cast<int>(_style.align) / 3 / 2.f;
     float baseLine = _box.y + _box.height - (_box.height - _extent.y) * down - font.Ascent() * _size;
     for (const Line& line : _lines) {
@@ -147,7 +151,7 @@ void TextLayout::Place() {
 
 void TextLayout::DrawLetter(DrawList& list, const Letter& letter, const Color& color, float fattening) const {
     if (letter.code <= ' ') return;
-    const Font::Glyph& glyph = Font::Default().GetGlyph(letter.code);
+    const Font::Glyph& glyph = _style.GetFont().GetGlyph(letter.code);
     if (!glyph.page) return;
     const float ems = std::min(fattening + (letter.bold ? kBoldEms : 0), kWidestOutlineEms);
     const Rect& rect = glyph.rect;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class DrawList;
+class Font;
 
 ENGINE_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
@@ -27,6 +29,10 @@ struct TextStyle {
     bool bestFit = false;
     float minSize = 10, maxSize = 40;
 
+    /// None for the default one.
+    std::shared_ptr<Font> font;
+
+    Font& GetFont() const;
     bool operator==(const TextStyle&) const = default;
 };
 

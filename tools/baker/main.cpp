@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const baker::fs::path content = argv[1], out = argv[2];
     try {
         std::vector<baker::Job> jobs = baker::ArtJobs(content);
-        jobs.push_back(baker::FontJob());
+        jobs.push_back(baker::FontJob("default", "Bold"));
+        jobs.push_back(baker::FontJob("regular", "Regular"));
         for (baker::Job& job : baker::SoundJobs(content)) jobs.push_back(std::move(job));
         auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
         // Bundles are packed from what has just been baked.
