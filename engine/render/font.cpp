@@ -65,7 +65,8 @@ std::shared_ptr<Font> Font::Load(const std::string& name) {
     static std::unordered_map<std::string, std::shared_ptr<Font>> loaded;
     std::shared_ptr<Font>& font = loaded[name];
     if (font) return font;
-    if (auto file = Files::Read(Content::BakedFolder() / "fonts" / (name + ".ttf"))) font.reset(new Font(name, std::move(*file)));
+    if (auto file = Files::Read(Content::BakedFolder() / "fonts" / (name + ".ttf")))
+        font.reset(new Font(name, std::move(*file)));
     return font;
 }
 

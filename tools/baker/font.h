@@ -4,7 +4,8 @@
 
 namespace baker {
 
-/// Copies a weight of the game's typeface from the system to fonts/<name>.ttf, so that the baked folder is all the game needs.
+/// Copies a weight of the game's typeface from the system to fonts/<name>.ttf, so that the baked folder is all the game
+/// needs.
 Job FontJob(const std::string& name, const std::string& weight);
 
 }  // namespace baker

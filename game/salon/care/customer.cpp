@@ -16,7 +16,8 @@ Ref<CharacterAnimatorController> Customer::Poses() const {
 
 std::vector<Ref<SpriteRenderer>> Customer::Hair() const {
     std::vector<Ref<SpriteRenderer>> hair;
-    for (const BodyPart& part : _doll->CharacterCloth()->Group(ClothGroup::Hair)->BodyParts) hair.push_back(part.GetView<SpriteRenderer>());
+    for (const BodyPart& part : _doll->CharacterCloth()->Group(ClothGroup::Hair)->BodyParts)
+        hair.push_back(part.GetView<SpriteRenderer>());
     return hair;
 }
 

@@ -36,10 +36,10 @@ void PlaySoundOnDragging::Play() {
     if (std::exchange(_isSoundPlaying, true)) return;
     _currentSound = _soundService->Play(_soundName);
     _currentSound.OnComplete({this, [this] {
-        if (!_isDraging) return;
-        _isSoundPlaying = false;
-        Play();
-    }});
+                                  if (!_isDraging) return;
+                                  _isSoundPlaying = false;
+                                  Play();
+                              }});
 }
 
 void PlaySoundOnDragging::Stop() {

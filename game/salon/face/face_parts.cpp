@@ -45,7 +45,8 @@ void Smear::OnBeginDrag(PointerEvent&) {
     if (_smear) {
         _smear.Play();
     } else {
-        _smear = tween::Tint(_spriteRenderer, _targetColor, (1.f - _targetColor.a) * _duration).OnComplete({this, &Smear::Finish});
+        _smear = tween::Tint(_spriteRenderer, _targetColor, (1.f - _targetColor.a) * _duration)
+                     .OnComplete({this, &Smear::Finish});
     }
 }
 

@@ -71,7 +71,9 @@ void HairColoringWithMaskState::Describe(Fields& fields) {
     fields.Inject(this, &HairColoringWithMaskState::Construct);
 }
 
-void HairColoringWithMaskState::Construct(Ref<IDressingService> dressingService, Ref<ICharacterProvider> characterProvider, Ref<IStaticDataService> staticDataService) {
+void HairColoringWithMaskState::Construct(Ref<IDressingService> dressingService,
+                                          Ref<ICharacterProvider> characterProvider,
+                                          Ref<IStaticDataService> staticDataService) {
     _dressingService = dressingService;
     _characterProvider = characterProvider;
     _staticDataService = staticDataService;

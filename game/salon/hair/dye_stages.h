@@ -45,7 +45,8 @@ public:
     void EnableAction(bool enable) override;
 
 private:
-    void Construct(engine::Ref<IDressingService> dressingService, engine::Ref<ICharacterProvider> characterProvider, engine::Ref<IStaticDataService> staticDataService);
+    void Construct(engine::Ref<IDressingService> dressingService, engine::Ref<ICharacterProvider> characterProvider,
+                   engine::Ref<IStaticDataService> staticDataService);
     void PrepareDyedCopies();
     void Celebrate();
 

@@ -95,7 +95,8 @@ void BubblesPaser::Describe(Fields& fields) {
 void BubblesPaser::PasteBubbles() {
     const float aspect = _blueBubble->LocalScale().y / _blueBubble->LocalScale().x;
     for (int made = 0; made < _countOfBlueBubbles; ++made) {
-        const Vec3 place{Random::Range(_bottomLeftBorder.x, _topRightBorder.x), Random::Range(_bottomLeftBorder.y, _topRightBorder.y), 0.f};
+        const Vec3 place{Random::Range(_bottomLeftBorder.x, _topRightBorder.x),
+                         Random::Range(_bottomLeftBorder.y, _topRightBorder.y), 0.f};
         const auto blob = Instantiate(_blueBubble, place, Euler({0.f, 0.f, float(Random::Range(0, 360))}));
         const float size = Random::Range(_minMaxScale.x, _minMaxScale.y);
         blob->SetLocalScale({size, size * aspect, 1.f});

@@ -93,7 +93,8 @@ void Fan::OnTriggerEnter(Collider& other) {
         _drops->Stop();
         drop->DisableDrop();
     }
-    if (other.GetComponent<BrushArea>()) Customer(_characterProvider).Poses()->SetAnimation(AnimatorParameters::HairDrying);
+    if (other.GetComponent<BrushArea>())
+        Customer(_characterProvider).Poses()->SetAnimation(AnimatorParameters::HairDrying);
 }
 
 void Fan::OnTriggerExit(Collider& other) {

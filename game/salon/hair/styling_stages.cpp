@@ -31,7 +31,9 @@ void ChooseHairState::Describe(Fields& fields) {
     fields.Inject(this, &ChooseHairState::Construct);
 }
 
-void ChooseHairState::Construct(Ref<ISoundService> soundService, Ref<ICharacterProvider> characterProvider, Ref<IDressingPanelProvider> dressingPanelProvider, Ref<IDressingService> dressingService) {
+void ChooseHairState::Construct(Ref<ISoundService> soundService, Ref<ICharacterProvider> characterProvider,
+                                Ref<IDressingPanelProvider> dressingPanelProvider,
+                                Ref<IDressingService> dressingService) {
     _soundService = soundService;
     _characterProvider = characterProvider;
     _dressingPanelProvider = dressingPanelProvider;
@@ -96,7 +98,8 @@ void EnableHairState::Describe(Fields& fields) {
     fields.Inject(this, &EnableHairState::Construct);
 }
 
-void EnableHairState::Construct(Ref<ISoundService> soundService, Ref<ICharacterProvider> characterProvider, Ref<IDressingService> dressingService) {
+void EnableHairState::Construct(Ref<ISoundService> soundService, Ref<ICharacterProvider> characterProvider,
+                                Ref<IDressingService> dressingService) {
     _soundService = soundService;
     _characterProvider = characterProvider;
     _dressingService = dressingService;

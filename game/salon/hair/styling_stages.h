@@ -27,7 +27,9 @@ public:
     int SelectedHairColorId() const { return _selectedHairColorId; }
 
 private:
-    void Construct(engine::Ref<ISoundService> soundService, engine::Ref<ICharacterProvider> characterProvider, engine::Ref<IDressingPanelProvider> dressingPanelProvider, engine::Ref<IDressingService> dressingService);
+    void Construct(engine::Ref<ISoundService> soundService, engine::Ref<ICharacterProvider> characterProvider,
+                   engine::Ref<IDressingPanelProvider> dressingPanelProvider,
+                   engine::Ref<IDressingService> dressingService);
     void Begin();
     void End();
     void ListenToButtons();
@@ -52,7 +54,8 @@ public:
     void EnableAction(bool enable) override;
 
 private:
-    void Construct(engine::Ref<ISoundService> soundService, engine::Ref<ICharacterProvider> characterProvider, engine::Ref<IDressingService> dressingService);
+    void Construct(engine::Ref<ISoundService> soundService, engine::Ref<ICharacterProvider> characterProvider,
+                   engine::Ref<IDressingService> dressingService);
     engine::Routine Reveal();
 
     engine::Ref<ChooseHairState> _chooseHairState;

@@ -106,7 +106,10 @@ void Hand::PresentNextNail() {
 }
 
 void Hand::Pose(Vec3 position, Vec3 rotation, Callback onArrival) {
-    tween::Sequence(this).Append(tween::Move(Owner(), position, kPoseSeconds)).Append(tween::Rotate(Owner(), rotation, kPoseSeconds)).OnComplete(std::move(onArrival));
+    tween::Sequence(this)
+        .Append(tween::Move(Owner(), position, kPoseSeconds))
+        .Append(tween::Rotate(Owner(), rotation, kPoseSeconds))
+        .OnComplete(std::move(onArrival));
 }
 
 void CreamOnHand::Describe(Fields& fields) {

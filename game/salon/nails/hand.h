@@ -15,7 +15,8 @@ class Hand;
 class ISoundService;
 
 /// Each is a trigger of the hand's animator.
-ENGINE_ENUM(HandAnimation, None, Idle_reaction, Finger_thumb_reaction, Indexfinger_finger, Middle_finger_reaction, Ring_finger_reaction, Little_finger_reaction);
+ENGINE_ENUM(HandAnimation, None, Idle_reaction, Finger_thumb_reaction, Indexfinger_finger, Middle_finger_reaction,
+            Ring_finger_reaction, Little_finger_reaction);
 
 /// One nail, to be filed and trimmed. The file takes to it only while it is interactive.
 class NailPrepare : public InteractiveObject {
