@@ -5,7 +5,9 @@
 #include "core/scenes/scene_loader_base.h"
 #include "game/flow/scenes/scenes.h"
 
-enum class BannerPosition;
+namespace platform {
+enum class AdPosition;
+}
 
 namespace WEQ {
 
@@ -32,7 +34,7 @@ public:
                                          float override_duration = -1.f);
     /// Without a position the banner goes back to the usual one; without `visible` it stays shown or hidden.
     static void OverrideBannerSettings(std::optional<bool> visible = std::nullopt,
-                                       std::optional<BannerPosition> pos = std::nullopt);
+                                       std::optional<platform::AdPosition> pos = std::nullopt);
 };
 
 }  // namespace WEQ
