@@ -8,7 +8,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffile
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout share one cache, the precompiled header included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess -fpch-deps)
@@ -19,3 +19,15 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Collecting garbage would only make the compiler touch every page of the precompiled header.
+    add_compile_options(--param=ggc-min-heapsize=1048576)
+endif()
+
+# ccache reads the small .sum file in place of the huge precompiled one, which differs from build to build. It still
+# notices a change in any header, as those are listed among each object's dependencies.
+function(use_precompiled_header target)
+    target_precompile_headers(${target} PRIVATE <cmake/precompiled.h> ${ARGN})
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN}")
+endfunction()
