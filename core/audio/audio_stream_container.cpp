@@ -16,9 +16,7 @@ constexpr float kFadeStepSeconds = 0.2f;
 /// A listener that fails is logged, and the group's operation goes on.
 template <class GroupEvent, class... Args>
 void Tell(const std::string& group, const GroupEvent& event, Args&&... args) {
-    for (const auto& listener : event.Handlers()) {
-        CatchedException::Guard("Audio group " + group, [&] { listener(args...); });
-    }
+    CatchedException::Guard("Audio group " + group, [&] { event(args...); });
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
         NextFrameCall::SavePrefs();
     }
     if (valid_state != code_invalid) valid_state = code;
-    for (const auto& listener : OnVibroEnabled.Handlers()) {
-        CatchedException::Guard("Vibration", [&] { listener(enabled); });
-    }
+    OnVibroEnabled(enabled);
 }
 
 void Vibration::Vibrate(std::int64_t milliseconds) {

@@ -4,8 +4,7 @@
 // `this`:  `event += {this, &Lamp::OnTap}`,  `event -= {this, &Lamp::OnTap}`,  `event += {this, [this] { ... }}`.
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -16,19 +15,61 @@
 
 namespace engine {
 
+// Nearly every file makes handlers, so all that does not depend on their types is compiled once, in event.cpp.
 namespace detail {
 
-/// What makes two handlers the same: their owner and their method or function. A lambda equals only its own copies.
-struct HandlerIdentity {
-    Ref<const Object> owner;
-    std::array<char, 2 * sizeof(void*)> code{};
+/// What a handler calls, shared by its copies.
+struct Target {
+    Target();
+    virtual ~Target();
+    void SetOwner(const Object* object);
+    /// The method or function, which makes two handlers of one owner the same. A lambda has none.
+    void SetCode(const void* pointerBytes, std::size_t size);
 
-    template <class Pointer>
-    void SetCode(Pointer pointer) {
-        static_assert(sizeof pointer <= sizeof code);
-        std::memcpy(code.data(), &pointer, sizeof pointer);
-    }
-    bool SameCodeAs(const HandlerIdentity& other) const;
+    std::atomic<int> users;
+    Ref<const Object> owner;
+    char code[2 * sizeof(void*)] = {};
+};
+
+class AnyAction {
+public:
+    explicit AnyAction(Target* target = nullptr) noexcept : _target(target) {}
+    AnyAction(const AnyAction& other) noexcept;
+    AnyAction(AnyAction&& other) noexcept;
+    AnyAction& operator=(AnyAction other) noexcept;
+    ~AnyAction();
+
+    bool IsLive() const;
+    bool SameAs(const AnyAction& other) const;
+    const Object* GetOwner() const;
+    Target* Get() const { return _target; }
+
+private:
+    Target* _target;
+};
+
+class AnyEvent {
+public:
+    AnyEvent() = default;
+    AnyEvent(const AnyEvent&);
+    AnyEvent& operator=(const AnyEvent&);
+    ~AnyEvent();
+
+    void RemoveAllOf(const Object* owner);
+    void Clear();
+    int Count() const;
+    bool IsEmpty() const { return Count() == 0; }
+
+protected:
+    void AddAny(const AnyAction& handler);
+    void RemoveAny(const AnyAction& handler);
+    bool ContainsAny(const AnyAction& handler) const;
+    void Raise(void (*call)(Target*, void* arguments), void* arguments) const;
+
+private:
+    std::vector<AnyAction>& Edit();
+
+    std::shared_ptr<std::vector<AnyAction>> _handlers;
 };
 
 }  // namespace detail
@@ -43,51 +84,68 @@ public:
     /// A plain function, or a lambda that captures nothing that can die.
     template <class Function>
     requires(!std::is_same_v<Function, Action> && std::is_invocable_v<Function&, Args...>) Action(Function function)
-        : _target(std::make_shared<Target>()) {
-        if constexpr (std::is_pointer_v<Function>) _target->SetCode(function);
-        _target->call = std::move(function);
+        : _any(new FunctionTarget<Function>(static_cast<Function&&>(function))) {
+        if constexpr (std::is_pointer_v<Function>) _any.Get()->SetCode(&function, sizeof function);
     }
 
     /// A method of `owner`, or a lambda that lives no longer than it. Either may ignore the arguments altogether.
     template <class Owner, class Function>
-    Action(Owner* owner, Function function) : _target(std::make_shared<Target>()) {
-        _target->owner = AsObject(owner);
-        if (!_target->owner) ThrowDeadRef(typeid(Owner*), false);
+    Action(Owner* owner, Function function) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            _target->SetCode(function);
-            _target->call = [owner, function]([[maybe_unused]] Args... args) {
-                if constexpr (std::is_invocable_v<Function, Owner*, Args...>) {
-                    (owner->*function)(std::forward<Args>(args)...);
-                } else {
-                    (owner->*function)();
-                }
-            };
-        } else if constexpr (std::is_invocable_v<Function&, Args...>) {
-            _target->call = std::move(function);
+            _any = detail::AnyAction(new MethodTarget<Owner, Function>(owner, function));
+            _any.Get()->SetCode(&function, sizeof function);
         } else {
-            _target->call = [function = std::move(function)](Args...) mutable { function(); };
+            _any = detail::AnyAction(new FunctionTarget<Function>(static_cast<Function&&>(function)));
         }
+        _any.Get()->SetOwner(AsObject(owner));
     }
     template <class Owner, class Function>
-    Action(const Ref<Owner>& owner, Function function) : Action(&*owner, std::move(function)) {}
+    Action(const Ref<Owner>& owner, Function function) : Action(&*owner, static_cast<Function&&>(function)) {}
 
     void operator()(Args... args) const {
-        if (!*this) return;
-        const auto keptWhileRunning = _target;
-        keptWhileRunning->call(std::forward<Args>(args)...);
+        const detail::AnyAction keptWhileRunning = _any;
+        if (keptWhileRunning.IsLive())
+            static_cast<Callable*>(keptWhileRunning.Get())->Call(static_cast<Args&&>(args)...);
     }
 
-    explicit operator bool() const { return _target && (!_target->owner.WasSet() || _target->owner); }
-    bool operator==(const Action& other) const {
-        return _target == other._target || (_target && other._target && _target->SameCodeAs(*other._target));
-    }
-    const Object* GetOwner() const { return _target ? _target->owner.Get() : nullptr; }
+    explicit operator bool() const { return _any.IsLive(); }
+    bool operator==(const Action& other) const { return _any.SameAs(other._any); }
+    const Object* GetOwner() const { return _any.GetOwner(); }
 
 private:
-    struct Target : detail::HandlerIdentity {
-        std::function<void(Args...)> call;
+    template <class...>
+    friend class Event;
+
+    struct Callable : detail::Target {
+        virtual void Call(Args... args) = 0;
     };
-    std::shared_ptr<Target> _target;
+    template <class Function>
+    struct FunctionTarget final : Callable {
+        explicit FunctionTarget(Function&& what) : function(static_cast<Function&&>(what)) {}
+        void Call([[maybe_unused]] Args... args) override {
+            if constexpr (requires { function(static_cast<Args&&>(args)...); }) {
+                function(static_cast<Args&&>(args)...);
+            } else {
+                function();
+            }
+        }
+        Function function;
+    };
+    template <class Owner, class Method>
+    struct MethodTarget final : Callable {
+        MethodTarget(Owner* whose, Method what) : self(whose), method(what) {}
+        void Call([[maybe_unused]] Args... args) override {
+            if constexpr (requires { (self->*method)(static_cast<Args&&>(args)...); }) {
+                (self->*method)(static_cast<Args&&>(args)...);
+            } else {
+                (self->*method)();
+            }
+        }
+        Owner* self;
+        Method method;
+    };
+
+    detail::AnyAction _any;
 };
 
 using Callback = Action<>;
@@ -95,67 +153,23 @@ using Callback = Action<>;
 /// A list of handlers, called in the order added. A raise goes over the list as it stood when the raise began, so
 /// handlers may add, remove, raise again or destroy the event. A handler that throws is a fault; the rest still run.
 template <class... Args>
-class Event {
+class Event : public detail::AnyEvent {
 public:
     using Handler = Action<Args...>;
 
     /// The same handler may be added twice, and is then called twice.
-    void Add(Handler handler) {
-        if (handler) Edit().push_back(std::move(handler));
-    }
+    void Add(const Handler& handler) { AddAny(handler._any); }
     /// Removes the last handler equal to this one, if there is any.
-    void Remove(const Handler& handler) {
-        if (!Contains(handler)) return;
-        auto& handlers = Edit();
-        const auto found = std::find(handlers.rbegin(), handlers.rend(), handler);
-        if (found != handlers.rend()) handlers.erase(std::next(found).base());
-    }
-    void RemoveAllOf(const Object* owner) {
-        std::erase_if(Edit(), [owner](const Handler& handler) { return handler.GetOwner() == owner; });
-    }
-    void Clear() { _handlers.reset(); }
-    void operator+=(Handler handler) { Add(std::move(handler)); }
-    void operator-=(const Handler& handler) { Remove(handler); }
-
-    bool Contains(const Handler& handler) const {
-        return _handlers && std::find(_handlers->begin(), _handlers->end(), handler) != _handlers->end();
-    }
-    int Count() const {
-        int count = 0;
-        if (_handlers) {
-            for (const Handler& handler : *_handlers) count += handler ? 1 : 0;
-        }
-        return count;
-    }
-    bool IsEmpty() const { return Count() == 0; }
-    /// A copy, for an owner that raises the event in its own way.
-    std::vector<Handler> Handlers() const { return _handlers ? *_handlers : std::vector<Handler>(); }
+    void Remove(const Handler& handler) { RemoveAny(handler._any); }
+    void operator+=(const Handler& handler) { AddAny(handler._any); }
+    void operator-=(const Handler& handler) { RemoveAny(handler._any); }
+    bool Contains(const Handler& handler) const { return ContainsAny(handler._any); }
 
     void Invoke(Args... args) const {
-        const auto snapshot = _handlers;
-        if (!snapshot) return;
-        for (const Handler& handler : *snapshot) {
-            try {
-                handler(args...);
-            } catch (...) {
-                Log::CurrentException(handler.GetOwner(), "an event handler");
-            }
-        }
+        auto call = [&](detail::Target* target) { static_cast<typename Handler::Callable*>(target)->Call(args...); };
+        Raise([](detail::Target* target, void* bound) { (*static_cast<decltype(call)*>(bound))(target); }, &call);
     }
     void operator()(Args... args) const { Invoke(args...); }
-
-private:
-    std::vector<Handler>& Edit() {
-        if (!_handlers) {
-            _handlers = std::make_shared<std::vector<Handler>>();
-        } else if (_handlers.use_count() > 1) {
-            _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-        }
-        std::erase_if(*_handlers, [](const Handler& handler) { return !handler; });
-        return *_handlers;
-    }
-
-    std::shared_ptr<std::vector<Handler>> _handlers;
 };
 
 }  // namespace engine
