@@ -1,0 +1,177 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/pictures.h"
+#include "tests/support/scene_test.h"
+
+using namespace engine;
+using test::RunFrames;
+using test::RunSeconds;
+using test::Spawn;
+
+namespace {
+
+struct Feeler : Component {
+    void OnTriggerEnter(Collider& other) override {
+        log += "+" + other.Owner()->Name();
+        onEnter();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { log += "-" + other.Owner()->Name(); }
+    void OnCollisionEnter(const Collision& collision) override { log += collision.normal.y > 0.9f ? "landed" : "bumped"; }
+
+    std::string log;
+    int stays = 0;
+    Callback onEnter;
+};
+
+constexpr char kGround[] = "{name: Ground, at: [0, -0.5], BoxCollider: {size: [100, 1]}}";
+
+TEST(Colliders, FollowScaleMirrorAndShape) {
+    struct Case {
+        const char* yaml;
+        Vec2 inside, outside;
+    };
+    const Case cases[] = {
+        {"{rotation: [0, 180, 0], scale: [2, 1, 0], BoxCollider: {offset: [2, 0]}}", {-4.9f, 0.f}, {4.f, 0.f}},
+        {"{rotation: 45, BoxCollider: {size: [2, 2]}}", {1.3f, 0.f}, {0.9f, 0.9f}},
+        {"{scale: 2, CircleCollider: {}}", {0.f, 0.95f}, {0.8f, 0.8f}},
+        {"{CapsuleCollider: {size: [1, 3]}}", {0.45f, 0.9f}, {0.45f, 1.45f}},
+        {"{PolygonCollider: {points: [[0, 0], [0, 3], [1, 3], [1, 1], [3, 1], [3, 0]]}}", {2.5f, 0.5f}, {1.5f, 1.5f}},
+    };
+    for (const Case& shape : cases) {
+        const auto object = Spawn(shape.yaml);
+        EXPECT_TRUE(Physics::OverlapPoint(shape.inside)) << shape.yaml;
+        EXPECT_FALSE(Physics::OverlapPoint(shape.outside)) << shape.yaml;
+        DestroyImmediate(object);
+    }
+}
+
+TEST(Colliders, AFittedOneFollowsItsSprite) {
+    const auto object = Spawn("{SpriteRenderer: {}, BoxCollider: {fit: sprite}}");
+    for (const float size : {1.f, 3.f}) {
+        object->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(Color::White(), size);
+        EXPECT_NEAR(object->GetComponent<Collider>()->Bounds().width, size, 1e-4f);
+    }
+}
+
+TEST(PhysicsQueries, RaysHitNearestFirstWithinTheirLengthAndLayers) {
+    Spawn("{name: Floor, layer: 16, EdgeCollider: {points: [[-9, -4], [9, -4]]}}");
+    Spawn("{name: Ball, at: [0.6, -2], CircleCollider: {radius: 1, trigger: true}}");
+    const auto hits = Physics::RaycastAll({0.f, 3.f}, {0.f, -1.f});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[0].point.y, -1.2f, 1e-3f);
+    EXPECT_NEAR(hits[1].point.y, -4.f, 1e-4f);
+    EXPECT_EQ(Physics::Raycast({0.f, 3.f}, {0.f, -1.f}, kUnlimited, 1 << 16).collider->Owner()->Name(), "Floor");
+    EXPECT_FALSE(Physics::Raycast({0.f, 3.f}, {0.f, -1.f}, 4.f));
+    EXPECT_FALSE(Physics::Raycast({0.f, 3.f}, {0.f, 1.f}));
+    EXPECT_TRUE(Physics::Raycast({0.6f, -2.f}, {0.f, 0.f}));
+
+    const auto swept = Physics::BoxCastAll({-2.f, 3.f}, {6.f, 0.1f}, 0.f, {0.f, -1.f});
+    ASSERT_EQ(swept.size(), 2u);
+    EXPECT_NEAR(swept[0].distance, 3.95f, 1e-3f);
+    EXPECT_GT(swept[0].point.y, -2.f);
+}
+
+TEST(PhysicsQueries, WhatIsDrawnOnTopComesFirst) {
+    for (const char* order : {"1", "9", "5"}) {
+        Spawn(fmt::format("{{name: '{0}', SpriteRenderer: {{order: {0}}}, BoxCollider: {{}}}}", order));
+    }
+    std::string found;
+    for (const auto& collider : Physics::OverlapPointAll({0.f, 0.f})) found += collider->Owner()->Name();
+    EXPECT_EQ(found, "951");
+}
+
+TEST(Triggers, TellBothSidesWhenMovedByHandAndEndWithTheCollider) {
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
+    const auto doll = Spawn("{name: Doll, at: [5, 0], CircleCollider: {}}")->AddComponent<Feeler>();
+    Spawn("{name: Wall, at: [5, 0], BoxCollider: {}}");
+    for (const float x : {0.8f, 5.f, 0.f}) {
+        doll->Owner()->SetPositionXY({x, 0.f});
+        RunSeconds(0.2f);
+    }
+    EXPECT_EQ(doll->log, "+Seat-Seat+Seat");
+    EXPECT_NEAR(seat->stays, 18, 2);
+
+    doll->Owner()->SetActive(false);
+    EXPECT_EQ(seat->log, "+Doll-Doll+Doll-Doll");
+}
+
+TEST(Triggers, AHookMayDestroyEitherSide) {
+    const auto basket = Spawn("{name: Basket, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
+    const auto apple = Spawn("{name: Apple, BoxCollider: {}}");
+    const auto pear = Spawn("{name: Pear, BoxCollider: {}}");
+    basket->onEnter = [&] {
+        DestroyImmediate(apple);
+        DestroyImmediate(pear);
+    };
+    RunSeconds(0.2f);
+    EXPECT_EQ(basket->log, "+Apple-Apple");
+}
+
+TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {
+    Spawn(kGround);
+    const auto ball = Spawn("{at: [0, 2], Rigidbody: {mass: 2, freezeRotation: true}, CapsuleCollider: {offset: [0, 1]}}");
+    const auto feeler = ball->AddComponent<Feeler>();
+    const auto body = ball->GetComponent<Rigidbody>();
+    RunSeconds(2.f);
+    EXPECT_EQ(feeler->log, "landed");
+    EXPECT_NEAR(ball->Position().y, 0.f, 0.03f);
+    EXPECT_EQ(body->Velocity(), Vec2(0.f));
+
+    body->AddImpulse({0.f, 2.f * 9.81f});
+    RunSeconds(1.f);
+    EXPECT_NEAR(ball->Position().y, 9.81f / 2.f, 0.15f);
+
+    body->SetIsKinematic(true);
+    body->SetVelocity({});
+    ball->SetPositionXY({7.f, 1.f});
+    RunSeconds(1.f);
+    EXPECT_EQ(Vec2(ball->Position()), Vec2(7.f, 1.f));
+    body->SetIsKinematic(false);
+    RunSeconds(1.f);
+    EXPECT_EQ(feeler->log, "landedlanded");
+    EXPECT_NEAR(ball->Position().x, 7.f, 1e-3f);
+}
+
+TEST(Bodies, GlideEvenlyFromFrameToFrameUntilGivenFriction) {
+    Spawn(kGround);
+    const auto sledge = Spawn("{at: [0, 0.51], Rigidbody: {freezeRotation: true, material: {friction: 0}}, BoxCollider: {}}");
+    const auto body = sledge->GetComponent<Rigidbody>();
+    body->SetVelocity({6.f, 0.f});
+    RunFrames(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = sledge->Position().x;
+        RunFrames();
+        EXPECT_NEAR(sledge->Position().x - before, 6.f * test::kFrameSeconds, 0.02f);
+    }
+    body->material = std::make_shared<PhysicsMaterial>();
+    RunSeconds(2.f);
+    EXPECT_EQ(body->Velocity().x, 0.f);
+}
+
+TEST(Bodies, ABouncyOneComesBackUp) {
+    Spawn(kGround);
+    const auto ball = Spawn("{at: [0, 5.4], Rigidbody: {}, CircleCollider: {material: {bounciness: 0.8}}}");
+    RunSeconds(1.8f);
+    EXPECT_GT(ball->Position().y, 3.f);
+}
+
+TEST(Bodies, ASwingKeepsToItsRopeAndSurvivesBeingSwitchedOff) {
+    const auto seat = Spawn("{Rigidbody: {}, BoxCollider: {}, HingeJoint: {anchor: [0, 3]}}");
+    seat->GetComponent<Rigidbody>()->AddImpulse({3.f, 0.f});
+    RunSeconds(0.8f);
+    EXPECT_GT(seat->Position().x, 1.f);
+    EXPECT_GT(seat->EulerAngles().z, 20.f);
+    seat->SetActive(false);
+    seat->SetActive(true);
+    RunSeconds(1.8f);
+    EXPECT_LT(seat->Position().x, -1.f);
+    EXPECT_NEAR(glm::distance(Vec2(seat->Position()), {0.f, 3.f}), 3.f, 0.03f);
+}
+
+}  // namespace
