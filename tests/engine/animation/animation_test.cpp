@@ -41,7 +41,9 @@ class Animators : public testing::Test {
 protected:
     void SetUp() override {
         Content::AddResource("Kitten", kKitten);
-        kitten = test::Spawn("{Animator: {controller: Kitten}, children: [{name: Body, children: [{name: Tail, at: [2, 1], SpriteRenderer: {}}]}]}");
+        kitten = test::Spawn(
+            "{Animator: {controller: Kitten}, children: [{name: Body, children: [{name: Tail, at: [2, 1], "
+            "SpriteRenderer: {}}]}]}");
         animator = kitten->GetComponent<Animator>();
         tail = kitten->FindDeep("Tail");
     }
@@ -127,8 +129,9 @@ TEST_F(Animators, SendEachEventOnceALoopAndSurviveWhatItDoes) {
 }
 
 TEST_F(Animators, AnOverrideKeepsTheGraphAndALayerWins) {
-    Content::AddResource("Tiger", "{class: AnimatorController, base: Kitten, states: {Sleep: {keys: {Tail.y: -7, Tail.x: 0}}},"
-                                  " layers: [{states: {Wag: {keys: {Tail.x: 9}}}}]}");
+    Content::AddResource("Tiger",
+                         "{class: AnimatorController, base: Kitten, states: {Sleep: {keys: {Tail.y: -7, Tail.x: 0}}},"
+                         " layers: [{states: {Wag: {keys: {Tail.x: 9}}}}]}");
     animator->SetController(Resources::Load<AnimatorController>("Tiger"));
     animator->SetBool("Sleep", true);
     animator->SetUnscaled(true);
@@ -138,23 +141,23 @@ TEST_F(Animators, AnOverrideKeepsTheGraphAndALayerWins) {
 }
 
 TEST(AnimatorGraphs, MistakesAreReportedWithTheirLine) {
-    const char* mistakes[] = {"to: [Nowhere]", "keys: {Tail.wobble: 1}", "like: A", "keys: {x: {soon: 1}}", "on: Tap or Poke",
-                              "lop: true", "keys: {sprite: no/such/sprite}"};
+    const char* mistakes[] = {
+        "to: [Nowhere]", "keys: {Tail.wobble: 1}",        "like: A", "keys: {x: {soon: 1}}", "on: Tap or Poke",
+        "lop: true",     "keys: {sprite: no/such/sprite}"};
     int count = 0;
     for (const char* mistake : mistakes) {
         const std::string name = fmt::format("Broken{}", ++count);
         Content::AddResource(name, fmt::format("class: AnimatorController\nstates:\n  A: {{{}}}", mistake));
-        try {
-            Resources::LoadData(name);
-            ADD_FAILURE() << mistake;
-        } catch (const ContentError& error) {
-            EXPECT_NE(std::string(error.what()).find(":3"), std::string::npos) << error.what();
-        }
+        const test::LogCapture capture;
+        EXPECT_FALSE(Resources::LoadData(name)) << mistake;
+        EXPECT_EQ(capture.Count(name + ":3"), 1) << mistake;
     }
 }
 
 TEST(ClipPlayers, PlayTheQueueInTurnAndCanBeFrozen) {
-    const auto hand = test::Spawn("{ClipPlayer: {fade: 0, clips: {clips: {Down: {keys: {y: {0: 0, 0.5: -1}}}, Rub: {keys: {x linear: [0, 1]}}}}}}");
+    const auto hand = test::Spawn(
+        "{ClipPlayer: {fade: 0, clips: {clips: {Down: {keys: {y: {0: 0, 0.5: -1}}}, Rub: {keys: {x linear: [0, "
+        "1]}}}}}}");
     const auto player = hand->GetComponent<ClipPlayer>();
     EXPECT_FLOAT_EQ(player->Duration("Down"), 0.5f);
     player->Play("Down", false);
@@ -176,7 +179,9 @@ TEST(Timelines, BlendOverlappingClipsAndOnlySampleWhenScrubbed) {
         FrameData last;
     };
     struct LampClip : PlayableAsset {
-        std::shared_ptr<PlayableBehaviour> CreatePlayable(const PlayableGraph&, Ref<SceneObject>) override { return lamp; }
+        std::shared_ptr<PlayableBehaviour> CreatePlayable(const PlayableGraph&, Ref<SceneObject>) override {
+            return lamp;
+        }
         std::shared_ptr<Lamp> lamp = std::make_shared<Lamp>();
     };
     const auto first = std::make_shared<LampClip>(), second = std::make_shared<LampClip>();

@@ -22,7 +22,9 @@ struct Feeler : Component {
     }
     void OnTriggerStay(Collider&) override { ++stays; }
     void OnTriggerExit(Collider& other) override { log += "-" + other.Owner()->Name(); }
-    void OnCollisionEnter(const Collision& collision) override { log += collision.normal.y > 0.9f ? "landed" : "bumped"; }
+    void OnCollisionEnter(const Collision& collision) override {
+        log += collision.normal.y > 0.9f ? "landed" : "bumped";
+    }
 
     std::string log;
     int stays = 0;
@@ -115,7 +117,8 @@ TEST(Triggers, AHookMayDestroyEitherSide) {
 
 TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {
     Spawn(kGround);
-    const auto ball = Spawn("{at: [0, 2], Rigidbody: {mass: 2, freezeRotation: true}, CapsuleCollider: {offset: [0, 1]}}");
+    const auto ball =
+        Spawn("{at: [0, 2], Rigidbody: {mass: 2, freezeRotation: true}, CapsuleCollider: {offset: [0, 1]}}");
     const auto feeler = ball->AddComponent<Feeler>();
     const auto body = ball->GetComponent<Rigidbody>();
     RunSeconds(2.f);
@@ -140,7 +143,8 @@ TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {
 
 TEST(Bodies, GlideEvenlyFromFrameToFrameUntilGivenFriction) {
     Spawn(kGround);
-    const auto sledge = Spawn("{at: [0, 0.51], Rigidbody: {freezeRotation: true, material: {friction: 0}}, BoxCollider: {}}");
+    const auto sledge =
+        Spawn("{at: [0, 0.51], Rigidbody: {freezeRotation: true, material: {friction: 0}}, BoxCollider: {}}");
     const auto body = sledge->GetComponent<Rigidbody>();
     body->SetVelocity({6.f, 0.f});
     RunFrames(5);

@@ -51,7 +51,8 @@ TEST_F(Tweens, StartFromTheValueFoundAfterTheDelayAndLeaveOtherAxesAlone) {
 }
 
 TEST_F(Tweens, LoopInThreeWays) {
-    const std::tuple<LoopType, float, float> cases[] = {{LoopType::Restart, 1.f, 4.f}, {LoopType::Yoyo, 3.f, 0.f}, {LoopType::Incremental, 5.f, 8.f}};
+    const std::tuple<LoopType, float, float> cases[] = {
+        {LoopType::Restart, 1.f, 4.f}, {LoopType::Yoyo, 3.f, 0.f}, {LoopType::Incremental, 5.f, 8.f}};
     for (const auto& [type, inSecondLoop, atEnd] : cases) {
         ball->SetPosition({});
         log.clear();
@@ -105,7 +106,8 @@ TEST_F(Tweens, KillingStopsShortAndCompletingJumpsToTheEnd) {
     EXPECT_FLOAT_EQ(X(), 2.f);
 
     Tween next;
-    next = tween::Sequence().Append(Slide(8.f, 1.f)).AppendCallback(Note('a')).OnComplete([&] { next = Slide(0.f, 1.f); });
+    next =
+        tween::Sequence().Append(Slide(8.f, 1.f)).AppendCallback(Note('a')).OnComplete([&] { next = Slide(0.f, 1.f); });
     next.Kill(true);
     EXPECT_FLOAT_EQ(X(), 8.f);
     EXPECT_EQ(log, "a");
@@ -150,7 +152,10 @@ TEST_F(Tweens, OnlyRealTimeOnesRunWhileTimeStandsStillAndPausingHoldsAll) {
 
 TEST_F(Tweens, APathKeepsAnEvenSpeedAndReportsItsWaypoints) {
     const auto noteWaypoint = [this](int index) { log += std::to_string(index); };
-    tween::Path(ball, {{3.f, 0.f, 0.f}, {3.f, 1.f, 0.f}}, 2.f).SetSpeedBased().SetEase(Ease::Linear).OnWaypointChange(noteWaypoint);
+    tween::Path(ball, {{3.f, 0.f, 0.f}, {3.f, 1.f, 0.f}}, 2.f)
+        .SetSpeedBased()
+        .SetEase(Ease::Linear)
+        .OnWaypointChange(noteWaypoint);
     Pass(1.f);
     EXPECT_FLOAT_EQ(X(), 2.f);
     Pass(1.f);
@@ -175,7 +180,9 @@ TEST_F(Tweens, RotationTakesTheShortWayUnlessRelative) {
 
 TEST_F(Tweens, PunchesShakesAndHopsLeaveAndComeBack) {
     const std::function<Tween()> motions[] = {
-        [&] { return tween::PunchPosition(ball, {0.f, 1.f, 0.f}, 1.f, 2); },
+        [&] {
+            return tween::PunchPosition(ball, {0.f, 1.f, 0.f}, 1.f, 2);
+        },
         [&] { return tween::ShakePosition(ball, 1.f, 1.f, 2); },
         [&] { return tween::Jump(ball, {}, 1.f, 2, 1.f); },
     };

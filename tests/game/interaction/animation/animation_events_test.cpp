@@ -48,7 +48,8 @@ TEST(AnimatedScenery, TheBirdDoesSomethingAfterEverySecondIdleLoop) {
 
 TEST(AnimatedScenery, StartValuesLieInTheirRange) {
     const auto animator = Spawn(R"({Animator: {controller: {parameters: {Offset: 0.0, Go: trigger}}},
-        AnimatorInitParams: {m_Animator: ., m_Parameters: [{m_Name: Offset}, {m_Name: Go, m_ParameterType: Trigger}]}})")->GetComponent<Animator>();
+        AnimatorInitParams: {m_Animator: ., m_Parameters: [{m_Name: Offset}, {m_Name: Go, m_ParameterType: Trigger}]}})")
+                              ->GetComponent<Animator>();
     test::RunFrames();
     EXPECT_NEAR(animator->GetFloat("Offset"), 0.75f, 0.25f);
     EXPECT_TRUE(animator->GetBool("Go"));
@@ -57,7 +58,8 @@ TEST(AnimatedScenery, StartValuesLieInTheirRange) {
 TEST(AnimatedScenery, AStarAndItsTwinLookTheSame) {
     const auto stars = Spawn(R"(children:
       - {SpriteRenderer: {}, Animator: {}, SkyStar: {m_SpriteRenderer: ., m_Amimator: ., m_Colors: ["#FFD45E"], m_DublicateInSecondBackground: Twin}}
-      - {name: Twin, SpriteRenderer: {}, Animator: {}, SkyStar: {m_SpriteRenderer: ., m_Amimator: ., m_IsDublicate: true}})")->GetComponentsInChildren<SkyStar>();
+      - {name: Twin, SpriteRenderer: {}, Animator: {}, SkyStar: {m_SpriteRenderer: ., m_Amimator: ., m_IsDublicate: true}})")
+                           ->GetComponentsInChildren<SkyStar>();
     EXPECT_NEAR(stars[1]->AnimationSpeed(), 0.3f, 0.2f);
     EXPECT_NEAR(stars[1]->Scale().x, 0.4f, 0.1f);
     EXPECT_EQ(stars[1]->AnimationSpeed(), stars[0]->AnimationSpeed());

@@ -17,14 +17,14 @@ protected:
     float X() const { return dad->Owner()->Position().x; }
     std::string_view State() const { return dad->Animator->CurrentState().name; }
 
-    Ref<Character> dad = Spawn("{from: Family/Dad, Character: {Skins: [Family/Animators/Grandma]}}")->GetComponent<Character>();
+    Ref<Character> dad =
+        Spawn("{from: Family/Dad, Character: {Skins: [Family/Animators/Grandma]}}")->GetComponent<Character>();
     int arrivals = 0;
 };
 
 TEST_F(Walking, TurnsWalksAndCallsBackOnceUnlessTheCallbackSetsAnother) {
-    dad->SetTarget(2.f, 0.f).SetMoveSpeed(2.f).Play().OnComplete([this] {
-        dad->SetTarget(1.f, 0.f).Play().OnComplete([this] { ++arrivals; });
-    });
+    dad->SetTarget(2.f, 0.f).SetMoveSpeed(2.f).Play().OnComplete(
+        [this] { dad->SetTarget(1.f, 0.f).Play().OnComplete([this] { ++arrivals; }); });
     RunSeconds(0.5f);
     EXPECT_NEAR(X(), 1.f, 0.05f);
     EXPECT_EQ(State(), "Walk");
@@ -40,8 +40,11 @@ TEST_F(Walking, TurnsWalksAndCallsBackOnceUnlessTheCallbackSetsAnother) {
 }
 
 TEST_F(Walking, UsesUpThePathAndStopsWithoutCallingBack) {
-    const auto path = std::make_shared<std::vector<Vec3>>(std::vector<Vec3>{{-1.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {9.f, 0.f, 0.f}});
-    dad->SetMoveType(Character::MoveType::Run).SetPath(path).SetMoveSpeed(2.f).Play().OnComplete([this] { ++arrivals; });
+    const auto path =
+        std::make_shared<std::vector<Vec3>>(std::vector<Vec3>{{-1.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {9.f, 0.f, 0.f}});
+    dad->SetMoveType(Character::MoveType::Run).SetPath(path).SetMoveSpeed(2.f).Play().OnComplete([this] {
+        ++arrivals;
+    });
     RunSeconds(1.f);
     EXPECT_EQ(path->size(), 2u);
     EXPECT_EQ(dad->Direction(), -1);
@@ -91,7 +94,9 @@ TEST_F(Walking, ReorderingKeepsThePiecesInTheirOrder) {
 }
 
 TEST(WishClouds, ShowTheWishesInTurnAndThenGoAway) {
-    const auto cloud = Spawn("{from: Family/WishCloud, WishCloud: {groupsContainer: [{items: [Wish, Cake]}]}, children: [{name: Cake, active: false}]}");
+    const auto cloud = Spawn(
+        "{from: Family/WishCloud, WishCloud: {groupsContainer: [{items: [Wish, Cake]}]}, children: [{name: Cake, "
+        "active: false}]}");
     EXPECT_FALSE(cloud->IsActiveSelf());
     WishCloud::instance->Show();
     WishCloud::instance->ShowElement(0, 0);

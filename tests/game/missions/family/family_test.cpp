@@ -17,9 +17,32 @@ namespace {
 
 TEST(Family, EveryCueThatASceneCanWireMovesItsOwner) {
     for (const char* who : {"Tiblo", "FairyTiblo", "Lupsi", "Mom", "Dad", "Grandma", "Grandpa"}) {
-        for (const char* cue : {"YesAnim", "NoAnim", "WakeUp", "Reaction", "WaitToyStart", "WantToy", "SitPlay", "Dress", "Yawn", "JoySand",
-                                "PlaySand", "SetSoapBack", "SetTowelBack", "SetToothPasteBack", "SetToothCleanBack", "SetJoy", "SetTowel", "Bow",
-                                "CatchFlowers", "DressingShoes", "DressingDress", "DressingHat", "SitDown", "HandWork", "BasketCatch", "Joy",
+        for (const char* cue : {"YesAnim",
+                                "NoAnim",
+                                "WakeUp",
+                                "Reaction",
+                                "WaitToyStart",
+                                "WantToy",
+                                "SitPlay",
+                                "Dress",
+                                "Yawn",
+                                "JoySand",
+                                "PlaySand",
+                                "SetSoapBack",
+                                "SetTowelBack",
+                                "SetToothPasteBack",
+                                "SetToothCleanBack",
+                                "SetJoy",
+                                "SetTowel",
+                                "Bow",
+                                "CatchFlowers",
+                                "DressingShoes",
+                                "DressingDress",
+                                "DressingHat",
+                                "SitDown",
+                                "HandWork",
+                                "BasketCatch",
+                                "Joy",
                                 "SetTapFruitAnim"}) {
             const auto person = Instantiate(Resources::LoadTemplate<Character>(std::string("Family/") + who));
             const Fields fields = Fields::Of(*person);
@@ -36,16 +59,15 @@ TEST(Family, EveryCueThatASceneCanWireMovesItsOwner) {
 TEST(Family, TibloRaisesTheEventsThatTheGamesWaitFor) {
     Spawn("{from: Family/Tiblo}");
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"No", {"OnEndNoAnimation"}},
-        {"A_Appearance", {"SeatToAttractionPlace", "ActivateAttraction"}},
-        {"Magic", {"fairy_particle"}},
-        {"JoyConfetti", {"Confetti"}},
+        {"No", {"OnEndNoAnimation"}},  {"A_Appearance", {"SeatToAttractionPlace", "ActivateAttraction"}},
+        {"Magic", {"fairy_particle"}}, {"JoyConfetti", {"Confetti"}},
         {"PlaySand", {"SandDust"}},
     };
     for (const auto& [trigger, keys] : cases) {
         std::vector<std::string> raised;
         for (const std::string& key : keys) {
-            Tiblo::instance->AnimationEventHandler->AddEventOnceExecution(key, [&raised, key] { raised.push_back(key); });
+            Tiblo::instance->AnimationEventHandler->AddEventOnceExecution(key,
+                                                                          [&raised, key] { raised.push_back(key); });
         }
         Tiblo::instance->Animator->SetTrigger(trigger);
         RunSeconds(2.f);

@@ -20,10 +20,10 @@ TEST(ClothCutting, TheScissorsFollowTheLineStretchByStretch) {
     PartController::paused += [&] { ++pauses; };
     PartController::finished += [&] { ++ends; };
     const auto dragTo = [](Vec2 world) {
-        InputFeed::Move(Camera::Main()->WorldToScreen({world, 0.f}));
+        InputFeed::Move(Camera::Main()->WorldToScreen(world));
         test::RunFrames();
     };
-    InputFeed::Press(Camera::Main()->WorldToScreen({0, 0, 0}));
+    InputFeed::Press(Camera::Main()->WorldToScreen({0, 0}));
     test::RunFrames();
 
     dragTo({0.5f, 1});
