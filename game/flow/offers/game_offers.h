@@ -30,4 +30,5 @@ class RateMeOffer : public RataMeBaseOffer {
 public:
     SceneNames ScenesList() override { return {}; }
     std::string OfferScene() override;
+    bool IsEmpty() override { return ScenesList().empty(); }
 };
