@@ -6,6 +6,7 @@
 #include "core/startup/settings.h"
 #include "engine/assets/fields.h"
 #include "engine/base/text.h"
+#include "engine/net/bundle_request.h"
 
 namespace {
 
@@ -106,4 +107,8 @@ std::string PathInfo::GetPlatformFolderName(RuntimePlatform platform) {
 
 std::string PathInfo::PackagedRoot() {
     return (engine::Content::BakedFolder() / "bundles").string();
+}
+
+void PathInfo::ClearOtherCachedVersions(const std::string& bundle, const std::string& version) {
+    if (const auto kept = engine::Hash128::Parse(version)) engine::BundleCache::ClearOtherVersions(bundle, *kept);
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         for (baker::Job& job : baker::SoundJobs(content)) jobs.push_back(std::move(job));
         auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
         // Bundles are packed from what has just been baked.
-        if (errors.empty()) errors = baker::RunJobs(baker::BundleJobs(content, out), out / "raw", CacheFolder(out));
+        if (errors.empty()) errors = baker::RunJobs(baker::BundleJobs(content, out), out / "bundles", CacheFolder(out));
         for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
         return errors.empty() ? 0 : 1;
     } catch (const std::exception& error) {
