@@ -70,6 +70,9 @@ private:
 /// A track has nothing to blend itself: each clip weights its own sound.
 class BlanderTrackBehaviour : public engine::PlayableBehaviour {};
 
+/// Marks a field that holds the index of an audio group, for an authoring tool; at run time it is a plain number.
+using AudioGroupIndexAttribute = int;
+
 /// Hands its group and mixer settings to its clips.
 class AudioPlayTrack : public engine::TrackAsset {
 public:
@@ -82,7 +85,7 @@ public:
     /// A track keeps the name that its author gave it.
     void RefreshName() {}
 
-    int group = 0;
+    AudioGroupIndexAttribute group = 0;
     bool allowDuplicate = true;
     engine::AudioMixerGroupPtr mixerGroup;
     BlanderTrackBehaviour blenderBehaviour;

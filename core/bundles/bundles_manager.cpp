@@ -3,9 +3,9 @@
 #include "core/bundles/main_manifest.h"
 #include "core/runtime/debug.h"
 #include "core/scenes/scene_loader_base.h"
+#include "core/startup/awake_static.h"
 #include "core/startup/settings.h"
 #include "engine/assets/fields.h"
-#include "core/startup/awake_static.h"
 #include "engine/scene/scene.h"
 
 using namespace engine;

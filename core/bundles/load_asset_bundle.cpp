@@ -1,5 +1,6 @@
 #include "core/bundles/load_asset_bundle.h"
 
+#include "core/analytics/analytics_front.h"
 #include "core/bundles/bundles_manager.h"
 #include "core/runtime/debug.h"
 #include "core/runtime/next_frame_call.h"
@@ -13,7 +14,6 @@
 #include "engine/base/time.h"
 #include "engine/net/bundle_request.h"
 #include "engine/net/network.h"
-#include "core/analytics/analytics_front.h"
 
 using namespace engine;
 
@@ -43,7 +43,8 @@ std::string AlternativeRoot() {
 }
 
 void ShowWaiting(Ref<WEQ::WarningPanel>& panel, bool show) {
-    if (show && !panel) panel = WEQ::WarningPanel::Show(WEQ::WaitAllowInternet::LangTextWaitNetworcConnection(), true, true);
+    if (show && !panel)
+        panel = WEQ::WarningPanel::Show(WEQ::WaitAllowInternet::LangTextWaitNetworcConnection(), true, true);
     if (!show && panel) std::exchange(panel, nullptr)->HideMessage();
 }
 
@@ -137,8 +138,8 @@ Routine LoadAssetBundle::LoadRemote() {
     if (!cached_version) {
         Trace("Is Cached: " + bundle_url() + " Cached: False");
         if (allow_wait_connection) {
-            Routine waiting = WEQ::NetworkReachabilityHandler::WaitAllowLoading(
-                [this] { return StillWaitReachable(); }, [this] { return StillShowDialog(); });
+            Routine waiting = WEQ::NetworkReachabilityHandler::WaitAllowLoading([this] { return StillWaitReachable(); },
+                                                                                [this] { return StillShowDialog(); });
             co_await waiting;
         } else if (!Network::IsReachable()) {
             Trace("Skip Load: " + bundle_url() + " Not Reachable network");
@@ -169,7 +170,8 @@ Routine LoadAssetBundle::LoadRemote() {
 
 /// Ends when the request is done, has stood still for too long, or is no longer wanted.
 Routine LoadAssetBundle::WatchRequest() {
-    const float patience = static_cast<float>(WEQSettings::settings().asset_bundle_request_timeout) + kStallGraceSeconds;
+    const float patience =
+        static_cast<float>(WEQSettings::settings().asset_bundle_request_timeout) + kStallGraceSeconds;
     const auto request = load_operation;
     float lastProgress = 0.f;
     float timeToAbort = Time::UnscaledNow() + patience;

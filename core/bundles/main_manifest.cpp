@@ -70,11 +70,14 @@ void MainManifest::UpdateAvailableLanguagesList(ManifestPtr manifest) {
     WEQSettings::settings().available_languages = *GetAvailableInManifes(manifest);
 }
 
-std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(const ManifestPtr& manifest,
-                                                                         std::vector<std::string>* not_localized_result) {
+std::optional<std::vector<Language>> MainManifest::GetAvailableInManifes(
+    const ManifestPtr& manifest, std::vector<std::string>* not_localized_result) {
     if (!manifest) {
-        if (platform::Device::IsDevelopmentBuild()) Log::Warning("Main Asset Bundle Manifest are not found and added available languages skipped.\n"
-                     "Asset Bundle with main Manifest must be placed: " + LoadManifestBundle::GetMainManifestURL());
+        if (platform::Device::IsDevelopmentBuild())
+            Log::Warning(
+                "Main Asset Bundle Manifest are not found and added available languages skipped.\n"
+                "Asset Bundle with main Manifest must be placed: " +
+                LoadManifestBundle::GetMainManifestURL());
         return std::nullopt;
     }
     std::vector<Language> languages = WEQSettings::settings().localized_local_storage;

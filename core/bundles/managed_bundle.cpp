@@ -5,8 +5,8 @@
 #include "core/localization/languages.h"
 #include "core/runtime/debug.h"
 #include "core/scenes/scene_loader_base.h"
-#include "core/store/const_settings.h"
 #include "core/startup/settings.h"
+#include "core/store/const_settings.h"
 #include "engine/assets/fields.h"
 #include "engine/base/text.h"
 #include "engine/net/bundle_request.h"
@@ -198,8 +198,10 @@ void ManagedBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     if (!bundle) return;
     Trace("Unload from memory " + bundle->Name());
     if (dependentAllScenes) {
-        WEQDebugExtensions::Error(WEQDebug::AssetBundles,
-                                  bundle->Name() + " is dependent all scenes but you call unload Bundle. You must Load again for use Assets from Bundle");
+        WEQDebugExtensions::Error(
+            WEQDebug::AssetBundles,
+            bundle->Name() +
+                " is dependent all scenes but you call unload Bundle. You must Load again for use Assets from Bundle");
     }
     std::exchange(bundle, nullptr)->Unload();
 }

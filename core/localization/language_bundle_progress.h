@@ -3,7 +3,6 @@
 #include "core/bundles/bundle_components.h"
 #include "core/localization/language_picker.h"
 
-
 /// Greys the language button while a language downloads, and lets the new flag fill up over it.
 class LanguageBundleProgress : public BundleLoadingProgress {
 public:

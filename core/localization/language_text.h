@@ -22,12 +22,15 @@ protected:
 
 namespace WEQ::Localization {
 
+/// Marks a field that holds a text key, for an authoring tool; at run time it is plain text.
+using LocalizedTextKeyAttribute = std::string;
+
 /// Shows the text of a key, or the text that the element was designed with when the key has none.
 class LanguageTextKey : public LocalizedLabel {
 public:
     void Describe(engine::Fields& fields) override;
 
-    std::string text_key;
+    LocalizedTextKeyAttribute text_key;
     std::string defaultValue;
 
 protected:

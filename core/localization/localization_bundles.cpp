@@ -4,8 +4,8 @@
 #include "core/bundles/main_manifest.h"
 #include "core/localization/localization_manager.h"
 #include "core/runtime/debug.h"
-#include "core/startup/settings.h"
 #include "core/startup/awake_static.h"
+#include "core/startup/settings.h"
 
 using namespace engine;
 using Languages::Language;

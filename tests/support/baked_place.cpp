@@ -19,7 +19,8 @@ void BakedPlace::Write(const std::string& file, const std::string& text) const {
 
 std::string BakedPlace::Bake() const {
     const auto baker = engine::Content::BakedFolder().parent_path() / "tiblo-bake";
-    const std::string command = fmt::format("'{0}' '{1}/content' '{1}/out' 2>'{1}/errors'", baker.string(), _root.string());
+    const std::string command =
+        fmt::format("'{0}' '{1}/content' '{1}/out' 2>'{1}/errors'", baker.string(), _root.string());
     return std::system(command.c_str()) == 0 ? "" : "failed: " + Files::Read(_root / "errors").value_or("");
 }
 

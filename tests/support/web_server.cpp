@@ -84,8 +84,9 @@ struct WebServer::State {
         const std::size_t start = request.find('/') + 1;
         const Reply reply = Take(request.substr(start, request.find(' ', start) - start));
         if (reply.hangs) return;
-        const std::string answer = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", reply.status, reply.body.size(),
-                                               reply.body.substr(0, reply.body.size() / (reply.cuts > 0 ? 2 : 1)));
+        const std::string answer =
+            fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", reply.status, reply.body.size(),
+                        reply.body.substr(0, reply.body.size() / (reply.cuts > 0 ? 2 : 1)));
         SSL_write(ssl.get(), answer.data(), static_cast<int>(answer.size()));
         SSL_shutdown(ssl.get());
     }

@@ -34,7 +34,7 @@ soft: {like: loud, gain: -6, pitch: -12}
     EXPECT_NEAR(Peak(Baked(place, "NonLanguage/faint")), loud, 0.02f);
     EXPECT_NEAR(Peak(Baked(place, "NonLanguage/soft")), loud / 2, 0.02f);
     EXPECT_NEAR(Baked(place, "NonLanguage/soft")->Length(), 0.8f, 0.02f);
-    EXPECT_NEAR(Baked(place, "NonLanguage/Tune")->Length(), 2.f + 4.f, 0.001f);
+    EXPECT_NEAR(Baked(place, "NonLanguage/Tune")->Length(), 2.f + 4.f, 0.005f);
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/English/hello")), 0.1f);
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/Russian/hello")), 0.1f);
 

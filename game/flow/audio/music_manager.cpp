@@ -43,8 +43,9 @@ void MusicManager::Awake() {
     for (std::size_t index = 0; index < _sceneSpecificPlaylists.size(); ++index) {
         for (const WEQ::Scenes scene : _sceneSpecificPlaylists[index].Scenes) {
             if (_scenePlaylistMap.emplace(scene, index).second) continue;
-            Log::Warning(fmt::format(
-                "Scene '{0}' is assigned to multiple playlists. The first one in the list will be used.", EnumName(scene)));
+            Log::Warning(
+                fmt::format("Scene '{0}' is assigned to multiple playlists. The first one in the list will be used.",
+                            EnumName(scene)));
         }
     }
     SceneManager::activeSceneChanged += {this, &MusicManager::FollowActiveScene};
@@ -97,5 +98,5 @@ void MusicManager::PlayNextTrack() {
     const AudioClipPtr track = AudioController::GetSound(_musicQueue.back());
     if (track) AudioController::PlayMusic(track, kBackgroundMusicVolume, false);
     _nextTrackTween = tween::DelayedCall(this, track ? track->Length() : kMissingTrackSeconds,
-                                          {this, &MusicManager::PlayNextTrack}, false);
+                                         {this, &MusicManager::PlayNextTrack}, false);
 }

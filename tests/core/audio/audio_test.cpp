@@ -107,7 +107,8 @@ TEST_F(AudioGroups, ASequenceKeepsItsPausesSkipsMissingNamesAndRepeats) {
     }
     ear.After(0.3f);
     EXPECT_EQ(notes, (Names{"stopped", "done"}));
-    EXPECT_EQ(AudioController::Play({"a", "||1", "b"}).AddIntervals({0.5f, 0.5f, 9.f}).intervals, (std::vector{0.5f, 1.5f}));
+    EXPECT_EQ(AudioController::Play({"a", "||1", "b"}).AddIntervals({0.5f, 0.5f, 9.f}).intervals,
+              (std::vector{0.5f, 1.5f}));
 }
 
 TEST_F(AudioGroups, ThePauseHoldsEverySoundButThoseThatIgnoreIt) {
@@ -212,7 +213,8 @@ TEST_F(AudioGroups, ACoveredScreenSilencesAllButTheMusic) {
     Content::AddScene("Elsewhere", "[]");
     AudioController::PlayMusic("b");
     AudioController::PlayVoice("a", 1.f, true).OnStop(Note("stopped"));
-    SceneLoaderBase::OnScreenObscured += [this] { notes.push_back(AudioController::PlayVoice("a") ? "played" : "refused"); };
+    SceneLoaderBase::OnScreenObscured +=
+        [this] { notes.push_back(AudioController::PlayVoice("a") ? "played" : "refused"); };
     SceneLoaderBase::SwitchToScene("Elsewhere");
     EXPECT_NEAR(ear.After(3.f), 0.4f * 0.3f, kNear);
     EXPECT_EQ(notes, (Names{"stopped", "refused"}));

@@ -21,7 +21,8 @@ Director:
         clips:
           - {start: 0, duration: 2, asset: {class: WEQ.Timeline.AudioPlayName, clipName: a}}
           - {start: 1, duration: 2, asset: {class: WEQ.Timeline.AudioPlayName, clipName: b, stream: {volume: 0.5}}}
-)")->GetComponent<Director>();
+)")
+                              ->GetComponent<Director>();
     director->Evaluate(0.5);
     director->Stop();
     EXPECT_TRUE(ear.started.empty());

@@ -52,7 +52,8 @@ x: [Sounds/NonLanguage]
     std::string Packed(const std::string& path) const { return place.Read("bundles/" + path); }
 
     std::shared_ptr<LoadAssetBundle> LoaderOf(const std::string& path) {
-        const auto loader = std::make_shared<LoadAssetBundle>(WEQSettings::settings().global_bundle_storage_path + path);
+        const auto loader =
+            std::make_shared<LoadAssetBundle>(WEQSettings::settings().global_bundle_storage_path + path);
         loader->OnComplete([this](AssetBundlePtr bundle) { results.push_back(bundle); });
         return loader;
     }
@@ -135,7 +136,8 @@ TEST_F(Bundles, EachKindOfFailureEndsAfterItsAttemptsAndCachesNothing) {
         loader->SetWaitNetworkReachable(example.waitsForNetwork);
         EXPECT_FALSE(Finish(loader)) << example.path;
         EXPECT_EQ(server.Requests(example.path), example.requests) << example.path;
-        EXPECT_EQ(log.Count(fmt::format("Load error: {}. URL: {}", example.error, loader->bundle_url())), 4) << example.path;
+        EXPECT_EQ(log.Count(fmt::format("Load error: {}. URL: {}", example.error, loader->bundle_url())), 4)
+            << example.path;
     }
     EXPECT_EQ(CachedFiles(), 0);
 }
@@ -260,7 +262,8 @@ bundles:
     BundlesManager::StaticAwake();
     ASSERT_TRUE(Enters("InitScene"));
     int russianRequestsMeanwhile = -1;
-    BundlesManager::GetBundle(1)->OnNextLoad([&](AssetBundlePtr) { russianRequestsMeanwhile = server.Requests(kRussian); });
+    BundlesManager::GetBundle(1)->OnNextLoad(
+        [&](AssetBundlePtr) { russianRequestsMeanwhile = server.Requests(kRussian); });
     ASSERT_TRUE(Enters("Shop"));
     EXPECT_TRUE(BundlesManager::GetBundle("x")->isLoaded());
     EXPECT_TRUE(test::RunUntil([] { return BundlesManager::GetBundle(2)->isLoaded(); }));

@@ -61,9 +61,12 @@ TEST(LocalizationText, ReadsEachFormat) {
         const char* content;
         const char* play;
     } cases[] = {
-        {TextFormat::JsonSeveralRoot, R"({"x": 1, "data": [{"key": "Play", "text": "no"}, {"key": "play", "text": "Go"}]})", "Go"},
+        {TextFormat::JsonSeveralRoot,
+         R"({"x": 1, "data": [{"key": "Play", "text": "no"}, {"key": "play", "text": "Go"}]})", "Go"},
         {TextFormat::JsonSingleRoot, "{}", "-"},
-        {TextFormat::XmlSingleRoot, R"(<LocalizationText><data><x/><String key="play" text="1"/><String key="play" text="2"/></data></LocalizationText>)", "1"},
+        {TextFormat::XmlSingleRoot,
+         R"(<LocalizationText><data><x/><String key="play" text="1"/><String key="play" text="2"/></data></LocalizationText>)",
+         "1"},
         {TextFormat::Obsolete, "Keys,English,Russian\r\n\r\nplay,\"Hello, world\",Hi", "Hello, world"},
         {TextFormat::Obsolete, "Keys,English\nother,x\nshort\n play , a\\b ", "ab"},
         {TextFormat::Obsolete, "Keys,English\nplay,042", "42"},
@@ -73,7 +76,8 @@ TEST(LocalizationText, ReadsEachFormat) {
     };
     for (const auto& example : cases) {
         std::shared_ptr<LocalizationText> table;
-        ASSERT_EQ(LocalizationText::TryParse(example.content, example.format, table, "English"), example.play != nullptr)
+        ASSERT_EQ(LocalizationText::TryParse(example.content, example.format, table, "English"),
+                  example.play != nullptr)
             << example.content;
         if (table) {
             EXPECT_EQ(table->Get("play", "-"), example.play);

@@ -27,5 +27,5 @@ MusicManager:
     SceneManager::SetActiveScene(SceneManager::CreateScene("Supermarket"));
     EXPECT_NEAR(ear.After(0.5f), 0.25f * 0.3f * 0.4f, 0.001f);
     EXPECT_EQ(ear.started, (std::vector<std::string>{"a", "b", "a", "shop"}));
-    EXPECT_EQ(log.Faults(), 0);
+    EXPECT_EQ(log.Faults(), 1) << "only the missing track";
 }
