@@ -1,9 +1,8 @@
 #include "core/runtime/agent.h"
 
+#include "core/ui/canvas_constructor.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 
 using namespace engine;
 
@@ -24,12 +23,8 @@ Ref<SceneObject> ServiceContainer::gameObject() {
 
 Ref<SceneObject> ServiceContainer::canvas() {
     if (!canvas_container) {
-        canvas_container = SceneObject::Create("ServiceCanvas", gameObject());
-        canvas_container->AddComponent<CanvasScaler>()->mode = CanvasScaler::Mode::Expand;
-        const auto overlay = canvas_container->AddComponent<Canvas>();
-        overlay->SetMode(CanvasMode::Overlay);
-        overlay->sortingOrder = kServiceCanvasOrder;
-        canvas_container->AddComponent<GraphicRaycaster>();
+        canvas_container = CanvasConstructor::CreateCanvas("ServiceCanvas", CanvasMode::Overlay, kServiceCanvasOrder);
+        canvas_container->SetParent(gameObject(), Keep::LocalPose);
     }
     return canvas_container;
 }

@@ -6,6 +6,7 @@
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/scene_log.h"
 #include "core/scenes/service_fade.h"
+#include "core/ui/canvas_constructor.h"
 #include "engine/base/time.h"
 
 using namespace engine;
@@ -151,6 +152,7 @@ Routine TransitionHandler::WaitOutAnimation(float startTime) const {
 
 void TransitionHandler::Complete() {
     _completed = true;
+    CanvasConstructor::CreateEventSystemIfNotExist();
     if (visible_loading_ui) ServiceFade::HideLoadingUI();
     FadeBack();
     CompleteTransition();
