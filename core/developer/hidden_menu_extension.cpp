@@ -15,7 +15,8 @@ std::vector<HiddenMenuExtensionAttribute>& HiddenMenuExtensionAttribute::All() {
 // Off means every channel's default, not silence.
 void WEQDebugExtensions::AddDebugToggleToHiddenMenu(engine::Ref<engine::SceneObject> parent) {
     const bool isForcedOn = debugMode[static_cast<std::size_t>(WEQDebug::Game)] == Override::On;
-    CanvasConstructor::AddToggle(parent, "Debug WEQ", isForcedOn, [](bool on) { debugMode.fill(on ? Override::On : Override::None); });
+    CanvasConstructor::AddToggle(parent, "Debug WEQ", isForcedOn,
+                                 [](bool on) { debugMode.fill(on ? Override::On : Override::None); });
 }
 
 void WEQSettings::AddUnlockProgressToHiddenMenu(engine::Ref<engine::SceneObject> parent) {

@@ -25,7 +25,9 @@ struct HiddenMenuExtensionAttribute {
 
     static void Call(void (*method)(std::string&), Page& page) { method(page.text); }
     static void Call(void (*method)(engine::Ref<engine::SceneObject>), Page& page) { method(page.parent); }
-    static void Call(float (*method)(engine::Ref<engine::SceneObject>, float), Page& page) { page.height = method(page.parent, page.height); }
+    static void Call(float (*method)(engine::Ref<engine::SceneObject>, float), Page& page) {
+        page.height = method(page.parent, page.height);
+    }
     static void Call(void (*method)(), Page&) { method(); }
 
     HiddenMenuExtension type;
@@ -37,4 +39,5 @@ struct HiddenMenuExtensionAttribute {
 
 #define HIDDEN_MENU_EXTENSION(type, priority, method)              \
     ENGINE_REGISTER(HiddenMenuExtensionAttribute::All().push_back( \
-        {HiddenMenuExtension::type, priority, #method, [](HiddenMenuExtensionAttribute::Page& page) { HiddenMenuExtensionAttribute::Call(method, page); }}))
+        {HiddenMenuExtension::type, priority, #method,             \
+         [](HiddenMenuExtensionAttribute::Page& page) { HiddenMenuExtensionAttribute::Call(method, page); }}))

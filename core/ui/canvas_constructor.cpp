@@ -54,7 +54,8 @@ void CanvasConstructor::ChangeToggle::OnChange(bool isOn) {
 }
 
 CanvasConstructor::CanvasConstructor(const std::string& name, Parent parent)
-    : baseObject(AddObject(name, parent ? parent : ServiceContainer::canvas())), baseTran(RectTransform::Of(baseObject)) {}
+    : baseObject(AddObject(name, parent ? parent : ServiceContainer::canvas())),
+      baseTran(RectTransform::Of(baseObject)) {}
 
 void CanvasConstructor::CreateEventSystemIfNotExist() {
     EventSystem::SetEnabled(true);
@@ -75,7 +76,7 @@ Parent CanvasConstructor::CreateSimpleCanvas() {
     constexpr int kOrder = -500;
     const auto object = CreateCanvas("SimpleCanvas", CanvasMode::Overlay, kOrder);
     object->GetComponent<CanvasScaler>()->reference = Vec2(700.f);
-    object->GetComponent<Canvas>()->FitToScreen();
+    Canvas::ForceUpdate();
     return object;
 }
 

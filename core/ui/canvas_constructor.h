@@ -56,7 +56,8 @@ public:
 
     static Parent AddObject(const std::string& name, Parent parent);
     static Parent AddObject(const std::string& name, Parent parent, const Place& place);
-    static engine::Ref<engine::Image> AddImage(const std::string& name, Parent parent, engine::Color color, const Place& place);
+    static engine::Ref<engine::Image> AddImage(const std::string& name, Parent parent, engine::Color color,
+                                               const Place& place);
     /// A row shares its width among its children, and a column its height.
     static Parent AddHorizontal(Parent parent);
     static Parent AddHorizontal(Parent parent, float height, float positionY);
@@ -65,7 +66,8 @@ public:
     static engine::Ref<engine::Text> AddText(const std::string& label, Parent parent, float height, float positionY);
     static engine::Ref<engine::Button> AddButton(Parent parent, const std::string& label, engine::Callback click);
     /// `onChange` hears later changes, not the first state.
-    static engine::Ref<engine::Toggle> AddToggle(Parent parent, const std::string& label, bool isOn, engine::Action<bool> onChange);
+    static engine::Ref<engine::Toggle> AddToggle(Parent parent, const std::string& label, bool isOn,
+                                                 engine::Action<bool> onChange);
     /// Returns the scrolled content; the view is its parent.
     static Parent AddRectView(Parent parent, float contentHeight);
     static engine::Ref<engine::InputField> AddInputField(Parent parent);

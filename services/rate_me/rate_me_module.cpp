@@ -40,7 +40,8 @@ std::string LanguageName() {
 /// A line of the table is a language's name, one separator, and the text.
 std::optional<std::string> LineFor(const std::string& table, const std::string& language) {
     for (const std::string& line : Split(table, '\n')) {
-        if (line.starts_with(language) && line.size() > language.size()) return std::string(Trim(line.substr(language.size() + 1)));
+        if (line.starts_with(language) && line.size() > language.size())
+            return std::string(Trim(line.substr(language.size() + 1)));
     }
     return std::nullopt;
 }
@@ -155,7 +156,8 @@ std::shared_ptr<AudioClip> RateMeModule::GetLocalisedAudio() {
 
 void RateMeModule::PlaySound(bool play) {
     activeSound.Stop();
-    if (play) activeSound = AudioControllerBase::Play(AudioControllerBase::Clips{GetLocalisedAudio()}).LikeVoice().Start();
+    if (play)
+        activeSound = AudioControllerBase::Play(AudioControllerBase::Clips{GetLocalisedAudio()}).LikeVoice().Start();
 }
 
 bool RataMeBaseOffer::IsEmpty() {
@@ -167,7 +169,8 @@ bool RataMeBaseOffer::CanBeShown(const std::string& current_scene) {
         Log::Warning("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits.");
         return false;
     }
-    return SceneOfferBase::CanBeShown(current_scene) && ExtraConditions(current_scene, target_scene()) && IsCanBeShown(current_scene);
+    return SceneOfferBase::CanBeShown(current_scene) && ExtraConditions(current_scene, target_scene()) &&
+           IsCanBeShown(current_scene);
 }
 
 OfferReply RataMeBaseOffer::OnShow(const std::string& current_scene) {
@@ -196,5 +199,6 @@ void RataMeBaseOffer::AddRateMeInfoToHiddenMenu(std::string& text) {
     for (const std::string& scene : offer->ScenesList()) text += scene + " ";
     text += "</b>scenes. ";
     const float interval = offer->Interval("");
-    text += interval == std::numeric_limits<float>::max() ? "<b>Once per session</b>\n" : fmt::format("With interval: <b>{:.0f}</b> sec\n", interval);
+    text += interval == std::numeric_limits<float>::max() ? "<b>Once per session</b>\n"
+                                                          : fmt::format("With interval: <b>{:.0f}</b> sec\n", interval);
 }

@@ -12,7 +12,8 @@ namespace {
 /// One review under way. The store may answer on any thread.
 class InAppReviewAndroid : public platform::AppReviewListener {
 public:
-    explicit InAppReviewAndroid(engine::Callback callback) : callback(std::move(callback)), progressPanel(WEQ::WarningPanel::ShowPleaseWait(true, true)) {}
+    explicit InAppReviewAndroid(engine::Callback callback)
+        : callback(std::move(callback)), progressPanel(WEQ::WarningPanel::ShowPleaseWait(true, true)) {}
 
     void onFailed() override {
         NextFrameCall::Add(&InAppReview::OpenBrowser);

@@ -8,7 +8,9 @@ ENGINE_ON_LOAD(BeforeFirstScene, InAppUpdate::Init);
 
 namespace {
 
-class InAppUpdateAndroid : public InAppUpdate::IPlatform, public platform::AppUpdateListener, public std::enable_shared_from_this<InAppUpdateAndroid> {
+class InAppUpdateAndroid : public InAppUpdate::IPlatform,
+                           public platform::AppUpdateListener,
+                           public std::enable_shared_from_this<InAppUpdateAndroid> {
 public:
     void CheckForUpdates(std::shared_ptr<InAppUpdateLoadable> waiting) override {
         loadable = waiting.get();
