@@ -129,8 +129,10 @@ public:
             ClipIndex(name, clip);
         });
         ReadLayer(_source.states, _source.any);
+        const float graphFade = _fade;
         for (const Node& layer : _source.layers.AsList()) {
-            AllowOnly(layer, {"states", "any"});
+            AllowOnly(layer, {"states", "any", "fade"});
+            _fade = layer.Find("fade") ? layer.At("fade").AsFloat() : graphFade;
             ReadLayer(layer.At("states"), layer.Find("any") ? layer.At("any") : Node());
         }
     }
