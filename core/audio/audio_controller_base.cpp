@@ -4,16 +4,20 @@
 
 #include "core/ads/ads_interop.h"
 #include "core/audio/audio_stream_container.h"
+#include "core/developer/hidden_menu_extension.h"
 #include "core/localization/localization_manager.h"
 #include "core/runtime/debug.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/startup/settings.h"
+#include "core/ui/canvas_constructor.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/storage/prefs.h"
 
 using namespace engine;
+
+HIDDEN_MENU_EXTENSION(Utility, 0, AudioControllerBase::AddMuteMusicToHiddenMenu);
 
 namespace {
 
@@ -230,6 +234,11 @@ void AudioControllerBase::ReleaseOnChangeScene(bool enabled) {
     Started();
     SceneLoaderBase::OnScreenObscured -= OnScreenObscured;
     if (enabled) SceneLoaderBase::OnScreenObscured += OnScreenObscured;
+}
+
+void AudioControllerBase::AddMuteMusicToHiddenMenu(Ref<SceneObject> parent) {
+    const Ref<AudioStreamContainer> music = GetGroup(AudioGroupSettings::MUSIC);
+    CanvasConstructor::AddToggle(parent, "Enable Music", !music->IsMuted(), [music](bool on) { music->Mute(!on); });
 }
 
 AudioClipPtr LanguageAudio::GetSoundByName(const std::string& name, bool /*multilanguage*/) {

@@ -1,10 +1,12 @@
 #include "core/bundles/bundles_manager.h"
 
 #include "core/bundles/main_manifest.h"
+#include "core/developer/hidden_menu_extension.h"
 #include "core/runtime/debug.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/startup/awake_static.h"
 #include "core/startup/settings.h"
+#include "core/ui/canvas_constructor.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/scene.h"
 
@@ -12,6 +14,7 @@ using namespace engine;
 
 ENGINE_DATA(BundlesSettingsData);
 CORE_STARTUP(BundlesManager::StaticAwake);
+HIDDEN_MENU_EXTENSION(Utility, 0, BundlesManager::AddReloadBundlesToHiddenMenu);
 
 namespace {
 
@@ -113,4 +116,8 @@ void BundlesManager::ReloadAllBundlesAndScene() {
         bundle->LoadForNextScene();
     }
     SceneLoaderBase::SwitchToScene(SceneLoaderBase::GetCurrentSceneName(), -1.f);
+}
+
+void BundlesManager::AddReloadBundlesToHiddenMenu(Ref<SceneObject> parent) {
+    CanvasConstructor::AddButton(parent, "Update bundles", UpdateAndReloadAllBundles);
 }
