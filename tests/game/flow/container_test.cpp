@@ -8,10 +8,13 @@ using namespace engine;
 
 namespace container_test {
 
-struct IOven : IService {};
+struct IOven : IService {
+    virtual void Bake() = 0;
+};
 struct IHeater : virtual Object {};
 struct Oven : IOven, IHeater, IDispose {
     void Dispose() override { ++disposals; }
+    void Bake() override {}
     int disposals = 0;
 };
 
