@@ -30,5 +30,4 @@ class RateMeOffer : public RataMeBaseOffer {
 public:
     SceneNames ScenesList() override { return {}; }
     std::string OfferScene() override;
-    bool IsEmpty() override { return ScenesList().empty(); }
 };
