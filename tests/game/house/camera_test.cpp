@@ -30,6 +30,8 @@ protected:
             children:
               - {name: Left, at: [-30, 0], Zelvaro.SceneBorder: {}}
               - {name: Right, at: [30, 0], Zelvaro.SceneBorder: {_offset: 1}}
+              - {name: Till, at: [28, 0]}
+              - {name: Switcher, active: false, BoxCollider: {}, PointerSwitcher: {_point: Till, _controller: Camera}}
               - name: Camera
                 at: [0, 0, -10]
                 Camera: {}
@@ -133,10 +135,7 @@ TEST_F(ScrollingCamera, AnArrowPointsToAZoneUntilItFillsTheScreen) {
 }
 
 TEST_F(ScrollingCamera, ASwitcherTakesTheTrolleyFurtherThanTheCamera) {
-    test::Spawn(
-        "{BoxCollider: {}, PointerSwitcher: {_point: Till, _controller: Camera}, children: [{name: Till, at: [28, "
-        "0]}]}",
-        scene);
+    scene->Find("Switcher")->SetActive(true);
     const auto doll = test::Spawn("{at: [0, -3]}");
     PointerBase::SetCharacter(doll);
     Swipe({500});
@@ -149,7 +148,7 @@ TEST_F(ScrollingCamera, ZoomFitsASpriteIntoItsFrame) {
         CameraZoomToSprite: {_screenContainer: Frame, _canvas: Canvas, _sprite: Picture}
         children:
           - {name: Picture, at: [3, 1], SpriteRenderer: {sprite: common/ui/square, size: [2, 4]}}
-          - {name: Canvas, Canvas: {}, children: [{name: Frame, RectTransform: {position: [500, 0], size: [500, 500]}}]}
+          - {name: Canvas, RectTransform: {}, Canvas: {}, children: [{name: Frame, RectTransform: {position: [500, 0], size: [500, 500]}}]}
     )");
     test::RunFrames();
     const auto zoom = frame->GetComponent<CameraZoomToSprite>()->ZoomEditor();

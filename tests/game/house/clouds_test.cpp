@@ -12,8 +12,8 @@ TEST(Clouds, DriftByTheCubeOfTheirHeightAndComeRoundAgain) {
         children:
           - {name: SpawnPoint, at: [-5, 0]}
           - {name: RightLimit, at: [1.05, 0]}
-          - {name: High, from: Map/Cloud, at: [0, 10]}
-          - {name: Low, from: Map/Cloud, at: [0, 5]}
+          - {name: High, at: [0, 10], Zelvaro.Cloud: &drift {_cloudsHolder: .., _rightLimit: RightLimit, _spawnPoint: SpawnPoint}}
+          - {name: Low, at: [0, 5], Zelvaro.Cloud: *drift}
     )");
     test::RunFrames(8);
     EXPECT_NEAR(sky->Find("High")->Position().x, 0.8f, 1e-4f);
