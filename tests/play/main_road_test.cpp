@@ -217,3 +217,14 @@ TEST(TownMap, TheTourLeavesOnlyTheNextPlaceToTap) {
     }
     EXPECT_EQ(play.TimesHeard("nar_tb_zv-2-1"), 1);
 }
+
+TEST(TownMap, AStoredFlagShowsTheWayToTheSupermarket) {
+    PlayDriver play;
+    Prefs::SetInt("CameraMapMovingKey", 1);
+    StartInFreePlay(play, "Map");
+    play.Tap("Places/TibloHouse");
+    play.Wait(3.f);
+    play.Tap("Places/Supermarket");
+    EXPECT_EQ(play.Scene(), "Map");
+    EXPECT_FALSE(Prefs::HasKey("CameraMapMovingKey"));
+}
