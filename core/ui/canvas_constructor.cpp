@@ -128,14 +128,14 @@ Ref<Text> CanvasConstructor::AddText(const std::string& label, Parent parent, fl
 }
 
 Ref<Button> CanvasConstructor::AddButton(Parent parent, const std::string& label, Callback click) {
-    const auto button = AddImage("Button", parent, kControlColor, {})->Owner()->AddComponent<Button>();
+    const auto button = AddImage("Button " + label, parent, kControlColor, {})->Owner()->AddComponent<Button>();
     AddText(button->Owner(), {})->SetText(label);
     button->onClick += click;
     return button;
 }
 
 Ref<Toggle> CanvasConstructor::AddToggle(Parent parent, const std::string& label, bool isOn, Action<bool> onChange) {
-    const auto object = AddImage("Toggle", parent, kControlColor, {})->Owner();
+    const auto object = AddImage("Toggle " + label, parent, kControlColor, {})->Owner();
     const auto view = object->AddComponent<ChangeToggle>();
     view->toggle = object->AddComponent<Toggle>();
     view->background = AddImage("Flag", object, kFlagOff, {});

@@ -148,7 +148,7 @@ std::shared_ptr<AudioClip> RateMeModule::GetLocalisedAudio() {
     AudioClipPtr clip;
     if (storage && (storage->TryGetSoundLang(name, clip) || storage->TryGetSoundNonLang(name, clip))) return clip;
 
-    const std::string prefix = "RateMeModuleRes/rateme_";
+    const std::string prefix = "rateme_";
     if ((clip = AudioClip::Load(prefix + LanguageName()))) return clip;
     Log::Error("Sound rateme_" + LanguageName() + " not found in Resources/RateMeModuleRes/ directory.");
     return AudioClip::Load(prefix + "English");

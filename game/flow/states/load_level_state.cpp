@@ -9,6 +9,7 @@
 #include "game/house/interior/room.h"
 #include "game/house/locks/shopping_service.h"
 #include "game/interaction/dolls/character_provider.h"
+#include "services/developer/hidden_information.h"
 
 using namespace engine;
 
@@ -39,17 +40,26 @@ LoadLevelState::LoadLevelState(Ref<IGameStateMachine> stateMachine,
       _contentProgress(contentProgress),
       _progress(progress),
       _saveLoad(saveLoad),
-      _container(container) {}
+      _container(container) {
+    HiddenInformation::leaveScene = {this, &LoadLevelState::LeaveScene};
+    HiddenInformation::enterScene = {this, [this](const std::string& name) {
+        if (const auto scene = ParseEnum<Scenes>(name)) _stateMachine->Enter<LoadLevelState>(*scene);
+    }};
+}
 
 void LoadLevelState::Enter(Scenes scene) {
     if (_sceneLoader->WouldRefuse(scene)) {
         Log::Error("The scene " + EnumName(scene) + " cannot be loaded now");
         return;
     }
+    LeaveScene();
+    _sceneLoader->Load(scene, {this, &LoadLevelState::OnLoaded});
+}
+
+void LoadLevelState::LeaveScene() {
     SaveProgressWriters();
     _saveLoad->SaveAllProgress();
     ReleaseScene();
-    _sceneLoader->Load(scene, {this, &LoadLevelState::OnLoaded});
 }
 
 void LoadLevelState::SaveProgressWriters() {

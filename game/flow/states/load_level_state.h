@@ -23,6 +23,7 @@ public:
     void Enter(Scenes scene) override;
 
 private:
+    void LeaveScene();
     void SaveProgressWriters();
     void ReleaseScene();
     void OnLoaded();
