@@ -9,8 +9,8 @@
 using namespace engine;
 using Ui = CanvasConstructor;
 
-Ref<AccessGateWindow> AccessGateWindow::Open(std::string code, Action<const std::string&> onSuccess, std::string sceneOnCancel,
-                                             bool destroyOnSuccess) {
+Ref<AccessGateWindow> AccessGateWindow::Open(std::string code, Action<const std::string&> onSuccess,
+                                             std::string sceneOnCancel, bool destroyOnSuccess) {
     const Ui window("AccessGate", Ui::CreateSimpleCanvas());
     Ui::Place::Between({0.2f, 0.25f}, {0.8f, 0.65f}).ApplyTo(window.baseObject);
     const auto gate = window.baseObject->AddComponent<AccessGateWindow>();

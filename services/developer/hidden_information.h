@@ -5,8 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_event.h"
 
-/// The invisible spot that leads to the developers' menu: six quick taps, then the code from the services file. The menu
-/// takes the scene's place while it is open.
+/// The invisible spot that leads to the developers' menu: six quick taps, then the code from the services file. The
+/// menu takes the scene's place while it is open.
 class HiddenInformation : public engine::Component, public engine::IPointerClick {
 public:
     class HiddenWindow;

@@ -33,9 +33,11 @@ bool IsBannerDown() {
 class HiddenMenuAdsExtension : public Object {
 public:
     static void AddAdsInfo(std::string& text) {
-        text += fmt::format("{}: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
-                            Mediation::kName, Mediation::kVersion, EnumName(Mediation::ReadConfiguration().audience),
-                            Mediation::InterstitialInterval(), Mediation::settings.bannerRefreshInterval, EnumName(Mediation::settings.consent));
+        text += fmt::format(
+            "{}: <b>{}</b>|Audience:<b>{}</b>|Inter delay:<b>{}</b>|Banner refresh:<b>{}</b>|Consent:<b>{}</b>\n",
+            Mediation::kName, Mediation::kVersion, EnumName(Mediation::ReadConfiguration().audience),
+            Mediation::InterstitialInterval(), Mediation::settings.bannerRefreshInterval,
+            EnumName(Mediation::settings.consent));
     }
 
     static void AddDebugModeToggle(Ref<SceneObject> row) {
@@ -74,7 +76,9 @@ private:
             adStatus->SetText("Completed");
         }
         void OnClosed() {
-            adStatus->SetText(type != Format::Rewarded ? "Completed" : completeCalled ? "Reward received" : "Reward failed");
+            adStatus->SetText(type != Format::Rewarded ? "Completed"
+                              : completeCalled         ? "Reward received"
+                                                       : "Reward failed");
         }
         void OnImpression(const platform::AdImpression& impression) {
             OnShown();
@@ -94,7 +98,9 @@ private:
     AdFormat& Section(Format format) { return adFormats.at(static_cast<std::size_t>(format)); }
     void UpdateLastInfo(Format format) { Section(format).UpdateLastNetwork(AdsManager::GetInfoLastActiveAd(format)); }
 
-    Ref<SceneObject> AddRow() { return Ui::AddHorizontal(contentRect, kRowHeight, std::exchange(_height, _height + kRowHeight)); }
+    Ref<SceneObject> AddRow() {
+        return Ui::AddHorizontal(contentRect, kRowHeight, std::exchange(_height, _height + kRowHeight));
+    }
 
     float Build(Ref<SceneObject> content, float top) {
         adManager = AdsManager::current;
@@ -123,11 +129,14 @@ private:
         const auto row = AddRow();
         if (format == Format::Banner) {
             Ui::AddToggle(row, "Banner", AdsManager::GetBannerVisible(), [](bool on) {
-                if (on != AdsManager::GetBannerVisible()) on ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
+                if (on != AdsManager::GetBannerVisible())
+                    on ? AdsManager::ShowSmallBanner() : AdsManager::HideSmallBanner();
             });
             AddBannerPositionRow();
         } else {
-            Ui::AddButton(row, EnumName(format), {this, format == Format::Rewarded ? &HiddenMenuAdsExtension::TryRewarded : &HiddenMenuAdsExtension::TryInterstitial});
+            Ui::AddButton(row, EnumName(format),
+                          {this, format == Format::Rewarded ? &HiddenMenuAdsExtension::TryRewarded
+                                                            : &HiddenMenuAdsExtension::TryInterstitial});
         }
         for (Ref<Text>* label : {&section.adReadyInfo, &section.adStatus}) {
             *label = Ui::AddText(row, {});
@@ -146,10 +155,12 @@ private:
 
     void AddBannerPositionRow() {
         const auto row = AddRow();
-        bannerDownToggle = Ui::AddToggle(row, "Ad Bot|Top", IsBannerDown(), {this, [this](bool toBottom) {
-                                             if (toBottom == IsBannerDown()) return;
-                                             MoveBanner(static_cast<AdPosition>(static_cast<int>(AdsManager::GetAdPos()) % kPositionsInARow));
-                                         }});
+        bannerDownToggle = Ui::AddToggle(
+            row, "Ad Bot|Top", IsBannerDown(),
+            {this, [this](bool toBottom) {
+                 if (toBottom == IsBannerDown()) return;
+                 MoveBanner(static_cast<AdPosition>(static_cast<int>(AdsManager::GetAdPos()) % kPositionsInARow));
+             }});
         Ui::AddButton(row, "Ad Left", {this, [this] { MoveBanner(AdPosition::TopLeft); }});
         Ui::AddButton(row, "Ad Center", {this, [this] { MoveBanner(AdPosition::TopCenter); }});
         Ui::AddButton(row, "Ad Right", {this, [this] { MoveBanner(AdPosition::TopRight); }});
@@ -157,7 +168,8 @@ private:
 
     /// To this place in the top row, or to the one below it.
     void MoveBanner(AdPosition inTopRow) const {
-        AdsManager::SetBannerPosition(static_cast<AdPosition>(static_cast<int>(inTopRow) + (bannerDownToggle->IsOn() ? kPositionsInARow : 0)));
+        AdsManager::SetBannerPosition(
+            static_cast<AdPosition>(static_cast<int>(inTopRow) + (bannerDownToggle->IsOn() ? kPositionsInARow : 0)));
         MakeRoomForBanner();
     }
 
@@ -187,7 +199,8 @@ private:
 
         AdsManager::bannerView->events.impression += {banner, &AdFormat::OnImpression};
         for (AdFormat& section : adFormats) {
-            platform::AdEvents& events = &section == banner ? AdsManager::bannerView->events : adManager->Events(section.type);
+            platform::AdEvents& events =
+                &section == banner ? AdsManager::bannerView->events : adManager->Events(section.type);
             events.loaded += {&section, &AdFormat::OnLoaded};
             events.loadFailed += {&section, &AdFormat::OnLoadFailed};
             events.showFailed += {&section, &AdFormat::OnShowFailed};
@@ -209,7 +222,8 @@ private:
 
     void TryRewarded() {
         contentRect->Root()->SetActive(false);
-        AdsManager::ShowRewardedAd({this, [this] { OnRewardedTried("Success"); }}, {this, [this] { OnRewardedTried("Fail"); }});
+        AdsManager::ShowRewardedAd({this, [this] { OnRewardedTried("Success"); }},
+                                   {this, [this] { OnRewardedTried("Fail"); }});
     }
 
     void OnRewardedTried(const std::string& outcome) {

@@ -28,8 +28,10 @@ constexpr float kTextLineHeight = 30.f;
 constexpr float kRowHeight = 70.f;
 
 Ref<Slider> AddScrollbar(Ref<SceneObject> view) {
-    const auto bar = Ui::AddImage("Scroll", view, {1.f, 1.f, 1.f, 0.7f}, {{1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {kScrollbarWidth, 0.f}, {1.f, 0.5f}});
-    const auto handle = Ui::AddImage("Handle", bar->Owner(), {0.63f, 1.f, 0.63f}, {{0.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, kRowHeight}});
+    const auto bar = Ui::AddImage("Scroll", view, {1.f, 1.f, 1.f, 0.7f},
+                                  {{1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {kScrollbarWidth, 0.f}, {1.f, 0.5f}});
+    const auto handle = Ui::AddImage("Handle", bar->Owner(), {0.63f, 1.f, 0.63f},
+                                     {{0.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, kRowHeight}});
     const auto slider = bar->Owner()->AddComponent<Slider>();
     slider->vertical = true;
     slider->handle = handle->GetRectTransform();
@@ -79,7 +81,9 @@ void Window::CreateMainContainer() {
     view->GetComponent<ScrollView>()->scrollbar = AddScrollbar(view);
 
     const auto overlay = Ui::AddImage("Loading", Owner(), {0.6f, 0.6f, 0.6f, 0.7f}, {})->Owner();
-    loadProgressRect = Ui::AddImage("Progress", overlay, {0.3f, 1.f, 0.3f}, {{0.1f, 0.5f}, {0.1f, 0.5f}, {0.f, 0.f}, {0.f, kRowHeight}})->Owner();
+    loadProgressRect = Ui::AddImage("Progress", overlay, {0.3f, 1.f, 0.3f},
+                                    {{0.1f, 0.5f}, {0.1f, 0.5f}, {0.f, 0.f}, {0.f, kRowHeight}})
+                           ->Owner();
 }
 
 void Window::SetProgress(float share, float contentHeight) {
@@ -89,7 +93,8 @@ void Window::SetProgress(float share, float contentHeight) {
 
 void Window::FindExtensions() {
     extensions = Extension::All();
-    std::stable_sort(extensions.begin(), extensions.end(), [](const Extension& a, const Extension& b) { return a.priority > b.priority; });
+    std::stable_sort(extensions.begin(), extensions.end(),
+                     [](const Extension& a, const Extension& b) { return a.priority > b.priority; });
 }
 
 std::vector<Window::Extension> Window::ExtensionsOf(HiddenMenuExtension type) const {
@@ -99,16 +104,18 @@ std::vector<Window::Extension> Window::ExtensionsOf(HiddenMenuExtension type) co
 }
 
 bool Window::Call(const Extension& extension, Extension::Page& page) {
-    const std::string failure = "Hidden menu attach " + EnumName(extension.type) + " extension failed. Target: " + extension.name;
+    const std::string failure =
+        "Hidden menu attach " + EnumName(extension.type) + " extension failed. Target: " + extension.name;
     return CatchedException::Guard(failure, [&] { extension.method(page); });
 }
 
 float Window::AddInformation(float top) {
     const platform::SystemInfo system = platform::SystemInfo::Read();
     Extension::Page page;
-    page.text = fmt::format("{}: <b>{}</b>\nVexo: <b>{}</b> Prototype: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n", Application::identifier,
-                            Application::version, Application::version, ConstSettings::version, system.processorCount,
-                            system.processorMegahertz, system.operatingSystem, system.memoryMegabytes, system.graphicsMegabytes);
+    page.text = fmt::format("{}: <b>{}</b>\nVexo: <b>{}</b> Prototype: <b>{}</b>\nCore: {}x{}hz {} RAM: {} GPU: {}\n",
+                            Application::identifier, Application::version, Application::version, ConstSettings::version,
+                            system.processorCount, system.processorMegahertz, system.operatingSystem,
+                            system.memoryMegabytes, system.graphicsMegabytes);
     for (const Extension& information : ExtensionsOf(HiddenMenuExtension::BuildInfo)) Call(information, page);
     if (page.text.ends_with('\n')) page.text.pop_back();
 
@@ -150,7 +157,8 @@ float Window::AddToolLines(float top) {
 
 void Window::AddOwnTools(Ref<SceneObject> row) {
     Ui::AddButton(row, "Rate app", [] { InAppReview::Launch(); });
-    Ui::AddToggle(row, "Test Helper", ServiceContainer::gameObject()->GetComponent<TestHelper>() != nullptr, &SwitchTestHelper);
+    Ui::AddToggle(row, "Test Helper", ServiceContainer::gameObject()->GetComponent<TestHelper>() != nullptr,
+                  &SwitchTestHelper);
     Ui::AddButton(row, "Clear data", &Prefs::DeleteAll);
     Ui::AddButton(row, "Close", {this, &HiddenWindow::CloseWindow});
 }

@@ -79,7 +79,8 @@ void Helper::BuildOverlay() {
 
     _errorButtons = Ui::AddVertical(holder);
     Beside({0.f, -2.05f}, {2.f, 2.f}).ApplyTo(_errorButtons);
-    _errorsLabel = Ui::AddButton(_errorButtons, "Errors", {this, &TestHelper::OpenErrorLog})->GetComponentInChildren<Text>();
+    _errorsLabel =
+        Ui::AddButton(_errorButtons, "Errors", {this, &TestHelper::OpenErrorLog})->GetComponentInChildren<Text>();
     Ui::AddButton(_errorButtons, "Click to copy", {this, [this] { platform::Links::CopyToClipboard(errorsList); }});
 }
 
@@ -104,8 +105,9 @@ void Helper::UpdateStatistics() {
     nextUpdateTime = Time::UnscaledNow() + 1.f;
     lastFPS = Time::UnscaledDelta() > 0.f ? static_cast<int>(1.f / Time::UnscaledDelta()) : 0;
     const int played = static_cast<int>(Time::UnscaledNow());
-    totalSystemInfo = fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", SceneManager::ActiveScene()->Name(),
-                                  static_cast<int>(Time::SinceSceneLoad()), interShownCount, played / 60, played % 60, FrameRateText(lastFPS));
+    totalSystemInfo = fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}",
+                                  SceneManager::ActiveScene()->Name(), static_cast<int>(Time::SinceSceneLoad()),
+                                  interShownCount, played / 60, played % 60, FrameRateText(lastFPS));
 }
 
 void Helper::ShowState() const {
@@ -120,7 +122,8 @@ void Helper::ShowState() const {
 
 // The log covers the screen, so the game beneath gets no touches; a tap on it closes it.
 void Helper::OpenErrorLog() {
-    const auto lines = static_cast<float>(static_cast<std::size_t>(std::ranges::count(errorsList, '\n')) + additionalLine);
+    const auto lines =
+        static_cast<float>(static_cast<std::size_t>(std::ranges::count(errorsList, '\n')) + additionalLine);
     const float viewHeight = RectTransform::Of(_canvas)->Size().y;
     const float height = std::max(lines * kLogLineHeight, viewHeight);
     const auto content = Ui::AddRectView(_canvas, height);

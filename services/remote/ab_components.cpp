@@ -55,7 +55,8 @@ void ABTestCanvas::Describe(engine::Fields& fields) {
 }
 
 void ABTestCanvas::Start() {
-    for (const ConfigData& entry : FBRemoteConfig::ConfigDataList()) engine::Instantiate(_itemPrefab, _itemParent)->Init(entry.Key(), entry.Value());
+    for (const ConfigData& entry : FBRemoteConfig::ConfigDataList())
+        engine::Instantiate(_itemPrefab, _itemParent)->Init(entry.Key(), entry.Value());
 }
 
 void ABTestDebugger::Describe(engine::Fields& fields) {

@@ -43,8 +43,9 @@ LoadLevelState::LoadLevelState(Ref<IGameStateMachine> stateMachine,
       _container(container) {
     HiddenInformation::leaveScene = {this, &LoadLevelState::LeaveScene};
     HiddenInformation::enterScene = {this, [this](const std::string& name) {
-        if (const auto scene = ParseEnum<Scenes>(name)) _stateMachine->Enter<LoadLevelState>(*scene);
-    }};
+                                         if (const auto scene = ParseEnum<Scenes>(name))
+                                             _stateMachine->Enter<LoadLevelState>(*scene);
+                                     }};
 }
 
 void LoadLevelState::Enter(Scenes scene) {

@@ -18,7 +18,8 @@ void PauseMenuButtonABTest::Describe(engine::Fields& fields) {
 }
 
 void PauseMenuButtonABTest::Start() {
-    if (_sceneSwitcher && static_cast<float>(FBRemoteConfig::GetValue(_configKey)) == _groupId) _sceneSwitcher->SetTargetScene(_targetScene);
+    if (_sceneSwitcher && static_cast<float>(FBRemoteConfig::GetValue(_configKey)) == _groupId)
+        _sceneSwitcher->SetTargetScene(_targetScene);
 }
 
 void CharacterEnableAutoHideABTest::Describe(engine::Fields& fields) {
@@ -27,6 +28,8 @@ void CharacterEnableAutoHideABTest::Describe(engine::Fields& fields) {
 }
 
 void CharacterEnableAutoHideABTest::Start() {
-    const bool isInTutorial = WEQ::SceneLoader::GetCurrentScene() == Scenes::BeautySalonRework && !TutorialKeys::IsComplete();
-    if (!isInTutorial && _characterPanel && _remoteBoolValueSO) _characterPanel->EnableAutoHide(_remoteBoolValueSO->Value());
+    const bool isInTutorial =
+        WEQ::SceneLoader::GetCurrentScene() == Scenes::BeautySalonRework && !TutorialKeys::IsComplete();
+    if (!isInTutorial && _characterPanel && _remoteBoolValueSO)
+        _characterPanel->EnableAutoHide(_remoteBoolValueSO->Value());
 }

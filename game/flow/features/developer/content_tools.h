@@ -1,6 +1,7 @@
 #pragma once
 
-// Aids for testing and for content work. The child's play uses none of them; content can wire a button to their methods.
+// Aids for testing and for content work. The child's play uses none of them; content can wire a button to their
+// methods.
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
