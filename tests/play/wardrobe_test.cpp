@@ -3,7 +3,6 @@
 #include "engine/ui/scroll_view.h"
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/tasks/task_service.h"
-#include "game/house/switching/scene_switcher.h"
 #include "game/interaction/dolls/dressing_item.h"
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/hints/hint_hand.h"
@@ -19,6 +18,9 @@ namespace {
 
 class Wardrobe : public testing::Test {
 protected:
+    // The salon has play-throughs of its own; here it is only somewhere to go back to.
+    void SetUp() override { Content::AddScene("BeautySalonRework", "[{from: Flow/SceneBasics}]"); }
+
     void StartAfterTutorial(const std::string& scene) {
         TutorialKeys::MarkComplete();
         play.Start(scene);
@@ -60,8 +62,6 @@ TEST_F(Wardrobe, TheDressingRoomChangesEveryKindOfClothesAndPaysForIt) {
 
     play.Tap("Apply");
     EXPECT_TRUE(GetService<ITaskService>()->TaskCompleted());
-    // The wardrobe is still under her fingers while the scene fades.
-    TapItem(0);
     play.UntilScene("BeautySalonRework");
     EXPECT_EQ(SavedDolls().Containers.back().DressData, chosen);
 }

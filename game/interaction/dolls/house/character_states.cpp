@@ -1,5 +1,6 @@
 #include "game/interaction/dolls/house/character_states.h"
 
+#include "engine/physics/collider.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/interaction/dolls/house/character_drag.h"
 #include "game/interaction/dolls/house/falling_character_on_floor.h"
@@ -66,10 +67,16 @@ void SleepCharacterState::Enter(Ref<SceneObject> point) {
     _doll.falling->Interact(false);
     _doll.drag->SetEnabled(false);
     Settle(point, AnimatorParameters::Sleep);
+
+    // Lying down she is as wide as she was tall, and a touch on her head or her feet must still find her.
+    const auto body = _doll.drag->GetComponent<BoxCollider>();
+    _standingSize = body->Size();
+    body->SetSize(Vec2(_standingSize.y));
 }
 
 void SleepCharacterState::Exit() {
     OnFurnitureState::Exit();
+    _doll.drag->GetComponent<BoxCollider>()->SetSize(_standingSize);
     _doll.animator->SkipCurrentAnimation();
 }
 

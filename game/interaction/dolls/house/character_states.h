@@ -90,6 +90,9 @@ public:
     using OnFurnitureState::OnFurnitureState;
     void Enter(engine::Ref<engine::SceneObject> point) override;
     void Exit() override;
+
+private:
+    engine::Vec2 _standingSize{};
 };
 
 /// Plays the pose of a mini-game area, and keeps it when she is let go there.

@@ -2,7 +2,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/flow/data/asset_provider.h"
-#include "game/house/camera/camera_controller.h"
 #include "game/interaction/dolls/panel/card.h"
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/dolls/panel/character_loader.h"
@@ -31,9 +30,18 @@ TEST_F(DollPanels, ATappedCardGoesToTheEndOfTheListWhichScrollsAgain) {
 }
 
 TEST_F(DollPanels, TheNavigatorGoesRoundTheDollsOnStageAndCountsThemTruly) {
+    Content::AddScene("TibloHouseSecondFloor", R"(
+- {name: Context, TibloHouseSceneContext: {}}
+- {name: Left, at: [-40, 0]}
+- {name: Right, at: [40, 0]}
+- tag: MainCamera
+  Camera: {size: 5}
+  CameraRegistrar: {_camera: .}
+  Zelvaro.Map.CameraController: {_leftBorder: Left, _rightBorder: Right, _leftBorderCamera: L, _rightBorderCamera: R}
+  children: [{name: L, at: [-9, 0]}, {name: R, at: [9, 0]}]
+)");
+    play.Enter("TibloHouseSecondFloor");
     const auto camera = Camera::Main()->Owner();
-    test::Spawn("{name: Borders, children: [{name: Left, at: [-40, 0]}, {name: Right, at: [40, 0]}]}");
-    camera->AddComponent<Zelvaro::Map::CameraController>();
     const int listeners = dolls->CharacterCountChanged.Count();
     const auto navigator = GetService<IAssetProvider>()->Instantiate("UI/Characters/MoveToCharacterPanel");
     navigator->GetComponent<MoveToCharacterPanel>()->Initialize();
