@@ -31,7 +31,8 @@ Key ToKey(SDL_Keycode code) {
 void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels) {
     // A track pad's fingers are not on the picture, and the mouse's imitation of one is heard as the mouse.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
+    const SDL_TouchDeviceType device =
+        SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(finger.touchId) : SDL_TOUCH_DEVICE_DIRECT;
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const int id = kMouseFinger + 1 + static_cast<int>(finger.fingerId & 0xFFFFFFF);

@@ -26,7 +26,9 @@ TEST(TibloPlay, ItsExitCodeTellsHowTheScriptWent) {
     const auto script = engine::Folders::Data() / "script", output = engine::Folders::Data() / "output";
     for (const Case& run : cases) {
         ASSERT_TRUE(engine::Files::Write(script, run.script));
-        const std::string command = fmt::format("'{}' {} - <'{}' >'{}' 2>&1", (test::ProgramFolder() / "tiblo-play").string(), run.options, script.string(), output.string());
+        const std::string command =
+            fmt::format("'{}' {} - <'{}' >'{}' 2>&1", (test::ProgramFolder() / "tiblo-play").string(), run.options,
+                        script.string(), output.string());
         const int status = std::system(command.c_str());
         const std::string printed = engine::Files::Read(output).value_or("");
         EXPECT_EQ(WEXITSTATUS(status), run.code) << printed;

@@ -72,10 +72,13 @@ TEST(OrderedViews, AnObjectComesBackWhenTheOneInFrontGoes) {
 }
 
 TEST(ScreenLayout, TheCameraSuitsTheScreensShape) {
-    const std::tuple<int, int, float> cases[] = {{1600, 900, 5.f}, {2000, 900, 4.444f}, {1600, 1000, 5.556f}, {1200, 900, 5.714f}, {1250, 1000, 5.f}};
+    const std::tuple<int, int, float> cases[] = {
+        {1600, 900, 5.f}, {2000, 900, 4.444f}, {1600, 1000, 5.556f}, {1200, 900, 5.714f}, {1250, 1000, 5.f}};
     for (const auto& [width, height, size] : cases) {
         Screen::SetSize(width, height);
-        EXPECT_NEAR(test::Spawn("{Camera: {}, WEQ.SmartAspectRatio: {}}")->GetComponent<Camera>()->orthographicSize, size, 0.001f) << width << "x" << height;
+        EXPECT_NEAR(test::Spawn("{Camera: {}, WEQ.SmartAspectRatio: {}}")->GetComponent<Camera>()->orthographicSize,
+                    size, 0.001f)
+            << width << "x" << height;
     }
 }
 
@@ -83,12 +86,17 @@ TEST(ScreenLayout, AlignsToTheViewAndCentresPivotsInPlace) {
     using WEQ::Alignment;
     Screen::SetSize(1000, 500);
     const auto camera = test::Spawn("{at: [3, 1, -10], Camera: {}}")->GetComponent<Camera>();
-    const Vec3 at = test::Spawn("{at: [0, 0, 2], WEQ.Alignment: {hAlign: right, xOffset: -1, vAlign: centerRelative, yOffset: -0.5}}")->Position();
+    const Vec3 at =
+        test::Spawn(
+            "{at: [0, 0, 2], WEQ.Alignment: {hAlign: right, xOffset: -1, vAlign: centerRelative, yOffset: -0.5}}")
+            ->Position();
     EXPECT_NEAR(glm::distance(at, Vec3(12, -1.5, 2)), 0.f, 0.001f);
-    const Vec2 offset = Alignment::CalculateOffsetForPosition(camera, Alignment::hAlignment::left, Alignment::vAlignment::top, at);
+    const Vec2 offset =
+        Alignment::CalculateOffsetForPosition(camera, Alignment::hAlignment::left, Alignment::vAlignment::top, at);
     EXPECT_NEAR(glm::distance(offset, Vec2(19, -7.5)), 0.f, 0.001f);
 
-    const auto rect = test::Spawn("{scale: 2, RectTransform: {size: [200, 100], pivot: [0, 0]}}")->GetComponent<RectTransform>();
+    const auto rect =
+        test::Spawn("{scale: 2, RectTransform: {size: [200, 100], pivot: [0, 0]}}")->GetComponent<RectTransform>();
     const Rect before = rect->WorldBounds();
     WEQ::RectTransformUtils::CenterPivot(rect);
     EXPECT_EQ(rect->AnchoredPosition(), Vec2(200, 100));

@@ -4,8 +4,8 @@
 #include "core/audio/audio_controller_base.h"
 #include "core/audio/audio_stream_container.h"
 #include "core/audio/vibration.h"
-#include "core/localization/languages.h"
 #include "core/localization/language_picker.h"
+#include "core/localization/languages.h"
 #include "core/runtime/pause_manager.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/ui/network_wait.h"
@@ -228,7 +228,8 @@ TEST_F(ServicePanels, TheWaitForANetworkSaysWhatItWaitsFor) {
 
     Network::simulated = NetworkReachability::NotReachable;
     int asked = 0;
-    Routine silent = WEQ::NetworkReachabilityHandler::WaitAllowLoading([&] { return ++asked < 5; }, [] { return false; });
+    Routine silent =
+        WEQ::NetworkReachabilityHandler::WaitAllowLoading([&] { return ++asked < 5; }, [] { return false; });
     while (silent.Step()) EXPECT_FALSE(WarningPanel::IsShown());
     EXPECT_EQ(asked, 5);
 }
@@ -243,7 +244,8 @@ TEST_F(ServicePanels, APlugShowsOnlyWhileOffline) {
 
 TEST(QualitySettingsMenu, ClampsWhatWasStoredAppliesOnClosingAndCopesWithOneLevel) {
     using platform::Quality;
-    const std::string yaml = R"({children: [{name: N, Text: {}}, {name: F, RectTransform: {}}, {name: Up, WEQ.PointerClickHandler: {}}, {name: Down, WEQ.PointerClickHandler: {}}],
+    const std::string yaml =
+        R"({children: [{name: N, Text: {}}, {name: F, RectTransform: {}}, {name: Up, WEQ.PointerClickHandler: {}}, {name: Down, WEQ.PointerClickHandler: {}}],
         WEQ.QualitySettingsMenu: {levelName: N, fillProgress: F, increaseLevel: Up, decreaseLevel: Down}})";
     Prefs::SetInt("QualitySettingsLevel", -40);
     const auto menu = test::Spawn(yaml);

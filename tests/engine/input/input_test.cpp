@@ -22,7 +22,9 @@ std::string PointerOver(int frames) {
     return seen;
 }
 
-void Feed(const SDL_Event& event) { FeedSdlEvent(event, {400, 300}, {800, 600}); }
+void Feed(const SDL_Event& event) {
+    FeedSdlEvent(event, {400, 300}, {800, 600});
+}
 
 TEST(Input, TapsQuickerThanAFrameAreAllSeen) {
     InputFeed::Press({10, 10});

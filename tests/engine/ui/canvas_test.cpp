@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-Ref<RectTransform> RectOf(const char* path) { return SceneManager::FindObject(path)->GetComponent<RectTransform>(); }
+Ref<RectTransform> RectOf(const char* path) {
+    return SceneManager::FindObject(path)->GetComponent<RectTransform>();
+}
 
 testing::AssertionResult Near(Vec2 actual, Vec2 expected) {
     if (glm::distance(actual, expected) < 0.02f) return testing::AssertionSuccess();
@@ -107,8 +109,8 @@ children:
     const TexturePtr shot = Screen::Capture();
     const Color white, black = Color::Black();
     const std::pair<Vec2, Color> expected[] = {
-        {{0, 4}, {0, 1, 0}}, {{-4.5, 0.5}, white}, {{-4.5, -0.5}, black}, {{-5.5, 0.5}, black}, {{4.5, 0}, white},
-        {{5.5, 0}, black}, {{0, -4}, {0.5, 0.5, 0.5}}, {{0, 0}, white}, {{1, 0}, black}, {{0, 2}, white},
+        {{0, 4}, {0, 1, 0}}, {{-4.5, 0.5}, white},       {{-4.5, -0.5}, black}, {{-5.5, 0.5}, black}, {{4.5, 0}, white},
+        {{5.5, 0}, black},   {{0, -4}, {0.5, 0.5, 0.5}}, {{0, 0}, white},       {{1, 0}, black},      {{0, 2}, white},
     };
     for (const auto& [place, color] : expected)
         EXPECT_TRUE(test::SameColor(test::ColorAt(*shot, place), color)) << place.x << ", " << place.y;

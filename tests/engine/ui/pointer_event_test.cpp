@@ -41,9 +41,15 @@ struct Pointer : testing::Test {
     Pointer() { test::Spawn("{name: Camera, at: [0, 0, -10], Camera: {}}"); }
 
     Ref<Listener> Toy(const std::string& name, int order, float x = 0.f) {
-        return test::Spawn(fmt::format("{{name: {}, at: [{}, 0], SpriteRenderer: {{order: {}}}, BoxCollider: {{size: [2, 2]}}}}", name, x, order))->AddComponent<Listener>();
+        return test::Spawn(
+                   fmt::format(
+                       "{{name: {}, at: [{}, 0], SpriteRenderer: {{order: {}}}, BoxCollider: {{size: [2, 2]}}}}", name,
+                       x, order))
+            ->AddComponent<Listener>();
     }
-    void CountClicks(const std::string& path) { play.Find(path)->GetComponent<Button>()->onClick += [this] { ++clicks; }; }
+    void CountClicks(const std::string& path) {
+        play.Find(path)->GetComponent<Button>()->onClick += [this] { ++clicks; };
+    }
 
     test::PlayDriver play;
     int clicks = 0;
@@ -131,7 +137,8 @@ TEST_F(Pointer, EachWayOfSwitchingAButtonOffHolds) {
     };
     for (const auto& [parent, expected] : cases) {
         const auto canvas = test::Spawn(fmt::format(R"({{Canvas: {{}}, children: [{{{} children: [
-            {{name: Go, RectTransform: {{size: [400, 400]}}, Button: {{}}, children: [{{name: Icon, Image: {{}}}}]}}]}}]}})", parent));
+            {{name: Go, RectTransform: {{size: [400, 400]}}, Button: {{}}, children: [{{name: Icon, Image: {{}}}}]}}]}}]}})",
+                                                    parent));
         clicks = 0;
         CountClicks("Go");
         play.Tap(play.AtShare(0.5f, 0.5f));
