@@ -26,7 +26,7 @@ protected:
         play.Start(scene);
     }
     void StartInTutorial(const std::string& scene) {
-        play.Start();
+        play.Start("BeautySalonRework");
         Prefs::SetInt(TutorialKeys::kStep, 0);
         play.Enter(scene);
     }
@@ -80,14 +80,20 @@ TEST_F(Wardrobe, ALockedDressIsWornOnlyOnceItIsBought) {
 }
 
 TEST_F(Wardrobe, ANewDollTakesTheLastLookThatWasTapped) {
-    StartAfterTutorial("CharacterSelect");
+    StartAfterTutorial("TibloHouseFirstFloor");
+    play.Tap("OpenButton");
+    play.Wait(1.f);
+    play.Tap("AddCharacter");
+    play.UntilScene("CharacterSelect");
     EXPECT_FALSE(play.Exists("Apply") || FindFirst<RandomCharacter>());
     const auto cards = play.Find<CharacterPresetPanel>()->GetContent();
     play.Tap(cards.at(2));
     play.Drag(cards.at(5), cards.at(0));
     play.Wait(1.5f);
     play.Tap(cards.back());
-    LeaveBy("Apply");
+    play.Tap("Apply");
+    play.UntilScene("TibloHouseFirstFloor");
+    EXPECT_EQ(FindAll<CharacterCard>().back()->UniqId, 5);
     ASSERT_TRUE(SavedDolls().Find(5));
     EXPECT_EQ(SavedDolls().Find(5)->DressData, GetService<IStaticDataService>()->CharactersPresets().back()->Dress);
 }

@@ -48,7 +48,7 @@ void DressingService::PutOn(ClothGroup type, int index, int characterUniqId) {
 }
 
 void DressingService::PutOnDoll(Ref<RandomCharacter> doll, ClothGroup type, int index) {
-    // The registry is empty while a scene fades out, and its buttons can still be tapped then.
+    // The registry is empty while a scene fades out, and a stage may still be finishing then.
     if (!doll) return;
     DressingContainer* group = doll->CharacterCloth()->Group(type);
     const auto item = _staticDataService->ForClothes(type, index);

@@ -48,7 +48,7 @@ void CharacterPresetPanel::Initialize() {
 
 void CharacterPresetPanel::ApplyPreset(Ref<CharacterCard> card) {
     const Ref<RandomCharacter> doll = _characterProvider->GetCharacterByIndexInList(0);
-    // The scene is fading out, and has let go of its doll already.
+    // A tap can end after the scene has let go of its doll.
     if (!doll) return;
     _applyButton->Owner()->SetActive(true);
     _soundService->Play("SFX_ui_button_01_click");
