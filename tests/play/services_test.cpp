@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/time.h"
+#include "engine/render/screen.h"
+#include "engine/storage/prefs.h"
+#include "platform/local_services.h"
+#include "platform/store.h"
+#include "services/ads/ads_manager.h"
+#include "services/rate_me/rate_me_module.h"
+#include "services/remote/remote_config.h"
+#include "tests/support/play_driver.h"
+
+using engine::Prefs;
+using platform::LocalServices;
+
+namespace {
+
+class Services : public testing::Test {
+protected:
+    Services() {
+        Prefs::SetInt("Tutorial", 15);
+        Prefs::SetInt("TutorialComplete", 1);
+    }
+
+    void StartWithAdverts(const std::string& scene = "") {
+        play.Start(scene);
+        play.Await("the advert manager", [] { return AdsManager::IsRewardedReady(); });
+        play.Step(2);
+    }
+    void AskForReward() {
+        AdsManager::ShowRewardedAd([this] { outcome += "success "; }, [this] { outcome += "fail "; });
+    }
+    void UntilAdvertHasGone() {
+        play.Await("the advert's end", [] { return !AdsInterop::isFullscreenAdVisible(); });
+        play.Step(2);
+    }
+    void DrumOnHiddenSpot() {
+        const engine::Vec2 spot = play.PointOf("HiddenSpot");
+        for (int tap = 0; tap < 6; ++tap) play.Tap(spot);
+        play.Step(3);
+    }
+
+    test::PlayDriver play;
+    std::string outcome;
+};
+
+}  // namespace
+
+TEST_F(Services, ARewardIsOnlyGivenForAnAdvertWatchedToItsEnd) {
+    play.Start();
+    AskForReward();
+    EXPECT_EQ(outcome, "");
+    play.Wait(6.f);
+    AskForReward();
+    play.Wait(1.f);
+    play.Tap("AdvertCard/Close");
+    UntilAdvertHasGone();
+    AskForReward();
+    UntilAdvertHasGone();
+    EXPECT_EQ(outcome, "fail fail success ");
+}
+
+TEST_F(Services, ARewardAskedForDuringAnInterstitialFailsAndIsForgotten) {
+    LocalServices::Get().interstitialAdverts = true;
+    LocalServices::Get().interstitialInterval = 0;
+    AdsInterop::SetMuteSounds(true);
+    StartWithAdverts();
+    EXPECT_EQ(platform::Mediation::settings.muteSounds, AdsInterop::muteSounds());
+    ASSERT_TRUE(AdsManager::ShowInterstitial());
+    AskForReward();
+    UntilAdvertHasGone();
+    AdsManager::ShowRewardedVideoAd();
+    UntilAdvertHasGone();
+    EXPECT_EQ(outcome, "fail ");
+}
+
+TEST_F(Services, InterstitialsWaitOutTheFirstQuarterHour) {
+    LocalServices::Get().interstitialAdverts = true;
+    LocalServices::Get().interstitialInterval = 0;
+    int shown = 0;
+    AdsManager::OnInterstitialShown += [&shown] { ++shown; };
+    StartWithAdverts();
+    play.Tap("Hud/Play");
+    play.UntilScene("Map");
+    EXPECT_EQ(shown, 0);
+
+    play.Enter("MainMenu");
+    engine::Time::SetScale(30.f);
+    play.Wait(30.f);
+    engine::Time::SetScale(1.f);
+    play.Tap("Hud/Play");
+    play.Await("the advert", [&] { return play.Exists("AdvertCard"); });
+    EXPECT_EQ(play.Scene(), "MainMenu");
+    play.UntilScene("Map");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(Services, TheBannerFollowsTheSceneAndGivesWayToDialogues) {
+    LocalServices::Get().bannerAdverts = true;
+    Prefs::SetInt("CountStartApp", 1);
+    StartWithAdverts();
+    play.Enter("Map");
+    EXPECT_GT(play.PointOf("AdvertBanner/Strip").y, engine::Screen::Size().y * 0.8f);
+    play.Enter("TibloHouseMap");
+    EXPECT_FALSE(play.Exists("AdvertBanner"));
+    play.Enter("MainMenu");
+    EXPECT_LT(play.PointOf("AdvertBanner/Strip").y, engine::Screen::Size().y * 0.2f);
+    RateMeModule::ShowDialogue(true, true);
+    EXPECT_FALSE(play.Exists("AdvertBanner"));
+    play.Step();
+    play.Tap("Dialogue/Panel/Close");
+    EXPECT_TRUE(play.Exists("AdvertBanner"));
+}
+
+TEST_F(Services, LowStarsEndTheRatingAndHighOnesGoToTheStore) {
+    LocalServices::Get().reviewFails = true;
+    platform::Links::opened += [this](const std::string& link) { outcome += link.substr(0, 7); };
+    RateMeModule::OnCloseDialogue += [this](bool positive) { outcome += positive ? "high " : "low "; };
+    play.Start();
+
+    ASSERT_TRUE(RateMeModule::ShowDialogue(true, true));
+    play.Step();
+    EXPECT_TRUE(play.Heard("rateme_English"));
+    play.Tap("Star2");
+    play.Tap("Panel/Rate");
+    EXPECT_TRUE(RateMeModule::IsValidEvaluation());
+
+    RateMeModule::ShowDialogue(true, true);
+    play.Step();
+    play.Tap("Star5");
+    play.Wait(2.f);
+    EXPECT_EQ(outcome, "low market:high ");
+    EXPECT_FALSE(RateMeModule::IsValidEvaluation());
+    play.Tap("Hud/Play");
+    play.UntilScene("Map");
+}
+
+TEST_F(Services, WithNoCodeSetTheHiddenMenuStaysShut) {
+    play.Start();
+    DrumOnHiddenSpot();
+    EXPECT_EQ(play.Scene(), "MainMenu");
+}
+
+TEST_F(Services, TheHiddenMenuOpensToItsCodeAndLeadsBackToAWorkingScene) {
+    LocalServices::Get().accessCode = "2468";
+    StartWithAdverts();
+    DrumOnHiddenSpot();
+    play.Tap("InputField");
+    play.Type("1111");
+    play.Tap("Button Enter");
+    play.Tap("Button Cancel");
+    play.UntilScene("MainMenu");
+
+    DrumOnHiddenSpot();
+    play.Tap("InputField");
+    play.Type("2468");
+    play.Tap("Button Enter");
+    play.Wait(0.5f);
+    play.Tap("Button Rewarded");
+    UntilAdvertHasGone();
+    play.Tap("Toggle AB Test");
+    play.Tap("Toggle Test Helper");
+    if (const char* file = std::getenv("SHOT")) play.Shot(file);
+    play.Tap("Button Close");
+    play.UntilScene("MainMenu");
+
+    play.Tap("ABTestDebugger/Open");
+    play.Step(2);
+    play.Tap(play.Find("View/Rows")->Child(static_cast<int>(ConfigKey::AB_Swipe))->Find("Value"));
+    play.Type("02");
+    play.Tap("View/Close");
+    EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_Swipe), 2);
+    play.Tap("Hud/Play");
+    play.UntilScene("Map");
+}

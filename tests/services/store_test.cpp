@@ -1,0 +1,60 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include "core/store/application_info.h"
+#include "core/store/const_settings.h"
+#include "engine/ui/button.h"
+#include "platform/local_services.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/scene_test.h"
+
+using platform::RuntimePlatform;
+
+TEST(Store, AnAppPageIsReadAndGarbageIsNot) {
+    const ApplicationInfoLoader loader(RuntimePlatform::Android, {});
+    const std::string page = R"(<img src="small=w48"><img src="icon=w240"> itemprop="name"><span>Tiblo&#39;s</span>
+        href="/store/apps/dev?id=7" data-screenshot-item-index=0 srcset="shot 2x" <meta itemprop="description" content=")" +
+                             std::string(120, 'x') + R"("> <b>Current Version</b><i>1.2.3</i>)";
+    const auto info = loader.ParseAndroidPage(page);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}", info->iconURL(), info->name(), info->accountId(), info->imageURL(), info->version),
+              "icon=w240|Tiblos|store/apps/dev?id=7|shot|1.2.3");
+    EXPECT_EQ(info->description, std::string(95, 'x') + "...");
+
+    for (const std::string& garbage : {std::string("<img src=\""), std::string("{\"results\": []}"), std::string(500'000, '\xFF')}) {
+        EXPECT_FALSE(loader.ParseAndroidPage(garbage));
+        EXPECT_FALSE(ApplicationInfoLoader::ParseiOSPage(garbage));
+        EXPECT_EQ(AccountInfo(RuntimePlatform::Android, nullptr).ParsePage(garbage), "");
+    }
+}
+
+TEST(Store, WithNoStoreAddressEveryAskerIsToldNothing) {
+    int answers = 0;
+    for (int asker = 0; asker < 2; ++asker) ApplicationInfo::UpdateCurrent([&](ApplicationInfo::Ptr info) { answers += info ? 10 : 1; });
+    test::RunFrames(30);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(ApplicationInfo::GetCurrent()->name(), "Tiblo's Town");
+}
+
+TEST(Store, OnlyWebAndStoreLinksOpen) {
+    EXPECT_TRUE(platform::Links::Open(ConstSettings::GetApplicationMarketURL()));
+    for (const char* address : {"file:///etc/passwd", "https://a b", "-x", ""}) EXPECT_FALSE(platform::Links::Open(address));
+    EXPECT_EQ(ConstSettings::GetVersionNumber("2.10.3"), 2103U);
+    EXPECT_EQ(ConstSettings::GetVersionNumber("beta"), 1U);
+}
+
+TEST(Store, TheGameStartsAfterAnUpdateDownloadWithItsMessageGone) {
+    platform::LocalServices::Get().updateBytes = 50 << 20;
+    test::PlayDriver play;
+    play.Start();
+    EXPECT_EQ(play.Scene(), "MainMenu");
+    EXPECT_TRUE(play.RunUntil([&] { return !play.Exists("ServiceMessage"); }, 1.f));
+}
+
+TEST(ClickEvents, DisablingOneLeavesTheButtonsOtherListeners) {
+    const auto object = test::Spawn("{Button: {}, AppMetricaClickButtonEvent: {}}");
+    object->GetComponent<engine::Button>()->onClick += [] {};
+    object->SetActive(false);
+    EXPECT_EQ(object->GetComponent<engine::Button>()->onClick.Count(), 1);
+}
