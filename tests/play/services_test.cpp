@@ -160,7 +160,6 @@ TEST_F(Services, TheHiddenMenuOpensToItsCodeAndLeadsBackToAWorkingScene) {
     UntilAdvertHasGone();
     play.Tap("Toggle AB Test");
     play.Tap("Toggle Test Helper");
-    if (const char* file = std::getenv("SHOT")) play.Shot(file);
     play.Tap("Button Close");
     play.UntilScene("MainMenu");
 

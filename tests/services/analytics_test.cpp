@@ -57,6 +57,7 @@ TEST(Analytics, TheJournalStaysBounded) {
 }
 
 TEST(Analytics, AMessageBecomesTypedFields) {
-    const WEQ::AnalyticsManager::FieldMap expected{{"score", std::int64_t{10}}, {"time", 2.5}, {"less", "-3"}, {"build", "1.2.3"}, {"message", "hello"}};
+    const WEQ::AnalyticsManager::FieldMap expected{
+        {"score", std::int64_t{10}}, {"time", 2.5}, {"less", "-3"}, {"build", "1.2.3"}, {"message", "hello"}};
     EXPECT_EQ(WEQ::AnalyticsManager::ConvertStringToFieldss("score:10;time: 2.5;;less:-3;build:1.2.3;hello"), expected);
 }

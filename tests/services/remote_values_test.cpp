@@ -36,7 +36,10 @@ TEST(RemoteValues, TestGroupsAreFixedInTheFirstRunUnlessCloned) {
 
 TEST(RemoteValues, OrganicPlayersGetTheirOwnValueOnceUnlessItWasCloned) {
     test::EarlierRun([] {
-        EXPECT_EQ(ValueAfterStart(ConfigKey::AB_Swipe, R"({"AB_Swipe": 3, "AB_Swipe_org": 4, "AB_Mall_fix_clone": 5, "AB_Mall_fix_org": 6})"), 4);
+        EXPECT_EQ(
+            ValueAfterStart(ConfigKey::AB_Swipe,
+                            R"({"AB_Swipe": 3, "AB_Swipe_org": 4, "AB_Mall_fix_clone": 5, "AB_Mall_fix_org": 6})"),
+            4);
         EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_Mall_fix), 5);
     });
     EXPECT_EQ(ValueAfterStart(ConfigKey::AB_Swipe, R"({"AB_Swipe_org": 7})"), 4);
@@ -69,7 +72,8 @@ TEST(RemoteValues, AFailedCheckIsTriedOnceMoreAndHoldsNothingUp) {
 }
 
 TEST(RemoteValues, ValuesOfTheWrongKindReadAsAbsent) {
-    EXPECT_EQ(ValueAfterStart(ConfigKey::AB_Swipe, R"({"AB_Swipe": "soon", "AppMetOptions": 5, "big": 9999999999})"), -1);
+    EXPECT_EQ(ValueAfterStart(ConfigKey::AB_Swipe, R"({"AB_Swipe": "soon", "AppMetOptions": 5, "big": 9999999999})"),
+              -1);
     EXPECT_FALSE(FBRemoteConfig::HasEvent("funnel"));
     EXPECT_EQ(RemoteConfig::GetInt("big", 7), 7);
     EXPECT_EQ(RemoteConfig::GetString("AB_Swipe"), "soon");

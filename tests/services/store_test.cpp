@@ -18,11 +18,13 @@ TEST(Store, AnAppPageIsReadAndGarbageIsNot) {
                              std::string(120, 'x') + R"("> <b>Current Version</b><i>1.2.3</i>)";
     const auto info = loader.ParseAndroidPage(page);
     ASSERT_TRUE(info);
-    EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}", info->iconURL(), info->name(), info->accountId(), info->imageURL(), info->version),
+    EXPECT_EQ(fmt::format("{}|{}|{}|{}|{}", info->iconURL(), info->name(), info->accountId(), info->imageURL(),
+                          info->version),
               "icon=w240|Tiblos|store/apps/dev?id=7|shot|1.2.3");
     EXPECT_EQ(info->description, std::string(95, 'x') + "...");
 
-    for (const std::string& garbage : {std::string("<img src=\""), std::string("{\"results\": []}"), std::string(500'000, '\xFF')}) {
+    for (const std::string& garbage :
+         {std::string("<img src=\""), std::string("{\"results\": []}"), std::string(500'000, '\xFF')}) {
         EXPECT_FALSE(loader.ParseAndroidPage(garbage));
         EXPECT_FALSE(ApplicationInfoLoader::ParseiOSPage(garbage));
         EXPECT_EQ(AccountInfo(RuntimePlatform::Android, nullptr).ParsePage(garbage), "");
@@ -31,7 +33,8 @@ TEST(Store, AnAppPageIsReadAndGarbageIsNot) {
 
 TEST(Store, WithNoStoreAddressEveryAskerIsToldNothing) {
     int answers = 0;
-    for (int asker = 0; asker < 2; ++asker) ApplicationInfo::UpdateCurrent([&](ApplicationInfo::Ptr info) { answers += info ? 10 : 1; });
+    for (int asker = 0; asker < 2; ++asker)
+        ApplicationInfo::UpdateCurrent([&](ApplicationInfo::Ptr info) { answers += info ? 10 : 1; });
     test::RunFrames(30);
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(ApplicationInfo::GetCurrent()->name(), "Tiblo's Town");
@@ -39,7 +42,8 @@ TEST(Store, WithNoStoreAddressEveryAskerIsToldNothing) {
 
 TEST(Store, OnlyWebAndStoreLinksOpen) {
     EXPECT_TRUE(platform::Links::Open(ConstSettings::GetApplicationMarketURL()));
-    for (const char* address : {"file:///etc/passwd", "https://a b", "-x", ""}) EXPECT_FALSE(platform::Links::Open(address));
+    for (const char* address : {"file:///etc/passwd", "https://a b", "-x", ""})
+        EXPECT_FALSE(platform::Links::Open(address));
     EXPECT_EQ(ConstSettings::GetVersionNumber("2.10.3"), 2103U);
     EXPECT_EQ(ConstSettings::GetVersionNumber("beta"), 1U);
 }

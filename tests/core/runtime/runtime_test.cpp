@@ -120,7 +120,10 @@ TEST(Pause, ResumesOnlyTheTweensThatItStopped) {
 
 TEST(DoSmoothInstruction, AYoyoComesBackAndCompletesOnce) {
     float value = -1.f;
-    CoroutineHandler::Start(DoSmoothInstruction(0.f, 1.f, 0.5f, [&](float now) { value = now; }).SetLoop(2, true).OnComplete(Note<'d'>).Run());
+    CoroutineHandler::Start(DoSmoothInstruction(0.f, 1.f, 0.5f, [&](float now) { value = now; })
+                                .SetLoop(2, true)
+                                .OnComplete(Note<'d'>)
+                                .Run());
     test::RunSeconds(0.5f);
     EXPECT_NEAR(value, 1.f, 0.05f);
     test::RunSeconds(1.f);
@@ -131,7 +134,8 @@ TEST(DoSmoothInstruction, AYoyoComesBackAndCompletesOnce) {
 TEST(Utils, TimeStampsKeepTheirStoredForm) {
     Time::SimulateCalendar(std::chrono::sys_days(std::chrono::year(2000) / 1 / 1));
     Utils::SetCurrentTimeToPref("stamp");
-    EXPECT_EQ(Prefs::GetString("stamp"), std::to_string(std::numeric_limits<std::int64_t>::min() + 630'822'816'000'000'000));
+    EXPECT_EQ(Prefs::GetString("stamp"),
+              std::to_string(std::numeric_limits<std::int64_t>::min() + 630'822'816'000'000'000));
     EXPECT_FALSE(Utils::HasTimePassed("stamp", 0));
     Time::SimulateCalendar(std::chrono::sys_days(std::chrono::year(2000) / 1 / 4));
     EXPECT_TRUE(Utils::HasTimePassed("stamp", 2));

@@ -60,7 +60,8 @@ params: {power: 1, part: Shade}
 TestLamp: {watts: $power, glow: Bright}
 children: [{name: Top$part, children: [{name: Bulb}]}, {name: Cord}])");
     Content::AddResource("Derived", "{from: Base, children: [{name: Cord, remove: true}, {name: Foot}]}");
-    const auto lamp = test::Spawn("{from: Derived, with: {power: 40}, TestLamp: {shade: Bulb}, edit: {Bulb: {at: [1, 2]}}}");
+    const auto lamp =
+        test::Spawn("{from: Derived, with: {power: 40}, TestLamp: {shade: Bulb}, edit: {Bulb: {at: [1, 2]}}}");
     EXPECT_EQ(lamp->GetComponent<TestLamp>()->watts, 40);
     EXPECT_EQ(lamp->GetComponent<TestLamp>()->glow, Glow::Bright);
     EXPECT_EQ(lamp->GetComponent<TestLamp>()->shade, lamp->Find("TopShade/Bulb"));
@@ -95,7 +96,8 @@ TEST(Records, JsonKeepsTheOrderAndForgivesOnlyMissingAndUnknownMembers) {
     const auto read = FromJson<Record>(R"({"sizes": [3], "extra": 1})");
     EXPECT_EQ(read.name, "default");
     EXPECT_EQ(read.sizes, std::vector<float>{3.f});
-    for (const std::string& bad : {std::string(), std::string(R"({"sizes": [)"), std::string(R"({"sizes": "x"})"), std::string(5000, '[')}) {
+    for (const std::string& bad :
+         {std::string(), std::string(R"({"sizes": [)"), std::string(R"({"sizes": "x"})"), std::string(5000, '[')}) {
         EXPECT_THROW(FromJson<Record>(bad), ContentError);
     }
 }
