@@ -44,7 +44,8 @@ void ActionItemBase::OnClick() {
 
 void ActionItemBase::EnableHelper(float multiplier) {
     if (HelperTween) return StopHelperAtRest([this, multiplier] { ActionItemBase::EnableHelper(multiplier); });
-    HelperTween = tween::Scale(Owner(), Owner()->LocalScale().x * multiplier, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
+    HelperTween =
+        tween::Scale(Owner(), Owner()->LocalScale().x * multiplier, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
 }
 
 void ActionItemBase::DisableHelper(Ref<SceneObject> transform) {
