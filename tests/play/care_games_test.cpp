@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "game/flow/container/di_container.h"
+#include "game/flow/progress/progress.h"
+#include "game/flow/progress/progress_services.h"
+#include "game/flow/progress/tutorial_keys.h"
+#include "game/interaction/stages/scene_controller.h"
+#include "game/salon/dressing/dressing_buttons.h"
+#include "game/salon/dressing/dressing_panel.h"
+#include "game/salon/face/face_parts.h"
+#include "game/salon/hair/hair_props.h"
+#include "game/salon/hair/styling_stages.h"
+#include "game/salon/nails/hand.h"
+#include "tests/support/play_driver.h"
+
+using namespace engine;
+
+namespace {
+
+class CareGames : public testing::Test {
+protected:
+    void Visit(const std::string& scene) {
+        Prefs::SetInt(TutorialKeys::kComplete, 1);
+        play.Start(scene);
+    }
+    void Take(const std::string& tool) {
+        play.UntilReachable(tool);
+        play.Wait(1.f);
+        play.Press(tool);
+    }
+    /// Takes a tool, and keeps scrubbing until its stage is over.
+    void Work(const std::string& tool, const std::string& place, const std::string& nextStage) {
+        Take(tool);
+        for (int round = 0; round < 12 && Stage() != nextStage; ++round) play.Scrub(place, 1.5f);
+        play.Release();
+        AwaitStage(nextStage);
+    }
+    std::string Stage() { return play.Find<SceneController>()->CurrentStage()->Owner()->Name(); }
+    void AwaitStage(const std::string& stage) {
+        play.Await("the stage " + stage, [&] { return Stage() == stage; });
+    }
+    float Progress() { return play.Find("Bar/Fill")->GetComponent<Image>()->FillAmount(); }
+    void ChooseHair(int style, int colour) {
+        const auto panel = play.Find<DressingPanel>();
+        play.Tap(panel->ActiveButtons().at(style));
+        if (colour >= 0) {
+            play.Tap("HairColorTab");
+            play.Wait(0.2f);
+            play.Tap(panel->ActiveButtons().at(colour));
+        }
+        chosenStyle = play.Find<ChooseHairState>()->SelectedHairId();
+        chosenColour = play.Find<ChooseHairState>()->SelectedHairColorId();
+        play.Tap("Hud/Ok");
+    }
+    void DoHair() {
+        Work("Shower", "HairArea", "Lather");
+        play.UntilReachable("ChooseLemon");
+        play.Wait(1.f);
+        play.Tap("ChooseLemon");
+        EXPECT_FALSE(play.Exists("ShampooTray/Berry"));
+        Work("ShampooTray/Lemon", "HairArea", "Rinse");
+        Work("Rinser", "HairArea", "Dry");
+        Work("Dryer", "HairArea", "Curl");
+        EXPECT_TRUE(FindAll<Bubbles>().empty() || !FindAll<Bubbles>().front()->IsShown());
+        for (const auto& drop : FindAll<Drop>()) EXPECT_FALSE(drop->IsWet());
+        for (const std::string number : {"1", "2", "3", "4"}) {
+            Take("Curler" + number);
+            play.MoveTo("Place" + number);
+            play.Wait(0.1f);
+            play.Release();
+        }
+        AwaitStage("Colour");
+        EXPECT_LT(play.Find("Curler1")->Position().y, -10.f);
+
+        Take("Brush");
+        play.Scrub("HairArea", 1.f);
+        play.Release();
+        const float reached = Progress();
+        play.Wait(2.f);
+        EXPECT_GT(reached, 0.2f);
+        EXPECT_EQ(Progress(), reached);
+        play.Press("Brush");
+        play.Scrub("HairArea", 2.f);
+        play.Release();
+        play.UntilScene("BeautySalonRework");
+    }
+    static ::Progress& Saved() { return GetService<IPersistentProgressService>()->Progress(); }
+    static int SavedItem(ClothGroup group) {
+        for (const DressData& worn : Saved().Characters.Characters.back().DressData) {
+            if (worn.Type == group) return worn.Index;
+        }
+        return -1;
+    }
+
+    test::PlayDriver play;
+    int chosenStyle = 0, chosenColour = 0;
+};
+
+TEST_F(CareGames, TheHairSalonGivesTheChosenStyleAndColour) {
+    Visit("HairSalon");
+    EXPECT_FALSE(play.Exists("Hud/Ok"));
+    ChooseHair(1, 2);
+    DoHair();
+    EXPECT_EQ(SavedItem(ClothGroup::Hair), chosenStyle);
+    EXPECT_EQ(SavedItem(ClothGroup::HairColor), chosenColour);
+    EXPECT_TRUE(play.Heard("care_shower"));
+    EXPECT_TRUE(play.Heard("SFX_dryer_loop"));
+}
+
+TEST_F(CareGames, TheFirstHairVisitPointsAtAStyleAndMovesTheTutorialOn) {
+    Prefs::SetInt(TutorialKeys::kStep, 2);
+    play.Start("HairSalon");
+    play.Await("the hand", [&] { return play.Exists("Hint"); });
+    ChooseHair(0, -1);
+    play.Wait(2.5f);
+    EXPECT_FALSE(play.Exists("Hint"));
+    DoHair();
+    EXPECT_EQ(Prefs::GetInt(TutorialKeys::kStep), 4);
+}
+
+TEST_F(CareGames, LeavingInMidWashKeepsHerHairstyle) {
+    Visit("HairSalon");
+    ChooseHair(1, -1);
+    ASSERT_NE(chosenStyle, 1);
+    play.Tap("Hud/Back");
+    play.UntilScene("BeautySalonRework");
+    EXPECT_EQ(SavedItem(ClothGroup::Hair), chosenStyle);
+}
+
+TEST_F(CareGames, HalfAWashIsFinishedForTheChildAndLeavesTheRinseAlone) {
+    Visit("HairSalon");
+    ChooseHair(0, -1);
+    Take("Shower");
+    for (const char* drop : {"Wet8", "Wet6", "Wet4", "Wet2"}) play.MoveTo(play.AtWorld(Vec2(play.Find(drop)->Position()) + Vec2(0.8f, 0.1f)));
+    play.Release();
+    play.Wait(1.5f);
+    EXPECT_EQ(Stage(), "Wet");
+    EXPECT_LT(Progress(), 1.f);
+    play.Wait(1.f);
+    EXPECT_EQ(Stage(), "Lather");
+    for (const auto& drop : FindAll<Drop>(Inactive::Include)) EXPECT_EQ(drop->IsWet(), drop->Owner()->Name().starts_with("Wet")) << drop->DebugName();
+}
+
+TEST_F(CareGames, FaceCareGoesFromFoamToCream) {
+    Visit("FaceCare");
+    Work("Loofah", "Face", "Wipe");
+    Work("Towel", "Face", "Paint");
+    Work("Brush", "Face", "Cool");
+    EXPECT_NEAR(Progress(), 3.f / 7.f, 0.001f);
+    Take("Slice1");
+    play.MoveTo("RightEye");
+    play.Wait(0.1f);
+    play.Release();
+    EXPECT_TRUE(play.Heard("SFX_put_cucumber"));
+    Work("Sponge", "Face", "Squeeze");
+    EXPECT_FALSE(play.Exists("LeftEye"));
+
+    // The hand asks for a double tap, which must squeeze only once.
+    for (const std::string number : {"3", "2", "1"}) {
+        Take("Tube");
+        play.MoveTo("Spot" + number);
+        play.Wait(0.1f);
+        play.Release();
+        play.Tap("Tube");
+        play.Tap("Tube");
+        play.Await("a dab of cream", [&] { return play.Exists("Dab" + number); });
+    }
+    EXPECT_EQ(play.TimesHeard("SFX_open_cream_lid"), 3);
+
+    AwaitStage("Rub");
+    play.Wait(1.f);
+    play.Rub("Dab1", 0.3f);
+    play.Wait(1.f);
+    EXPECT_TRUE(play.Find("Dab1")->GetComponent<Smear>()->isInteractive());
+    for (const char* dab : {"Dab1", "Dab2"}) play.Rub(dab, 1.f);
+    bool wasTaskDone = false;
+    SceneController::OnCompleteLevel += [&] { wasTaskDone = Saved().Player.CurrentTask->Completed; };
+    play.Rub("Dab3", 1.f);
+    play.UntilScene("BeautySalonRework");
+    EXPECT_TRUE(wasTaskDone);
+}
+
+TEST_F(CareGames, TheHandIsCreamedFiledAndTrimmedOnceEach) {
+    Visit("NailSalonPrepare");
+    Take("Tube");
+    play.MoveTo("Hand/Cream");
+    play.Release();
+    // Touching the hand again, as the parked tube does when the hand wiggles, must not skip the filing.
+    const auto cream = play.Find<CreamOnHand>();
+    for (const bool isThere : {false, true}) {
+        cream->Owner()->SetLocalPositionXY(isThere ? Vec2(1.f, 1.f) : Vec2(-9.f, 0.f));
+        play.Wait(0.1f);
+    }
+    cream->Owner()->SetLocalPositionXY({0.f, -0.3f});
+
+    const auto nails = FindAll<NailPrepare>();
+    for (const auto& nail : nails) {
+        play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+        Take("File");
+        play.MoveTo(nail);
+        play.Release();
+        play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
+    }
+    play.Wait(0.25f);
+    play.Drag("File", nails.back(), 0.1f);
+    play.Wait(2.f);
+    EXPECT_EQ(play.TimesHeard("SFX_nail_file"), 5);
+    EXPECT_NEAR(Progress(), 2.f / 3.f, 0.001f);
+
+    for (auto nail = nails.rbegin(); nail != nails.rend(); ++nail) {
+        EXPECT_TRUE(play.Exists("Thumb/Nail/Arrow"));
+        Take("Clippers");
+        play.MoveTo(*nail);
+        play.Release();
+        play.Await("a trimmed nail", [&] { return (*nail)->IsTrimmed(); });
+    }
+    play.Await("the hand's hint", [&] { return play.Exists("Hint"); });
+    EXPECT_NEAR(Progress(), 1.f, 0.001f);
+    play.Rub("Hand/Cream", 0.6f);
+    play.Wait(1.f);
+    EXPECT_EQ(play.Scene(), "NailSalonPrepare");
+    play.Rub("Hand/Cream", 0.6f);
+    play.UntilScene("Paint");
+}
+
+}  // namespace
