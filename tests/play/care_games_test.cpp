@@ -89,7 +89,7 @@ protected:
     }
     static ::Progress& Saved() { return GetService<IPersistentProgressService>()->Progress(); }
     static int SavedItem(ClothGroup group) {
-        for (const DressData& worn : Saved().Characters.Characters.back().DressData) {
+        for (const DressData& worn : Saved().Characters.Containers.back().DressData) {
             if (worn.Type == group) return worn.Index;
         }
         return -1;
