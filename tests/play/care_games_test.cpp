@@ -22,6 +22,10 @@ namespace {
 
 class CareGames : public testing::Test {
 protected:
+    /// These tests end at the door: what lies beyond has play-throughs of its own.
+    CareGames() {
+        for (const char* beyond : {"BeautySalonRework", "Paint"}) Content::AddScene(beyond, "[{Camera: {}}]");
+    }
     void Visit(const std::string& scene) {
         Prefs::SetInt(TutorialKeys::kComplete, 1);
         play.Start(scene);
@@ -34,7 +38,7 @@ protected:
     /// Takes a tool, and keeps scrubbing until its stage is over.
     void Work(const std::string& tool, const std::string& place, const std::string& nextStage) {
         Take(tool);
-        for (int round = 0; round < 12 && Stage() != nextStage; ++round) play.Scrub(place, 1.5f);
+        for (int round = 0; round < 4 && Stage() != nextStage; ++round) play.Scrub(place, 6.f);
         play.Release();
         AwaitStage(nextStage);
     }
@@ -64,7 +68,7 @@ protected:
         Work("ShampooTray/Lemon", "HairArea", "Rinse");
         Work("Rinser", "HairArea", "Dry");
         Work("Dryer", "HairArea", "Curl");
-        EXPECT_TRUE(FindAll<Bubbles>().empty() || !FindAll<Bubbles>().front()->IsShown());
+        for (const auto& foam : FindAll<Bubbles>(Inactive::Include)) EXPECT_FALSE(foam->IsShown());
         for (const auto& drop : FindAll<Drop>()) EXPECT_FALSE(drop->IsWet());
         for (const std::string number : {"1", "2", "3", "4"}) {
             Take("Curler" + number);
@@ -102,7 +106,7 @@ protected:
 TEST_F(CareGames, TheHairSalonGivesTheChosenStyleAndColour) {
     Visit("HairSalon");
     EXPECT_FALSE(play.Exists("Hud/Ok"));
-    ChooseHair(1, 2);
+    ChooseHair(2, 2);
     DoHair();
     EXPECT_EQ(SavedItem(ClothGroup::Hair), chosenStyle);
     EXPECT_EQ(SavedItem(ClothGroup::HairColor), chosenColour);
@@ -123,7 +127,7 @@ TEST_F(CareGames, TheFirstHairVisitPointsAtAStyleAndMovesTheTutorialOn) {
 
 TEST_F(CareGames, LeavingInMidWashKeepsHerHairstyle) {
     Visit("HairSalon");
-    ChooseHair(1, -1);
+    ChooseHair(2, -1);
     ASSERT_NE(chosenStyle, 1);
     play.Tap("Hud/Back");
     play.UntilScene("BeautySalonRework");
@@ -161,24 +165,24 @@ TEST_F(CareGames, FaceCareGoesFromFoamToCream) {
     // The hand asks for a double tap, which must squeeze only once.
     for (const std::string number : {"3", "2", "1"}) {
         Take("Tube");
-        play.MoveTo("Spot" + number);
+        play.MoveTo("Cream" + number + "/Spot");
         play.Wait(0.1f);
         play.Release();
         play.Tap("Tube");
         play.Tap("Tube");
-        play.Await("a dab of cream", [&] { return play.Exists("Dab" + number); });
+        play.Await("a dab of cream", [&] { return play.Exists("Cream" + number + "/Dab"); });
     }
     EXPECT_EQ(play.TimesHeard("SFX_open_cream_lid"), 3);
 
     AwaitStage("Rub");
     play.Wait(1.f);
-    play.Rub("Dab1", 0.3f);
+    play.Rub("Cream1/Dab", 0.3f);
     play.Wait(1.f);
-    EXPECT_TRUE(play.Find("Dab1")->GetComponent<Smear>()->isInteractive());
-    for (const char* dab : {"Dab1", "Dab2"}) play.Rub(dab, 1.f);
+    EXPECT_TRUE(play.Find("Cream1/Dab")->GetComponent<Smear>()->isInteractive());
+    for (const char* dab : {"Cream1/Dab", "Cream2/Dab"}) play.Rub(dab, 1.f);
     bool wasTaskDone = false;
     SceneController::OnCompleteLevel += [&] { wasTaskDone = Saved().Player.CurrentTask->Completed; };
-    play.Rub("Dab3", 1.f);
+    play.Rub("Cream3/Dab", 1.f);
     play.UntilScene("BeautySalonRework");
     EXPECT_TRUE(wasTaskDone);
 }

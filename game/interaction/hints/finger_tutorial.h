@@ -30,6 +30,8 @@ public:
     FingerTutorial& SetLoops(int loops);
     FingerTutorial& OnComplete(engine::Callback callback);
     FingerTutorial& OnUpdate(engine::Callback callback);
+    /// A chain does not report its passes; listen to a step instead.
+    FingerTutorial& OnStepComplete(engine::Callback) { return *this; }
 
     engine::Ref<Finger> GetFinger() const { return _finger; }
     /// Also false during every step but the first.

@@ -5,6 +5,17 @@
 #include "engine/assets/fields.h"
 #include "engine/render/sprite_renderer.h"
 
+/// Tells an authoring tool that a field takes only objects with a component of one class. The game itself ignores it.
+struct SceneObjectOfTypeAttribute {
+    const std::type_info& Type;
+    bool allowSceneObjects = true;
+};
+
+/// An entry that names no component.
+struct ComponentCharacterAccordance {
+    void Describe(engine::Fields&) {}
+};
+
 template <class T>
 class ComponentCharacterAccordanceBase {
 public:

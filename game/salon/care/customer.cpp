@@ -1,6 +1,7 @@
 #include "game/salon/care/customer.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "game/interaction/dolls/character_animator_controller.h"
 #include "game/interaction/dolls/character_cloth.h"
 #include "game/interaction/dolls/character_provider.h"
@@ -8,7 +9,8 @@
 
 using namespace engine;
 
-Customer::Customer(Ref<ICharacterProvider> provider) : _doll(provider->GetCharacterByIndexInList(0)) {}
+// While the scene fades out the provider has forgotten her already, yet a stage may still come due.
+Customer::Customer(Ref<ICharacterProvider> provider) : _doll(provider->CharacterCount() > 0 ? provider->GetCharacterByIndexInList(0) : FindFirst<RandomCharacter>()) {}
 
 Ref<CharacterAnimatorController> Customer::Poses() const {
     return _doll->CharacterAnimatorController();

@@ -27,11 +27,15 @@ void NailPrepare::Describe(Fields& fields) {
     fields.Required("_arrow", _arrow);
     fields.Required("_badNail", _badNail);
     fields.Optional("_scratches", _scratches);
-    fields.Required("_hand", _hand);
+    fields.Optional("_hand", _hand);
     fields.Optional("_handAnimation", _handAnimation);
     fields.Required("_cutNailParticleSystem", _cutNailParticleSystem);
     fields.Required("_smokeParticle", _smokeParticle);
     fields.Required("_tweezersPosition", _tweezersPosition);
+}
+
+void NailPrepare::Awake() {
+    if (!_hand) _hand = GetComponentInParent<Hand>();
 }
 
 void NailPrepare::SetActiveArrow(bool active) {

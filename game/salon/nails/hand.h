@@ -22,6 +22,7 @@ ENGINE_ENUM(HandAnimation, None, Idle_reaction, Finger_thumb_reaction, Indexfing
 class NailPrepare : public InteractiveObject {
 public:
     void Describe(engine::Fields& fields) override;
+    void Awake() override;
 
     void ShowArrow() { _arrow->SetActive(true); }
     /// Taking the arrow away also makes the finger wiggle.
