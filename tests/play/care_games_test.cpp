@@ -138,14 +138,16 @@ TEST_F(CareGames, HalfAWashIsFinishedForTheChildAndLeavesTheRinseAlone) {
     Visit("HairSalon");
     ChooseHair(0, -1);
     Take("Shower");
-    for (const char* drop : {"Wet8", "Wet6", "Wet4", "Wet2"}) play.MoveTo(play.AtWorld(Vec2(play.Find(drop)->Position()) + Vec2(0.8f, 0.1f)));
+    for (const char* drop : {"Wet8", "Wet6", "Wet4", "Wet2"})
+        play.MoveTo(play.AtWorld(Vec2(play.Find(drop)->Position()) + Vec2(0.8f, 0.1f)));
     play.Release();
     play.Wait(1.5f);
     EXPECT_EQ(Stage(), "Wet");
     EXPECT_LT(Progress(), 1.f);
     play.Wait(1.f);
     EXPECT_EQ(Stage(), "Lather");
-    for (const auto& drop : FindAll<Drop>(Inactive::Include)) EXPECT_EQ(drop->IsWet(), drop->Owner()->Name().starts_with("Wet")) << drop->DebugName();
+    for (const auto& drop : FindAll<Drop>(Inactive::Include))
+        EXPECT_EQ(drop->IsWet(), drop->Owner()->Name().starts_with("Wet")) << drop->DebugName();
 }
 
 TEST_F(CareGames, FaceCareGoesFromFoamToCream) {

@@ -10,7 +10,8 @@
 using namespace engine;
 
 // While the scene fades out the provider has forgotten her already, yet a stage may still come due.
-Customer::Customer(Ref<ICharacterProvider> provider) : _doll(provider->CharacterCount() > 0 ? provider->GetCharacterByIndexInList(0) : FindFirst<RandomCharacter>()) {}
+Customer::Customer(Ref<ICharacterProvider> provider)
+    : _doll(provider->CharacterCount() > 0 ? provider->GetCharacterByIndexInList(0) : FindFirst<RandomCharacter>()) {}
 
 Ref<CharacterAnimatorController> Customer::Poses() const {
     return _doll->CharacterAnimatorController();

@@ -24,7 +24,8 @@ protected:
 
     template <class T>
     Ref<T> Make(const std::string& component) {
-        const auto item = test::Spawn("{at: [1, 0], SortingGroup: {}, CircleCollider: {}, " + component + "}")->GetComponent<T>();
+        const auto item =
+            test::Spawn("{at: [1, 0], SortingGroup: {}, CircleCollider: {}, " + component + "}")->GetComponent<T>();
         play.Step();
         return item;
     }
@@ -126,8 +127,10 @@ TEST_F(Dragging, AnAreaPosesAHouseDollAndPopsItsCloudsWhileSheStays) {
     const auto area = test::Spawn(R"({at: [50, 0], BoxCollider: {size: [2, 4], trigger: true},
         MinigameArea: {_bottomPosition: Spot, _cloudsList: [A, B], _animatorParameters: Joi},
         children: [{name: Spot, at: [0, -1]}, {name: A, active: false, scale: 0}, {name: B, active: false, scale: 0}]})");
-    const auto doll = test::Spawn("{from: Characters/DollHouseCharacter, active: false, at: [50.5, 0], MinigameCharacter: {}}");
-    for (const auto& part : doll->GetComponentsInChildren<Component>(Inactive::Include)) DiContainer::Container().TryInjectInto(part);
+    const auto doll =
+        test::Spawn("{from: Characters/DollHouseCharacter, active: false, at: [50.5, 0], MinigameCharacter: {}}");
+    for (const auto& part : doll->GetComponentsInChildren<Component>(Inactive::Include))
+        DiContainer::Container().TryInjectInto(part);
     doll->SetActive(true);
     play.Wait(1.f);
     EXPECT_EQ(doll->GetComponent<CharacterAnimatorController>()->Parameter(), AnimatorParameters::Joi);

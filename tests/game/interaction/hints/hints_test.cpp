@@ -99,7 +99,8 @@ TEST(FingerChain, AnEndlessStepWaitsToBeMovedOn) {
 
 TEST(FingerChain, EveryGestureHasItsClip) {
     const auto finger = FingerManager::CreateNewFinger();
-    for (const auto clip : EnumValues<FingerAnimations>()) EXPECT_EQ(finger->skeleton->Duration(EnumName(clip)) > 0.f, clip != FingerAnimations::None) << EnumName(clip);
+    for (const auto clip : EnumValues<FingerAnimations>())
+        EXPECT_EQ(finger->skeleton->Duration(EnumName(clip)) > 0.f, clip != FingerAnimations::None) << EnumName(clip);
     // A clip that a step asks for in vain would be reported as missing content.
     test::Spawn("{EXAMPLE: {}}");
     test::RunSeconds(35.f);

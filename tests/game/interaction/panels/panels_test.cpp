@@ -24,7 +24,8 @@ protected:
           - {name: Up, at: [0, -350]}
           - {name: Down, at: [0, -650]}
           - {name: Drawer, RectTransform: {position: [0, -650], size: [900, 300]}, Image: {}}
-          - {name: Button, at: [600, 0], Image: {}, CharacterPanelButton: {}})")->GetComponent<PanelController>();
+          - {name: Button, at: [600, 0], Image: {}, CharacterPanelButton: {}})")
+                                     ->GetComponent<PanelController>();
 };
 
 TEST_F(CardPanelSlide, OpensByItsButtonAndClosesOnATouchOfTheEmptyRoom) {
@@ -82,7 +83,8 @@ TEST(SlidingPanels, AShowThatIsCutShortNeverCompletes) {
 }
 
 TEST(ProgressBars, EachStageFillsItsShareAndNoMore) {
-    const auto bar = test::Spawn(R"({from: Care/Bar, ProgressBarController: {_fill: Fill, _totalSteps: 2, _icons: [A/Lit, B/Lit]},
+    const auto bar =
+        test::Spawn(R"({from: Care/Bar, ProgressBarController: {_fill: Fill, _totalSteps: 2, _icons: [A/Lit, B/Lit]},
         children: [{name: A, from: Care/Step}, {name: B, from: Care/Step}]})");
     ProgressBarController::CompleteUnderstepStatic();
     ProgressBarController::SetUnderstepsStatic(2);
@@ -93,7 +95,8 @@ TEST(ProgressBars, EachStageFillsItsShareAndNoMore) {
 }
 
 TEST(ProgressBars, SmallStepsBringTheStripToTheNextIcon) {
-    const auto bar = test::Spawn(R"({ProgressIndicatorController: {filled: Strip, finaMaxPos: 600, _icons: [A/Lit, B/Lit]},
+    const auto bar =
+        test::Spawn(R"({ProgressIndicatorController: {filled: Strip, finaMaxPos: 600, _icons: [A/Lit, B/Lit]},
         UnderProcessFillIndicatorController: {progressController: ., filled: Strip, fillTime: 0.1},
         children: [{name: Strip, RectTransform: {size: [0, 10]}}, {name: A, from: Care/Step}, {name: B, from: Care/Step}]})");
     bar->GetComponent<ProgressIndicatorController>()->SetSteps(3);

@@ -20,7 +20,8 @@ ENGINE_COMPONENT(PooledGlass);
 
 TEST(ObjectPool, ReusesWhatWasPutAwayAndInjectsWhatItAdds) {
     Content::AddResource("Test/Glass", "{PooledGlass: {}}");
-    const std::string pool = "{ObjectPool: {_poolGORoot: ., _pools: [{_tag: Glass, _template: {template: Test/Glass}, _size: 1}]}}";
+    const std::string pool =
+        "{ObjectPool: {_poolGORoot: ., _pools: [{_tag: Glass, _template: {template: Test/Glass}, _size: 1}]}}";
     // As in an earlier scene.
     DestroyImmediate(test::Spawn(pool));
     test::Spawn(pool);

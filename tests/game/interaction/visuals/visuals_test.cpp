@@ -22,7 +22,8 @@ using namespace engine;
 namespace {
 
 TEST(LayerController, MovesABlockAsOneAndPutsItBack) {
-    const auto block = test::Spawn("{SpriteRenderer: {order: 3}, children: [{active: false, SpriteRenderer: {order: 9}}]}");
+    const auto block =
+        test::Spawn("{SpriteRenderer: {order: 3}, children: [{active: false, SpriteRenderer: {order: 9}}]}");
     const auto child = block->Child(0)->GetComponent<SpriteRenderer>();
     LayerController::SetOrderInLayer(block, 20);
     EXPECT_EQ(child->sortingOrder, 26);
@@ -90,7 +91,8 @@ TEST(BackgroundCameras, AStripRepeatsAndAViewStaysOnItsBackdrop) {
 
 TEST(LoadIllustratorFiles, LaysPiecesOutRoundTheSecondPosition) {
     Content::AddResource("Test/Piece", "{SpriteRenderer: {}}");
-    const auto tool = test::Spawn(R"({LoadIllustratorFiles: {positionsJSON: '{a:1124,b:-1024},{a:2048,b:0},{a:2148,b:-100}',
+    const auto tool =
+        test::Spawn(R"({LoadIllustratorFiles: {positionsJSON: '{a:1124,b:-1024},{a:2048,b:0},{a:2148,b:-100}',
         _sprites: [&piece {template: Test/Piece}, *piece, *piece]}})");
     tool->GetComponent<LoadIllustratorFiles>()->LoadSVGSprites();
     const auto pieces = FindAll<SpriteRenderer>();
@@ -103,26 +105,34 @@ TEST(LoadIllustratorFiles, LaysPiecesOutRoundTheSecondPosition) {
 
 TEST(Widgets, AnglesWrap) {
     using Utilities::VectorUtils;
-    for (const auto& [angle, wrapped] : {std::pair{540.f, 180.f}, {190.f, -170.f}, {-270.f, -270.f}}) EXPECT_EQ(VectorUtils::WrapAngle(angle), wrapped);
+    for (const auto& [angle, wrapped] : {std::pair{540.f, 180.f}, {190.f, -170.f}, {-270.f, -270.f}})
+        EXPECT_EQ(VectorUtils::WrapAngle(angle), wrapped);
     EXPECT_EQ(VectorUtils::UnwrapAngle(-90.f), 270.f);
     EXPECT_EQ(VectorUtils::GetAngleToTarget2D(Vec3(1.f), Vec3(1.f)), 0.f);
 }
 
 TEST(Widgets, AnIconIsFittedByItsStandInSprite) {
-    const auto icon = test::Spawn("{SVGImageCustom: {sprite: common/ui/square, m_OverrideSprite: common/ui/bar_back}, UI.FitSVGImageNativeSize: {}}");
+    const auto icon = test::Spawn(
+        "{SVGImageCustom: {sprite: common/ui/square, m_OverrideSprite: common/ui/bar_back}, UI.FitSVGImageNativeSize: "
+        "{}}");
     icon->GetComponent<UI::FitSVGImageNativeSize>()->Fit();
     EXPECT_EQ(icon->GetComponent<RectTransform>()->SizeDelta(), Vec2(85.f, 34.f));
 }
 
 TEST(Widgets, StoredKeysSwitchObjectsOff) {
     Prefs::SetInt("Seen", 1);
-    const std::pair<std::string, bool> cases[]{{"DisableIfHasStoredKey: {StoredKey: Seen}", false}, {"DisableIfHasStoredKey: {StoredKey: New}", true}, {"DisableIfHasntStoredKey: {StoredKey: New}", false}, {"DisableIfHasntStoredKey: {}", true}};
-    for (const auto& [component, stays] : cases) EXPECT_EQ(test::Spawn("{" + component + "}")->IsActiveSelf(), stays) << component;
+    const std::pair<std::string, bool> cases[]{{"DisableIfHasStoredKey: {StoredKey: Seen}", false},
+                                               {"DisableIfHasStoredKey: {StoredKey: New}", true},
+                                               {"DisableIfHasntStoredKey: {StoredKey: New}", false},
+                                               {"DisableIfHasntStoredKey: {}", true}};
+    for (const auto& [component, stays] : cases)
+        EXPECT_EQ(test::Spawn("{" + component + "}")->IsActiveSelf(), stays) << component;
 }
 
 TEST(Widgets, OnlyRussianHasAFontOfItsOwn) {
     const auto label = test::Spawn("{Text: {text: Hi}, LangugeFont: {}}");
-    for (const auto& [language, font] : {std::pair{Languages::Language::Russian, "regular"}, {Languages::Language::German, "default"}}) {
+    for (const auto& [language, font] :
+         {std::pair{Languages::Language::Russian, "regular"}, {Languages::Language::German, "default"}}) {
         label->GetComponent<LangugeFont>()->SetFont(language);
         EXPECT_EQ(label->GetComponent<Text>()->style.GetFont().Name(), font);
     }
