@@ -240,6 +240,10 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
     }
 }
 
+void Gpu::Finish() {
+    glFinish();
+}
+
 TexturePtr Gpu::Read(const RenderTexture& target) {
     auto texture = std::make_shared<Texture>(target.Width(), target.Height());
     if (!target._framebuffer) return texture;

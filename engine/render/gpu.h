@@ -14,6 +14,8 @@ public:
     /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                      const std::optional<Color>& clear);
+    /// Returns when all that was drawn has been rasterised.
+    static void Finish();
     static TexturePtr Read(const RenderTexture& target);
 
     static void Forget(const Texture& texture);

@@ -1,0 +1,130 @@
+// The real game, scene by scene, at 1280 x 720. It can only start once, so all of this shares one run.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/play_game.h"
+#include "tests/support/town.h"
+
+using namespace engine;
+
+namespace {
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, std::size_t percent) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() * percent / 100];
+}
+
+/// A line of the kernel's account of this process, such as "VmRSS:".
+double Megabytes(const std::string& line) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == line) status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+/// Draws the screen and waits for the last pixel.
+void Draw() {
+    static const RenderTexture& picture = *new RenderTexture(Screen::Width(), Screen::Height());
+    ScenePainter::Shared().PaintScreen(&picture);
+    Gpu::Finish();
+}
+
+test::PlayDriver& Game() {
+    static test::PlayDriver& play = []() -> test::PlayDriver& {
+        // As many rasteriser threads as a window has.
+        setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
+        Log::SetPrintLevel(LogLevel::Fault);
+        auto& driver = *new test::PlayDriver(
+            {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-bench-{}", getpid())});
+        test::SkipTutorial();
+        driver.Start();
+        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
+        return driver;
+    }();
+    return play;
+}
+
+/// Returns the time of the frames that load the scene, set it up and first draw it; the fades are not counted.
+double Enter(const std::string& scene) {
+    test::PlayDriver& play = Game();
+    play.Await("the screen", [&] { return !play.IsCovered(); });
+    const Ref<Scene> left = SceneManager::ActiveScene();
+    double total = Milliseconds([&] { test::game::EnterScene(scene); });
+    double frame = 0;
+    while (left) frame = Milliseconds([&] { play.Step(); });
+    total += frame + Milliseconds([&] {
+                 play.Step(2);
+                 Draw();
+             });
+    play.UntilScene(scene);
+    return total;
+}
+
+void PlayScene(benchmark::State& state, const std::string& scene) {
+    constexpr int kFrames = 600;
+    constexpr int kDrawEvery = 10;
+    for (auto _ : state) {
+        state.counters["load_ms"] = Enter(scene);
+        std::vector<double> own, drawn;
+        for (int frame = 0; frame < kFrames && !Game().IsCovered(); ++frame) {
+            const double update = Milliseconds([] { Game().Step(); });
+            own.push_back(update + Milliseconds([] {
+                              for (const Ref<Camera>& camera : Camera::All())
+                                  ScenePainter::Shared().Compose(camera.Get());
+                          }));
+            if (frame % kDrawEvery == 0) drawn.push_back(update + Milliseconds(Draw));
+        }
+        state.counters["own_p99_ms"] = Percentile(own, 99);
+        state.counters["drawn_median_ms"] = Percentile(drawn, 50);
+        state.counters["memory_mb"] = Megabytes("VmRSS:");
+    }
+}
+
+void SceneChanges(benchmark::State& state) {
+    const std::vector<std::string> scenes = test::PlayableScenes();
+    constexpr std::size_t kChanges = 200;
+    for (auto _ : state) {
+        for (std::size_t change = 1; change <= scenes.size() + kChanges; ++change) {
+            Enter(scenes[change % scenes.size()]);
+            // Measured in the same scene, after the first round has loaded every template.
+            if (change % scenes.size() == 0)
+                state.counters[change == scenes.size() ? "first_round_mb" : "last_round_mb"] = Megabytes("VmRSS:");
+        }
+    }
+    state.counters["peak_mb"] = Megabytes("VmHWM:");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const std::string& scene : test::PlayableScenes()) {
+        benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), PlayScene, scene)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    benchmark::RegisterBenchmark("SceneChanges", SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

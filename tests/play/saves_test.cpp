@@ -1,0 +1,150 @@
+// The child's town must survive whatever happens to the machine.
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <regex>
+
+#include "engine/assets/node.h"
+#include "engine/base/random.h"
+#include "engine/storage/files.h"
+#include "game/flow/container/di_container.h"
+#include "game/flow/progress/progress.h"
+#include "game/flow/progress/progress_services.h"
+#include "tests/support/earlier_run.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/scene_test.h"
+#include "tests/support/town.h"
+
+namespace fs = std::filesystem;
+using engine::Files;
+using engine::Folders;
+
+namespace {
+
+using Saves = std::map<fs::path, std::string>;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kKills = 10;
+#else
+constexpr int kKills = 300;
+#endif
+
+Saves ReadSaves() {
+    Saves saves;
+    for (const auto& file : fs::directory_iterator(Folders::Data())) {
+        if (file.path().extension() == ".json") saves[file.path()] = *Files::Read(file.path());
+    }
+    return saves;
+}
+
+void VisitTheTown() {
+    test::PlayDriver play;
+    test::SkipTutorial();
+    play.Start();
+    for (const char* scene : {"PlayerHouseFirstFloor", "BeautySalonRework", "Map"}) play.Enter(scene);
+}
+
+/// Saves ever larger numbers until it is killed, having first checked that the last run's two numbers belong together.
+[[noreturn]] void SaveForEver(int readyPipe) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Fault);
+    test::PlayDriver play;
+    play.Start();
+    auto& purse = GetService<IPersistentProgressService>()->Progress().Player.CoinsBank;
+    const int ahead = purse.Coins() - engine::Prefs::GetInt("count", purse.Coins());
+    if (play.Faults() > 0 || ahead < 0 || ahead > 1) std::_Exit(EXIT_FAILURE);
+    for (int count = purse.Coins();; ++count) {
+        purse.SetCoins(count);
+        GetService<ISaveLoadService>()->SaveAllProgress();
+        engine::Prefs::SetInt("count", count);
+        engine::Prefs::Save();
+        if (readyPipe >= 0 && write(std::exchange(readyPipe, -1), "!", 1) != 1) std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+TEST(Saves, AKillInMidSaveLeavesEachFileOldOrNew) {
+    for (int round = 0; round < kKills; ++round) {
+        int ready[2] = {};
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t game = fork();
+        if (game == 0) SaveForEver(ready[1]);
+        close(ready[1]);
+        char sign = 0;
+        const bool started = read(ready[0], &sign, 1) == 1;
+        close(ready[0]);
+        usleep(engine::Random::Range(0, 20'000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        ASSERT_TRUE(started) << "start " << round << " did not find the town as it was saved";
+        const Saves saves = ReadSaves();
+        ASSERT_EQ(saves.size(), 5U);
+        for (const auto& [file, text] : saves) ASSERT_NO_THROW(engine::Node::ParseJson(text)) << file;
+    }
+}
+
+TEST(Saves, DamagedFilesAreSetAsideAndTheGamePlays) {
+    test::EarlierRun(VisitTheTown);
+    const Saves sound = ReadSaves();
+    const std::function<std::string(const std::string&)> damages[] = {
+        [](const std::string& text) { return text.substr(0, text.size() / 2); }, [](const std::string&) { return ""; },
+        [](const std::string&) { return "[7]"; },
+        [](const std::string& text) {
+            return std::regex_replace(text, std::regex(R"(: ?-?\d+)"), ": [[]], \"was\": 1");
+        }};
+    for (const auto& damage : damages) {
+        fs::remove_all(Folders::Data());
+        for (const auto& [file, text] : sound) Files::Write(file, damage(text));
+        test::EarlierRun(VisitTheTown);
+        for (const auto& [file, text] : sound) {
+            if (damage(text) == text) continue;
+            EXPECT_EQ(Files::Read(file.string() + ".bad"), damage(text)) << file;
+        }
+    }
+}
+
+TEST(Saves, IdsOutOfRangeAreSkipped) {
+    test::EarlierRun(VisitTheTown);
+    const Saves sound = ReadSaves();
+    for (const std::string id : {"9999", "-7"}) {
+        const std::regex ids(R"re(("(Type|Index|IndexRoom|FloorIndex|WallIndex|BoughtType|_gender)": )-?\d+)re");
+        for (const auto& [file, text] : sound) Files::Write(file, std::regex_replace(text, ids, "$1 " + id));
+        test::EarlierRun(VisitTheTown);
+    }
+}
+
+TEST(Saves, WithNowhereToWriteTheGamePlaysSaysSoAndDestroysNothing) {
+    test::EarlierRun(VisitTheTown);
+    const Saves before = ReadSaves();
+    const std::function<void()> mishaps[] = {[] {  // A full disk.
+                                                 const rlimit noRoom{0, 0};
+                                                 std::signal(SIGXFSZ, SIG_IGN);
+                                                 setrlimit(RLIMIT_FSIZE, &noRoom);
+                                             },
+                                             [] {  // A read-only folder; root has to give up its powers to notice.
+                                                 fs::permissions(Folders::Data(),
+                                                                 fs::perms::owner_read | fs::perms::owner_exec);
+                                                 __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+                                                 __user_cap_data_struct none[2] = {};
+                                                 syscall(SYS_capset, &header, none);
+                                             }};
+    for (const auto& mishap : mishaps) {
+        test::EarlierRun([&] {
+            mishap();
+            const test::LogCapture log;
+            VisitTheTown();
+            EXPECT_GT(log.Count("PlayerProgress"), 0);
+            EXPECT_EQ(log.Faults(), 0);
+        });
+        fs::permissions(Folders::Data(), fs::perms::owner_all);
+        EXPECT_EQ(ReadSaves(), before);
+    }
+}
