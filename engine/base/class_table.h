@@ -14,7 +14,11 @@ namespace engine {
 template <class Entry>
 class ClassTable {
 public:
-    void Add(const std::type_info& type, Entry entry) { _byName[TypeName(type)] = entry; }
+    /// Two classes of one name (each private to its file) cancel out, so that neither passes for the other.
+    void Add(const std::type_info& type, Entry entry) {
+        const auto [listed, isNew] = _byName.try_emplace(TypeName(type), entry);
+        if (!isNew && listed->second != entry) listed->second = {};
+    }
 
     /// By the full dotted name, or by its last parts while only one class ends so. `Entry{}` when there is none.
     Entry Find(std::string_view name) const {

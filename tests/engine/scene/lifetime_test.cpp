@@ -14,7 +14,7 @@ namespace {
 
 std::string story;
 
-class Witness : public Component {
+class Bystander : public Component {
 public:
     void Awake() override { Tell("awake"); }
     void OnEnable() override { Tell("enable"); }
@@ -29,10 +29,10 @@ private:
     void Tell(const char* what) const { story += Owner()->Name() + "." + what + " "; }
 };
 
-Ref<Witness> MakeWitness(const std::string& name) {
-    const auto witness = SceneObject::Create(name)->AddComponent<Witness>();
+Ref<Bystander> MakeBystander(const std::string& name) {
+    const auto bystander = SceneObject::Create(name)->AddComponent<Bystander>();
     story.clear();
-    return witness;
+    return bystander;
 }
 
 Routine After(Wait wait, Callback callback) {
@@ -57,34 +57,36 @@ Routine Catching() {
 
 }  // namespace
 
-ENGINE_COMPONENT(Witness);
+ENGINE_COMPONENT(Bystander);
 
 TEST(Lifetime, ARefOutlivesItsObjectAndNeverTakesItsSuccessor) {
-    const Ref<Witness> witness = MakeWitness("A");
-    Destroy(witness->Owner());
-    EXPECT_TRUE(witness);
+    const Ref<Bystander> bystander = MakeBystander("A");
+    Destroy(bystander->Owner());
+    EXPECT_TRUE(bystander);
     test::RunFrames();
-    const Ref<Witness> successor = MakeWitness("B");
-    EXPECT_FALSE(witness);
-    EXPECT_TRUE(witness.WasSet());
-    EXPECT_FALSE(witness == successor);
-    EXPECT_THROW(witness->Hear(), std::logic_error);
+    const Ref<Bystander> successor = MakeBystander("B");
+    EXPECT_FALSE(bystander);
+    EXPECT_TRUE(bystander.WasSet());
+    EXPECT_FALSE(bystander == successor);
+    EXPECT_THROW(bystander->Hear(), std::logic_error);
 }
 
 TEST(Lifetime, AnObjectMayDestroyItselfInItsOwnEventRoutineOrTween) {
-    const std::function<void(Ref<Witness>, Callback)> occasions[] = {
-        [](Ref<Witness> witness, Callback end) {
-            witness->own += end;
-            witness->own += {witness, &Witness::Hear};
-            witness->own();
+    const std::function<void(Ref<Bystander>, Callback)> occasions[] = {
+        [](Ref<Bystander> bystander, Callback end) {
+            bystander->own += end;
+            bystander->own += {bystander, &Bystander::Hear};
+            bystander->own();
         },
-        [](Ref<Witness> witness, Callback end) { witness->StartRoutine(After(NextFrame(), end)); },
-        [](Ref<Witness> witness, Callback end) { tween::Move(witness->Owner(), Vec3(1.f), 0.01f).OnComplete(end); }};
+        [](Ref<Bystander> bystander, Callback end) { bystander->StartRoutine(After(NextFrame(), end)); },
+        [](Ref<Bystander> bystander, Callback end) {
+            tween::Move(bystander->Owner(), Vec3(1.f), 0.01f).OnComplete(end);
+        }};
     for (const auto& arrange : occasions) {
-        const auto witness = MakeWitness("A");
+        const auto bystander = MakeBystander("A");
         test::RunFrames();
         story.clear();
-        arrange(witness, {witness, [witness] { DestroyImmediate(witness->Owner()); }});
+        arrange(bystander, {bystander, [bystander] { DestroyImmediate(bystander->Owner()); }});
         test::RunFrames(4);
         EXPECT_EQ(story, "A.disable A.destroy ");
     }
@@ -92,15 +94,15 @@ TEST(Lifetime, AnObjectMayDestroyItselfInItsOwnEventRoutineOrTween) {
 
 TEST(Lifetime, ARaiseGoesOverASnapshotAndSurvivesAHandlerThatThrows) {
     const test::LogCapture log;
-    const auto a = MakeWitness("A");
-    const auto b = MakeWitness("B");
+    const auto a = MakeBystander("A");
+    const auto b = MakeBystander("B");
     Event<> event;
     event += [&] {
-        event -= {a, &Witness::Hear};
-        event += {b, &Witness::Hear};
+        event -= {a, &Bystander::Hear};
+        event += {b, &Bystander::Hear};
         throw std::runtime_error("oops");
     };
-    event += {a, &Witness::Hear};
+    event += {a, &Bystander::Hear};
     event();
     EXPECT_EQ(story, "A.heard ");
     EXPECT_EQ(log.Faults(), 1);
@@ -109,14 +111,14 @@ TEST(Lifetime, ARaiseGoesOverASnapshotAndSurvivesAHandlerThatThrows) {
 }
 
 TEST(Lifetime, TheOldSceneIsAllDisabledThenFreedBeforeTheNewOneWakes) {
-    Content::AddScene("Old", "[{name: A, Witness: {}}, {name: B, Witness: {}}]");
-    Content::AddScene("New", "[{name: C, Witness: {}}, {name: D, active: false, Witness: {}}]");
+    Content::AddScene("Old", "[{name: A, Bystander: {}}, {name: B, Bystander: {}}]");
+    Content::AddScene("New", "[{name: C, Bystander: {}}, {name: D, active: false, Bystander: {}}]");
     SceneManager::LoadScene("Old");
     test::RunFrames();
-    const auto leaving = FindFirst<Witness>();
+    const auto leaving = FindFirst<Bystander>();
     Event<> outlives;
-    outlives += {leaving, &Witness::Hear};
-    leaving->StartRoutine(After(Seconds(0.1f), {leaving, &Witness::Hear}));
+    outlives += {leaving, &Bystander::Hear};
+    leaving->StartRoutine(After(Seconds(0.1f), {leaving, &Bystander::Hear}));
     tween::Move(leaving->Owner(), Vec3(1.f), 0.1f).OnComplete([] { story += "tween "; });
 
     story.clear();
@@ -128,12 +130,12 @@ TEST(Lifetime, TheOldSceneIsAllDisabledThenFreedBeforeTheNewOneWakes) {
 }
 
 TEST(Routines, GameTimeStopsWithThePauseAndRealTimeDoesNot) {
-    const auto game = MakeWitness("game");
-    const auto real = MakeWitness("real");
+    const auto game = MakeBystander("game");
+    const auto real = MakeBystander("real");
     test::RunFrames();
     story.clear();
-    game->CallAfter(0.5f, {game, &Witness::Hear});
-    real->StartRoutine(After(RealSeconds(0.5f), {real, &Witness::Hear}));
+    game->CallAfter(0.5f, {game, &Bystander::Hear});
+    real->StartRoutine(After(RealSeconds(0.5f), {real, &Bystander::Hear}));
     Time::SetScale(0.f);
     test::RunSeconds(1.f);
     EXPECT_EQ(story, "real.heard went on ");
@@ -143,20 +145,20 @@ TEST(Routines, GameTimeStopsWithThePauseAndRealTimeDoesNot) {
 }
 
 TEST(Routines, EndWithTheirObjectsActivityButNotWithTheirComponents) {
-    const auto witness = MakeWitness("A");
-    const RoutineHandle routine = witness->StartRoutine(After(Seconds(9.f), nullptr));
-    witness->SetEnabled(false);
+    const auto bystander = MakeBystander("A");
+    const RoutineHandle routine = bystander->StartRoutine(After(Seconds(9.f), nullptr));
+    bystander->SetEnabled(false);
     EXPECT_TRUE(routine.IsRunning());
-    witness->Owner()->SetActive(false);
+    bystander->Owner()->SetActive(false);
     EXPECT_FALSE(routine.IsRunning());
-    EXPECT_FALSE(witness->StartRoutine(Catching()));
+    EXPECT_FALSE(bystander->StartRoutine(Catching()));
 }
 
 TEST(Routines, AnInnerFailureReachesTheOuterRoutine) {
-    const auto witness = MakeWitness("A");
+    const auto bystander = MakeBystander("A");
     test::RunFrames();
     story.clear();
-    witness->StartRoutine(Catching());
+    bystander->StartRoutine(Catching());
     test::RunFrames();
     EXPECT_EQ(story, "inner");
 }
