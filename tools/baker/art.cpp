@@ -14,7 +14,7 @@
 namespace baker {
 namespace {
 
-constexpr const char* kMethodVersion = "art 1";
+constexpr const char* kMethodVersion = "art 2";
 constexpr int kLargestSide = 4096;
 constexpr double kPixelsPerUnit = 100;
 
@@ -73,10 +73,15 @@ Drawing Measure(const pugi::xml_node& node, const std::string& name, const std::
 std::vector<Drawing> FindDrawings(pugi::xml_node svg, const std::string& sheet, const std::string& text) {
     std::vector<Drawing> drawings;
     std::set<std::string> names;
-    for (const pugi::xml_node& symbol : svg.children("symbol")) {
+    for (pugi::xml_node symbol : svg.children("symbol")) {
         const std::string id = symbol.attribute("id").value();
         if (id.empty() || !names.insert(id).second)
             throw ErrorAt(text, symbol.offset_debug(), fmt::format("a symbol needs an id of its own ('{}')", id));
+        // A sprite is often named after the shared shape that it uses; the shape keeps the id.
+        const auto isNamesake = [&](const pugi::xml_node& node) {
+            return node != symbol && id == node.attribute("id").value();
+        };
+        if (svg.find_node(isNamesake)) symbol.attribute("id") = ("sprite-" + id).c_str();
         drawings.push_back(Measure(symbol, sheet + "/" + id, text));
     }
     if (!drawings.empty()) return drawings;
