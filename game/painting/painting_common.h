@@ -12,6 +12,11 @@ class Texture;
 
 namespace Painting {
 
+/// The tags of the things a stroke may run over, and of the one it may not.
+inline constexpr const char* kWorkAreaTag = "workSpace";
+inline constexpr const char* kSpongeTag = "sponge";
+inline constexpr const char* kPaletteTag = "Palitra";
+
 /// Where the finger is, or last was, as the main camera sees it.
 engine::Vec2 PointerInWorld();
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/painting/nails/frame.h"
+#include "game/painting/nails/game_nail.h"
+#include "game/painting/strokes/painting_state.h"
+
+namespace engine {
+class Image;
+}
+
+namespace NailsPaint {
+
+class PaintSceneController;
+class UIController;
+
+/// What one button of the mechanics panel stands for. Wire SetMecanic before ShowPanel, so that the panel's first item
+/// finds its tool.
+class PaintMechanicsController : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void SetMecanic();
+    /// Wakes the frames of its style.
+    void OnItems();
+    void ShowPanel();
+
+private:
+    engine::Ref<PaintSceneController> _paintSceneController;
+    engine::Ref<UIController> _uiController;
+    PaintingState paintingState = PaintingState::NONE;
+    NailStyle _nailStyle = NailStyle::None;
+    MemorizeSettings memorizeSettings = MemorizeSettings::None;
+    int materialButton = 0;
+    int process = 0;
+};
+
+/// Tints whichever category button was clicked last.
+class CategoryButton : public engine::Component {
+public:
+    static inline engine::Event<engine::Ref<CategoryButton>> onClick;
+
+    void Describe(engine::Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Click() { onClick(this); }
+    virtual void OnItemClick(engine::Ref<CategoryButton> target);
+
+private:
+    engine::Color _selected{0.6f, 0.6f, 0.6f, 1.f}, _notSelected;
+    engine::Ref<engine::Image> targetImage;
+    bool selected = false;
+};
+
+/// Asks again whether to copy the last nail to all.
+class ApplyButton : public engine::Component {
+public:
+    static inline engine::Event<bool> On_touch;
+
+    void Describe(engine::Fields& fields) override;
+    void Action() { On_touch(true); }
+    void SetType(NailType nail) { type = nail; }
+
+private:
+    NailType type = NailType::Nail_1;
+};
+
+}  // namespace NailsPaint
