@@ -66,7 +66,7 @@ void FingerController::InitializeHelper() {
     }
     const Ref<SceneObject> target = _paintSceneController->TargetItem;
     if ((tutorialStep == kPinch || tutorialStep == kTwist) && !target) {
-        // A frame that was thrown away leaves the step for the next one.
+        // With no frame yet the step waits for one; a frame that has gone ends it.
         stepsDone[tutorialStep] = target.WasSet();
         return;
     }
