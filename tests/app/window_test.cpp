@@ -1,0 +1,97 @@
+#include "engine/render/window.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/scene/application.h"
+#include "engine/storage/files.h"
+#include "engine/ui/button.h"
+#include "tests/support/scene_test.h"
+#include "tests/support/shell.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(CommandLine, ABadOneGivesUsageAndCodeTwo) {
+    for (const char* arguments : {"--colour", "--size 12", "--size 800x600x2", "--size 0x0", "--data"}) {
+        const auto [exitCode, output] = test::Shell(std::string("./tiblo ") + arguments);
+        EXPECT_EQ(exitCode, 2) << arguments;
+        EXPECT_NE(output.find("Usage"), std::string::npos) << arguments;
+    }
+    EXPECT_EQ(test::Shell("./tiblo --help").exitCode, 0);
+}
+
+TEST(CommandLine, NoDisplayGivesOneSentence) {
+    const auto [exitCode, output] =
+        test::Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 ./tiblo");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output, "The game needs a display to open its window on, and there is none.\n");
+}
+
+/// Runs on an X server of its own, 400 x 300, whose screen is a file.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(_folder);
+        const std::string started =
+            test::Shell(fmt::format("cd '{}'; Xvfb -displayfd 3 -noreset -fbdir . -screen 0 400x300x24 3>display "
+                                    ">/dev/null 2>&1 & echo $!; for i in $(seq 300); do [ -s display ] || sleep 0.1; done",
+                                    _folder.string()))
+                .output;
+        _server = std::stoi(started);
+        setenv("DISPLAY", fmt::format(":{}", std::stoi(Files::Read(_folder / "display").value())).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void TearDown() override {
+        if (_server > 0) kill(_server, SIGTERM);
+    }
+
+    /// 0xRRGGBB, from the top left. The pixels are the end of the file.
+    unsigned ScreenPixel(int x, int y) const {
+        const std::string screen = Files::Read(_folder / "Xvfb_screen0").value();
+        unsigned pixel = 0;
+        std::memcpy(&pixel, &screen.at(screen.size() - 4 * ((300 - y) * 400 - x)), sizeof pixel);
+        return pixel & 0xFFFFFF;
+    }
+
+private:
+    const std::filesystem::path _folder = Folders::Data() / "x";
+    int _server = 0;
+};
+
+TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{Camera: {background: '#0000FF'}}");
+    const auto button = test::Spawn(
+        "{Canvas: {}, children: [{RectTransform: {anchor: top-left, position: [200, -200], size: [400, 400]},"
+        "                         Image: {color: '#FF0000'}, Button: {}}]}")->GetComponentInChildren<Button>();
+    bool clicked = false;
+    button->onClick += [&] {
+        clicked = true;
+        Application::Quit();
+    };
+    button->CallAfter(0.5f, [] { test::Shell("xdotool mousemove 60 60 sleep 0.2 click 1"); });
+    button->CallAfter(20, Application::Quit);
+    Window::Run();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(ScreenPixel(60, 60), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel(60, 240), 0x0000FFu);
+    Window::Close();
+}
+
+TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {
+    const auto [exitCode, output] = test::Shell(
+        "./tiblo --size 400x300 & game=$!; timeout 60 xdotool search --sync --name Tiblo && sleep 5; kill $game; wait $game");
+    EXPECT_EQ(exitCode, 0) << output;
+}
+
+}  // namespace

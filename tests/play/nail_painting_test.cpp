@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/encoding.h"
+#include "engine/storage/prefs.h"
+#include "game/flow/container/di_container.h"
+#include "game/flow/tasks/task_service.h"
+#include "game/house/diamonds/resource.h"
+#include "game/painting/nails/nails_state_controller.h"
+#include "game/painting/nails/paint_scene_controller.h"
+#include "game/painting/nails/paint_screen_saver_controller.h"
+#include "tests/support/pictures.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/scene_test.h"
+
+using namespace engine;
+using namespace NailsPaint;
+using test::SameColor;
+
+namespace {
+
+constexpr Color kPink = Color::Hex(0xFF5C9E), kBlue = Color::Hex(0x409BF5), kGreen = Color::Hex(0x55CF62);
+
+class NailPainting : public testing::Test {
+protected:
+    void SetUp() override {
+        play.Start("Paint");
+        UntilNailIsOpen();
+    }
+
+    void UntilNailIsOpen() { play.UntilReachable("Mechanics/Polish"); }
+    void Choose(const std::string& mechanic, const std::string& item = "") {
+        play.Tap("Mechanics/" + mechanic);
+        play.Wait(0.4f);
+        if (!item.empty()) play.Tap("Items/" + item);
+    }
+    void Stroke(Vec2 from, Vec2 to, float seconds = 0.3f) { play.Drag(play.AtWorld(from), play.AtWorld(to), seconds); }
+    void BackToHand(const std::string& answer) {
+        play.UntilReachable("BackToHand");
+        play.Tap("BackToHand");
+        play.UntilReachable("ApplyToAll/" + answer);
+        play.Tap("ApplyToAll/" + answer);
+        play.Wait(1);
+    }
+
+    /// The paint on the working nail, or on one of the hand.
+    static const Texture& Picture() { return *Nails().GetCurrentGameNail()->ColorSprite->sprite->GetTexture(); }
+    static const Texture& HandPicture(int nail) { return *Nails().GetOneNailPaintedSprite(nail)->GetTexture(); }
+    static Color PaintAt(Vec2 world, const Texture& picture = Picture()) {
+        const Vec2i pixel(world * 40.f + 256.f);
+        return picture.GetPixel(pixel.x, pixel.y);
+    }
+    static int PixelsOffTheNail(const Texture& picture) {
+        const SpritePtr shape = Sprite::Load("nails/painted_hand/bare");
+        int count = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x) {
+                const Vec2i onShape((Vec2(x, y) - 255.5f) / 80.f * 0.99f * shape->PixelsPerUnit() + shape->Pivot());
+                count += picture.GetPixel(x, y).a > 0 && shape->GetTexture()->GetPixel(onShape.x, onShape.y).a == 0;
+            }
+        return count;
+    }
+    static Color OnScreen(Vec2 world) { return test::ColorAt(*Screen::Capture(), world); }
+
+    test::PlayDriver play;
+};
+
+TEST_F(NailPainting, EachToolLeavesItsOwnMarkAndOnlyOnTheNail) {
+    struct Tool {
+        const char *mechanic, *item, *sound;
+        Color color;
+        float y;
+    };
+    for (const Tool& tool : {Tool{"Gradients", "Gradient2", "SFX_nail_painting_loop", Color::Hex(0x43BDF0), 0},
+                             Tool{"Polish", "Green", "SFX_nail_painting_loop", kGreen, 2.6f},
+                             Tool{"Spray", "Red", "SFX_nail_spray_loop", Color::Hex(0xF23B4B), -3},
+                             Tool{"Ribbons", "Ribbon0", "SFX_nail_spray_loop", Color::Hex(0xFFD45E), 1},
+                             Tool{"Glitter", "Glitter5", "sfx_apply_shine", Color::Hex(0x6FD6BE), -1}}) {
+        SCOPED_TRACE(tool.mechanic);
+        Choose(tool.mechanic, tool.item);
+        play.ForgetSounds();
+        Stroke({-4.2f, tool.y}, {4.2f, tool.y}, 2);
+        EXPECT_TRUE(play.Heard(tool.sound));
+        int inItsColour = 0;
+        for (float x = -2; x < 2; x += 0.05f)
+            inItsColour += SameColor(PaintAt({x, tool.y}).WithAlpha(1), tool.color, 0.04f) ? 1 : 0;
+        EXPECT_GT(inItsColour, 10);
+        EXPECT_EQ(PixelsOffTheNail(Picture()), 0);
+    }
+    EXPECT_TRUE(SameColor(OnScreen({0, 2.6f}), kGreen));
+    EXPECT_TRUE(SameColor(OnScreen({3.7f, 0}), Color::Hex(0xFFDDC2), 0.12f)) << "the finger stays clean";
+}
+
+TEST_F(NailPainting, TheFirstStrokesAreUntouchedByTwentyMore) {
+    Stroke({-1, 2.5f}, {1, 3});
+    Choose("Spray", "Blue");
+    Stroke({-2, 1.5f}, {2, 1.5f});
+    const TexturePtr before = Picture().Copy();
+    Choose("Polish", "Green");
+    for (int i = 0; i < 20; ++i) Stroke({-2, -3}, {2, -3}, 0.1f);
+
+    const size_t upperHalf = Picture().Pixels().size() / 2;
+    EXPECT_TRUE(std::ranges::equal(Picture().Pixels().last(upperHalf), before->Pixels().last(upperHalf)));
+    EXPECT_TRUE(SameColor(PaintAt({0, 3.4f}), kPink));
+    EXPECT_EQ(play.Find("Strokes")->ChildCount(), 0);
+}
+
+TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {
+    Stroke({-2, 2}, {2, 2});
+    play.Tap("Items/Blue");
+    Stroke({-2, -2}, {2, -2});
+    Choose("Smudge");
+    Stroke({0, 2}, {0, -4});
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}), kPink));
+    EXPECT_TRUE(SameColor(PaintAt({1.5f, -2}), kBlue));
+    EXPECT_TRUE(play.Heard("sfx_mix_varnishes"));
+}
+
+TEST_F(NailPainting, TheSpongeWipesTheNailClearHoweverOftenItWasPickedBefore) {
+    play.Rub(Nails().GetCurrentGameNail(), 3);
+    for (const char* mechanic : {"Smudge", "Cleaner", "Smudge", "Cleaner"}) Choose(mechanic);
+    const int painted = test::VisiblePixels(Picture());
+    Stroke({0, 0}, {1, 0});
+    EXPECT_EQ(test::VisiblePixels(Picture()), painted) << "a bare finger wipes nothing";
+
+    play.Drag("Sponge", play.AtWorld({0, 0}));
+    EXPECT_EQ(PaintAt({0.5f, 0}).a, 0);
+    EXPECT_FALSE(Nails().GetCurrentNailClearState());
+    play.Wait(0.3f);
+    play.Press("Sponge");
+    play.Scrub(Nails().GetCurrentGameNail(), 4);
+    play.Release();
+    EXPECT_EQ(test::VisiblePixels(Picture()), 0);
+    EXPECT_TRUE(Nails().GetCurrentNailClearState());
+    Choose("Stickers");
+    EXPECT_FALSE(play.Exists("Sponge"));
+}
+
+TEST_F(NailPainting, ThePaletteMixesAColourAndTakesNoPaint) {
+    const auto palette = play.Find("Palette");
+    palette->SetLocalScale(Vec3(1));
+    play.Tap(play.AtWorld({0, 0}));  // before it has an item to colour
+    palette->SetLocalScale(Vec3(0));
+
+    play.Tap("Items/Mix");
+    play.Wait(0.3f);
+    Stroke(Vec2(palette->Position()) + Vec2(-1.6f, 2), Vec2(palette->Position()) + Vec2(0.3f, 0.25f));
+    EXPECT_FALSE(Nails().GetCurrentNailHasChangeState());
+    play.Tap("Palette/Controls/Done");
+    play.Wait(0.3f);
+    Stroke({-1, 0}, {1, 0});
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}), Color::Hex(0x3FD65F), 0.08f));
+}
+
+TEST_F(NailPainting, DecorationsMovePinchTwistAndEndUpInThePicture) {
+    const auto frames = play.Find("Frames");
+    Choose("Stones", "Stone1");
+    const auto stone = frames->Child(0);
+    Stroke({0, 0}, {-1, 2});
+    EXPECT_LT(glm::distance(Vec2(stone->Position()), Vec2(-1, 2)), 0.05f);
+    play.Pinch(stone, 0.3f, 60);
+    EXPECT_LT(stone->LocalScale().x, 0.95f);
+    EXPECT_NEAR(stone->EulerAngles().z, 60, 10);
+
+    Choose("Stickers", "Sticker2");
+    Stroke({-1, 2}, {1, 2});
+    EXPECT_LT(stone->Position().x, 0) << "stones sleep while stickers are chosen";
+    for (int i = 0; i < 7; ++i) play.Tap("Items/Sticker3");
+    EXPECT_EQ(frames->ChildCount(), 6);
+    Stroke({0, 0}, {0, -5.2f});
+    EXPECT_EQ(frames->ChildCount(), 5);
+    Stroke({0, 0}, {3.2f, 0});
+    play.Tap("Items/Sticker3");
+    EXPECT_EQ(frames->ChildCount(), 6);
+
+    Choose("Stencils", "Stencil2");
+    play.Tap("Items/Stencil0");
+    play.Tap("Items/Sky");
+    EXPECT_EQ(frames->ChildCount(), 7);
+    BackToHand("Cancel");
+    EXPECT_EQ(frames->ChildCount(), 0);
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}, HandPicture(0)), kBlue));
+    EXPECT_EQ(PaintAt({-1, 2}, HandPicture(0)).a, 1);
+    EXPECT_EQ(PixelsOffTheNail(HandPicture(0)), 0);
+}
+
+TEST_F(NailPainting, ANailIsCopiedToAllComesBackUnderTheLoupeAndIsCleared) {
+    Stroke({-2, 0}, {2, 0});
+    BackToHand("Ok");
+    EXPECT_EQ(play.TimesHeard("sfx_all_nails"), 1);
+    for (const auto& nail : Nails().GetGameNails()) {
+        EXPECT_TRUE(SameColor(OnScreen(Vec2(nail->Owner()->Position())), kPink));
+        EXPECT_TRUE(nail->record->IsColored);
+    }
+
+    play.Tap("Over3/Arrow");
+    UntilNailIsOpen();
+    play.Tap("Items/Blue");
+    Stroke({-2, -2.5f}, {2, -2.5f});
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}), kPink));
+    BackToHand("Cancel");
+    EXPECT_TRUE(SameColor(PaintAt({0, -2.5f}, HandPicture(3)), kBlue));
+    EXPECT_EQ(PaintAt({0, -2.5f}, HandPicture(2)).a, 0);
+
+    play.Tap("Bin");
+    play.Wait(0.3f);
+    play.Tap("ClearAll/Ok");
+    EXPECT_TRUE(Nails().CheckIsAllNailsIsClear());
+    play.Tap("Nails/Little");
+    UntilNailIsOpen();
+    EXPECT_TRUE(SameColor(OnScreen({0, 0}), Color::Hex(0xFFE6E6)));
+
+    const auto store = play.Find<PaintScreenSaverController>();
+    EXPECT_TRUE(SameColor(PaintAt({0, -2.5f}, *store->GetSavedSprite("0_Nail_4", {}, 80)->GetTexture()), kBlue));
+    for (const char* rubbish : {"", "not Base64!", "bm90IGEgcGljdHVyZQ=="}) {
+        Prefs::SetString("0_Nail_4", rubbish);
+        EXPECT_FALSE(store->GetSavedSprite("0_Nail_4", {}, 80));
+    }
+}
+
+TEST_F(NailPainting, ClearingDuringAZoomConfusesNothing) {
+    play.UntilReachable("BackToHand");
+    play.Tap("BackToHand");
+    play.UntilReachable("Bin");
+    play.Tap("Bin");
+    play.UntilReachable("ApplyToAll/Cancel");
+    EXPECT_FALSE(play.Exists("ClearAll"));
+    play.Tap("ApplyToAll/Cancel");
+
+    play.Tap("Over2/Arrow");
+    play.Tap("Bin");
+    play.Wait(0.3f);
+    play.Tap("ClearAll/Cancel");
+    Arrow::tapOn(4);
+    UntilNailIsOpen();
+    EXPECT_TRUE(FindAll<Arrow>().empty());
+    EXPECT_EQ(FindAll<GameNail>(Inactive::Include).size(), 6u);
+    EXPECT_EQ(Nails().GetCurrentNailType(), NailType::Nail_3);
+}
+
+TEST_F(NailPainting, FinishingPaysOnceAndReturnsToTheSalon) {
+    Stroke({-2, 0}, {2, 0});
+    BackToHand("Ok");
+    play.Tap("Finish");
+    PaintSceneController::Instance()->FinishLevel();
+    EXPECT_EQ(ResourceSystem::GetResource(ResourceType::Diamonds)->Count(), 110);
+    EXPECT_TRUE(GetService<ITaskService>()->TaskCompleted());
+    play.UntilScene("BeautySalonRework");
+}
+
+TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
+    const test::LogCapture log;
+    const auto hintsAfterAPause = [&] {
+        play.Wait(2.2f);
+        return log.Count("Get Finger");
+    };
+    EXPECT_EQ(hintsAfterAPause(), 1);
+    Stroke({-2, 0}, {2, 0});
+    EXPECT_EQ(hintsAfterAPause(), 2);
+    Choose("Stickers");
+    EXPECT_EQ(hintsAfterAPause(), 3);
+    play.Tap("Items/Sticker0");
+    EXPECT_EQ(hintsAfterAPause(), 4);
+    Stroke({0, 0}, {0, 1});
+    EXPECT_EQ(hintsAfterAPause(), 5);
+    play.Pinch(play.AtWorld({0, 1}), 1.5f);
+    EXPECT_EQ(hintsAfterAPause(), 6);
+    play.Pinch(play.AtWorld({0, 1}), 1, -60);
+    EXPECT_EQ(hintsAfterAPause(), 7);
+    BackToHand("Cancel");
+    EXPECT_EQ(Prefs::GetInt("paintTutorialStep"), 6);
+
+    play.Enter("Map");
+    play.Enter("Paint");
+    UntilNailIsOpen();
+    EXPECT_EQ(hintsAfterAPause(), 7);
+    EXPECT_EQ(log.Faults(), 0);
+}
+
+TEST_F(NailPainting, SurvivesAToddler) {
+    play.Monkey(90);
+    EXPECT_LE(FindAll<GameNail>(Inactive::Include).size(), 6u);
+}
+
+}  // namespace
