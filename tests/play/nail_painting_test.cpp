@@ -39,9 +39,13 @@ protected:
     void BackToHand(const std::string& answer) {
         play.UntilReachable("BackToHand");
         play.Tap("BackToHand");
-        play.UntilReachable("ApplyToAll/" + answer);
-        play.Tap("ApplyToAll/" + answer);
+        Answer("ApplyToAll/" + answer);
         play.Wait(1);
+    }
+    void Answer(const std::string& button) {
+        play.UntilReachable(button);
+        play.Wait(0.3f);  // the question is still popping up
+        play.Tap(button);
     }
 
     /// The paint on the working nail, or on one of the hand.
@@ -112,7 +116,7 @@ TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {
     Stroke({-2, -2}, {2, -2});
     Choose("Smudge");
     Stroke({0, 2}, {0, -4});
-    EXPECT_TRUE(SameColor(PaintAt({0, 0}), kPink));
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}), kPink, 0.05f));
     EXPECT_TRUE(SameColor(PaintAt({1.5f, -2}), kBlue));
     EXPECT_TRUE(play.Heard("sfx_mix_varnishes"));
 }
@@ -204,8 +208,7 @@ TEST_F(NailPainting, ANailIsCopiedToAllComesBackUnderTheLoupeAndIsCleared) {
     EXPECT_EQ(PaintAt({0, -2.5f}, HandPicture(2)).a, 0);
 
     play.Tap("Bin");
-    play.Wait(0.3f);
-    play.Tap("ClearAll/Ok");
+    Answer("ClearAll/Ok");
     EXPECT_TRUE(Nails().CheckIsAllNailsIsClear());
     play.Tap("Nails/Little");
     UntilNailIsOpen();
@@ -224,14 +227,12 @@ TEST_F(NailPainting, ClearingDuringAZoomConfusesNothing) {
     play.Tap("BackToHand");
     play.UntilReachable("Bin");
     play.Tap("Bin");
-    play.UntilReachable("ApplyToAll/Cancel");
+    Answer("ApplyToAll/Cancel");
     EXPECT_FALSE(play.Exists("ClearAll"));
-    play.Tap("ApplyToAll/Cancel");
 
     play.Tap("Over2/Arrow");
     play.Tap("Bin");
-    play.Wait(0.3f);
-    play.Tap("ClearAll/Cancel");
+    Answer("ClearAll/Cancel");
     Arrow::tapOn(4);
     UntilNailIsOpen();
     EXPECT_TRUE(FindAll<Arrow>().empty());

@@ -45,7 +45,8 @@ void SprayPolishing::LoadResources(int) {
 void SprayPolishing::Process() {
     if (!MayStamp()) return;
     startActionOnNail = true;
-    if (!Stamp(0)) return;
+    // Turned, or the specks of one puff after another would line up into streaks.
+    if (!Stamp(AnyAngle())) return;
     PlayAudio(kSpraySound);
     SetLine();
 }

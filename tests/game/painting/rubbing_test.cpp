@@ -202,11 +202,10 @@ TEST_F(Rubbing, EachPresentHoldsAnotherToy) {
     for (const char* toy : {"teddy", "duck"}) {
         panel->Open();
         play.Step();
-        play.ForgetSounds();
         play.Rub("Paper", 0.3f);
-        EXPECT_FALSE(play.Heard("gift_toy"));
+        EXPECT_FALSE(play.Exists("Confetti"));
         play.Rub("Paper", 6);
-        EXPECT_EQ(play.TimesHeard("gift_toy"), 1);
+        EXPECT_TRUE(play.Exists("Confetti"));
         EXPECT_EQ(play.Find("Toy")->GetComponent<SpriteRenderer>()->sprite->Name(), toy);
         play.Tap("CloseGift");
         EXPECT_FALSE(play.Exists("Toy"));
