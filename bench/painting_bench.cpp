@@ -1,5 +1,5 @@
-// The nail scene under a busy finger. Budgets: 3 ms for a frame of painting or rubbing, 30 ms for baking a stroke, and no
-// growth in memory from stroke to stroke.
+// The nail scene under a busy finger. Budgets: 3 ms for a frame of painting or rubbing, 30 ms for baking a stroke, and
+// no growth in memory from stroke to stroke.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

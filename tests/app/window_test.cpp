@@ -28,8 +28,8 @@ TEST(CommandLine, ABadOneGivesUsageAndCodeTwo) {
 }
 
 TEST(CommandLine, NoDisplayGivesOneSentence) {
-    const auto [exitCode, output] =
-        test::Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 ./tiblo");
+    const auto [exitCode, output] = test::Shell(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 ./tiblo");
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(output, "The game needs a display to open its window on, and there is none.\n");
 }
@@ -40,9 +40,10 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(_folder);
         const std::string started =
-            test::Shell(fmt::format("cd '{}'; Xvfb -displayfd 3 -noreset -fbdir . -screen 0 400x300x24 3>display "
-                                    ">/dev/null 2>&1 & echo $!; for i in $(seq 300); do [ -s display ] || sleep 0.1; done",
-                                    _folder.string()))
+            test::Shell(
+                fmt::format("cd '{}'; Xvfb -displayfd 3 -noreset -fbdir . -screen 0 400x300x24 3>display "
+                            ">/dev/null 2>&1 & echo $!; for i in $(seq 300); do [ -s display ] || sleep 0.1; done",
+                            _folder.string()))
                 .output;
         _server = std::stoi(started);
         setenv("DISPLAY", fmt::format(":{}", std::stoi(Files::Read(_folder / "display").value())).c_str(), 1);
@@ -70,9 +71,11 @@ private:
 TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
     Window::Open({"Test", 400, 300});
     test::Spawn("{Camera: {background: '#0000FF'}}");
-    const auto button = test::Spawn(
-        "{Canvas: {}, children: [{RectTransform: {anchor: top-left, position: [200, -200], size: [400, 400]},"
-        "                         Image: {color: '#FF0000'}, Button: {}}]}")->GetComponentInChildren<Button>();
+    const auto button =
+        test::Spawn(
+            "{Canvas: {}, children: [{RectTransform: {anchor: top-left, position: [200, -200], size: [400, 400]},"
+            "                         Image: {color: '#FF0000'}, Button: {}}]}")
+            ->GetComponentInChildren<Button>();
     bool clicked = false;
     button->onClick += [&] {
         clicked = true;
@@ -90,7 +93,8 @@ TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
 
 TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {
     const auto [exitCode, output] = test::Shell(
-        "./tiblo --size 400x300 & game=$!; timeout 60 xdotool search --sync --name Tiblo && sleep 5; kill $game; wait $game");
+        "./tiblo --size 400x300 & game=$!; timeout 60 xdotool search --sync --name Tiblo && sleep 5; kill $game; wait "
+        "$game");
     EXPECT_EQ(exitCode, 0) << output;
 }
 

@@ -144,7 +144,7 @@ TEST_F(NailPainting, TheSpongeWipesTheNailClearHoweverOftenItWasPickedBefore) {
 TEST_F(NailPainting, ThePaletteMixesAColourAndTakesNoPaint) {
     const auto palette = play.Find("Palette");
     palette->SetLocalScale(Vec3(1));
-    play.Tap(play.AtWorld({0, 0}));  // before it has an item to colour
+    play.Tap(play.AtWorld(Vec2(palette->Position())));  // before it has an item to colour
     palette->SetLocalScale(Vec3(0));
 
     play.Tap("Items/Mix");

@@ -9,7 +9,10 @@
 #include "game/flow/features/drag/drag_handler.h"
 
 /// A picture that follows the finger over its canvas, and always goes back to its place.
-class ItemDragHandler : public engine::Component, public engine::IBeginDrag, public engine::IDrag, public engine::IEndDrag {
+class ItemDragHandler : public engine::Component,
+                        public engine::IBeginDrag,
+                        public engine::IDrag,
+                        public engine::IEndDrag {
 public:
     /// With the item's index.
     static inline engine::Event<int> startDrag, endtDrag;

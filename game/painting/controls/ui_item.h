@@ -11,8 +11,8 @@ namespace UI {
 class ISelectable;
 }
 
-/// Something to choose from a painting panel. Everyone hears of a click, and among the items of one kind the one clicked
-/// last shows as chosen.
+/// Something to choose from a painting panel. Everyone hears of a click, and among the items of one kind the one
+/// clicked last shows as chosen.
 class UIItem : public engine::Component {
 public:
     static inline engine::Event<engine::Ref<UIItem>> onClick;

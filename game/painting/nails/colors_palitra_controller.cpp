@@ -54,7 +54,8 @@ void ColorsPalitraController::LateUpdate() {
 
 void ColorsPalitraController::Show(bool show, Ref<ColorUIItem> item) {
     if (show && item)
-        Owner()->SetPosition({item->Owner()->Position().x - kLeftOfItem, GetScreen::bottom() + GetScreen::height() / 2, 0});
+        Owner()->SetPosition(
+            {item->Owner()->Position().x - kLeftOfItem, GetScreen::bottom() + GetScreen::height() / 2, 0});
     tween::Kill(Owner());
     const Tween pop = tween::Scale(Owner(), show ? 1.f : 0.f, kPopSeconds);
     if (show) pop.OnComplete({this, &ColorsPalitraController::Init});

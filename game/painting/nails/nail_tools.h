@@ -1,6 +1,7 @@
 #pragma once
 
-// The painting tools as the nail scene uses them: they also keep the working nail's state and the scene's drawing order.
+// The painting tools as the nail scene uses them: they also keep the working nail's state and the scene's drawing
+// order.
 
 #include "game/painting/controls/tray.h"
 #include "game/painting/strokes/line_tools.h"

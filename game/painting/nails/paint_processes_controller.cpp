@@ -72,7 +72,8 @@ void PaintProcessesController::SetProcess(int index) {
     SendLineProperties();
 }
 
-void PaintProcessesController::ResetProcess(PaintingState state, MemorizeSettings memorize, int materialButton, int tool) {
+void PaintProcessesController::ResetProcess(PaintingState state, MemorizeSettings memorize, int materialButton,
+                                            int tool) {
     FinishProcess();
     if (state != PaintingState::CLEANER) DestroySponge();
     if (IsFrameMechanic(state)) {

@@ -157,9 +157,9 @@ void PaintSceneController::GoToNail(Callback onArrival) {
     const auto slideUnderLoupe = [this, handNail, onArrival] {
         const Vec3 place = currentNail->Position() + currentHand->Position() - handNail->Position();
         tween::LocalMove(currentHand, place, kTravelSeconds).OnComplete({this, [this, onArrival] {
-            OpenWorkingNail();
-            onArrival();
-        }});
+                                                                             OpenWorkingNail();
+                                                                             onArrival();
+                                                                         }});
     };
     tween::Kill(currentHand);
     tween::Rotate(currentHand, EulerAngles(upright), kHandTurnSeconds).OnComplete({this, slideUnderLoupe});
@@ -167,8 +167,8 @@ void PaintSceneController::GoToNail(Callback onArrival) {
 
 void PaintSceneController::OpenWorkingNail() {
     tween::MoveY(lope, kLoupeShownY, kTravelSeconds).OnComplete({this, [this] {
-        currentGameNail->UpLayersComponents(true);
-    }});
+                                                                     currentGameNail->UpLayersComponents(true);
+                                                                 }});
     UIcontroller->ShowHandElements(false);
     currentNail->SetActive(true);
     NailsStateController->SetCurrentGameNail(currentGameNail);
@@ -301,16 +301,19 @@ void PaintSceneController::BackCamera() {
 
     if (nailId <= 1) tween::Scale(currentHand, 1.f, kHandScaleSeconds);
     tween::LocalMove(currentHand, {0, backYHandPos, 0}, kHandTurnSeconds);
-    tween::Rotate(currentHand, {0, 0, 0}, kHandTurnSeconds).OnComplete({this, [this] {
-        UIcontroller->ShowHandElements(true);
-        backToHandButtonShaker->StopDelayStartIfInaction();
-        backToReceptionButtonShaker->PlayDelayStartIfInaction();
-    }});
+    tween::Rotate(currentHand, {0, 0, 0}, kHandTurnSeconds)
+        .OnComplete({this, [this] {
+                         UIcontroller->ShowHandElements(true);
+                         backToHandButtonShaker->StopDelayStartIfInaction();
+                         backToReceptionButtonShaker->PlayDelayStartIfInaction();
+                     }});
 
     MoveCamera({0, 0}, mainCameraHandOrtSize).OnComplete({this, [this] {
-        GUI_CAMERA->orthographicSize = mainCameraHandOrtSize;
-        _pendingQuestion = tween::DelayedCall(this, kQuestionDelay, {this, &PaintSceneController::AskAboutOtherNails});
-    }});
+                                                              GUI_CAMERA->orthographicSize = mainCameraHandOrtSize;
+                                                              _pendingQuestion = tween::DelayedCall(
+                                                                  this, kQuestionDelay,
+                                                                  {this, &PaintSceneController::AskAboutOtherNails});
+                                                          }});
 }
 
 void PaintSceneController::AskAboutOtherNails() {

@@ -94,7 +94,8 @@ void UIController::ShowElementVerticalMooving(Ref<RectTransform> element, float 
 void UIController::ShowPanel(PaintingState state) {
     for (const PanelsContainer& entry : _panels) {
         if (entry.PaintingState() == state) continue;
-        ShowElementHorizontalMooving(entry.Panel(), hidePositionRight, [panel = entry.Panel()] { ShowItems(panel, false); });
+        ShowElementHorizontalMooving(entry.Panel(), hidePositionRight,
+                                     [panel = entry.Panel()] { ShowItems(panel, false); });
     }
     const auto shown = std::ranges::find(_panels, state, &PanelsContainer::_paintingState);
     if (shown == _panels.end()) return;

@@ -11,7 +11,8 @@ namespace engine {
 struct Gesture;
 }
 
-/// Turns one finger on the work area into strokes of the current tool, and keeps the brush's settings from tool to tool.
+/// Turns one finger on the work area into strokes of the current tool, and keeps the brush's settings from tool to
+/// tool.
 class APaintProcessController : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

@@ -111,7 +111,8 @@ TEST_F(PaintingControls, AButtonShakesOnlyAfterAQuietSpell) {
 
 TEST(Diamonds, TheFirstVisitGivesAHundredWhichCanBeSpent) {
     const auto first = test::Spawn("{MainGameController: {}}"), second = test::Spawn("{MainGameController: {}}");
-    const auto shop = test::Spawn("{Text: {}, ResourceView: {_text: .}, ResourceBilling: {_resourceType: Diamonds, _price: 50}}");
+    const auto shop =
+        test::Spawn("{Text: {}, ResourceView: {_text: .}, ResourceBilling: {_resourceType: Diamonds, _price: 50}}");
     test::RunFrames();
     EXPECT_EQ(shop->GetComponent<Text>()->GetText(), "100");
 

@@ -31,7 +31,8 @@ protected:
         return square;
     }
     Ref<ControllerMask> Masks(const std::string& settings, std::vector<Ref<SceneObject>> sprites) {
-        const auto masks = test::Spawn("{from: Painting/Masks, ControllerMask: {" + settings + "}}")->GetComponent<ControllerMask>();
+        const auto masks =
+            test::Spawn("{from: Painting/Masks, ControllerMask: {" + settings + "}}")->GetComponent<ControllerMask>();
         masks->OnComplete += [this] { ++completions; };
         masks->SetSprites(std::move(sprites));
         masks->EnableAction();
@@ -156,13 +157,17 @@ TEST_F(PixelPainter, RevealingCountsEachPixelOnceAndEndsWithTheWholePicture) {
 }
 
 TEST_F(Rubbing, TheBrushSpreadsCreamUntilTheSurfaceIsCovered) {
-    const auto surface = RedSquare(4, "tag: Lantern, PolygonCollider: {trigger: true}, PaintingAlpha: {_collider2D: ., _paintingSound: rub_loop}")
-                             ->GetComponent<PaintingAlpha>();
-    const auto brush = test::Spawn(R"({children: [{name: Ready, at: [4, 0]}, {name: Brush, at: [7, 0], SpriteRenderer: {},
+    const auto surface =
+        RedSquare(
+            4,
+            "tag: Lantern, PolygonCollider: {trigger: true}, PaintingAlpha: {_collider2D: ., _paintingSound: rub_loop}")
+            ->GetComponent<PaintingAlpha>();
+    const auto brush =
+        test::Spawn(R"({children: [{name: Ready, at: [4, 0]}, {name: Brush, at: [7, 0], SpriteRenderer: {},
         BoxCollider: {}, children: [{name: Tip, CircleCollider: {radius: 0.1, trigger: true}, BrushCollisionController: {}}],
         GameHelpers.Brush: {_paintSprite: ., _collisionController: Tip, _paintPosition: Tip, _targetPosition: Ready,
             _takeDownSound: pop, _takeUpSound: pop, _paintingSound: rub_loop, _showSound: whoosh}}]})")
-                           ->GetComponentInChildren<GameHelpers::Brush>();
+            ->GetComponentInChildren<GameHelpers::Brush>();
     surface->OnPaintingFinished += [this] { ++completions; };
     surface->Initialize();
     play.Step();
