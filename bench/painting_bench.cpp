@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/render/screen.h"
 #include "tests/support/play_driver.h"
 
 using namespace engine;
@@ -54,5 +55,14 @@ void BakedStroke(benchmark::State& state) {
 }
 
 BENCHMARK(BakedStroke)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+/// Rasterising as well, and reading back. Without a graphics card this is most of a frame.
+void WholeScreen(benchmark::State& state) {
+    OpenNailScene();
+    Screen::Capture();
+    for (auto _ : state) Screen::Capture();
+}
+
+BENCHMARK(WholeScreen)->Iterations(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
