@@ -17,6 +17,7 @@ void DragItem::Describe(Fields& fields) {
     fields.Optional("_defaultOrder", _defaultOrder);
     fields.Optional("_defaultLayer", _defaultLayer);
     fields.Optional("_setDeafultLayerOnPointerUp", _setDeafultLayerOnPointerUp);
+    fields.Optional("_grip", _grip);
 }
 
 void DragItem::OnEnable() {
@@ -105,7 +106,7 @@ void DragItem::SetPointerPosition() {
 void DragItem::MoveToScreenPoint(Vec2 point) {
     // The item may have woken before the camera did.
     if (!_mainCamera) _mainCamera = Camera::Main();
-    Owner()->SetPosition({_mainCamera->ScreenToWorld(point), 0.f});
+    Owner()->SetPosition({_mainCamera->ScreenToWorld(point) - _grip, 0.f});
 }
 
 void DragItem::Sort(const std::string& layer, int order) {

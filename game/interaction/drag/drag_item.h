@@ -71,6 +71,8 @@ protected:
     int _defaultOrder = 0;
     std::string _defaultLayer = "Default";
     bool _setDeafultLayerOnPointerUp = true;
+    /// Where the finger holds it, from its origin: a doll stands on hers, and is not carried by the feet.
+    engine::Vec2 _grip{0.f};
     engine::Ref<engine::Camera> _mainCamera;
 
 private:
