@@ -91,7 +91,9 @@ void BeautySalonDragitem::FallDownBlendable(float x, float y) {
     if (!level) return;
     const Vec3 from = Owner()->Position();
     tween::AdditiveMoveBy(Owner(), {x - from.x, *level - from.y, 0.f}, 2.f * _duration);
-    tween::AdditiveMoveBy(Owner(), {0.f, kHopHeight, 0.f}, _duration).SetLoops(2, LoopType::Yoyo).OnComplete({this, &BeautySalonDragitem::Land});
+    tween::AdditiveMoveBy(Owner(), {0.f, kHopHeight, 0.f}, _duration)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete({this, &BeautySalonDragitem::Land});
 }
 
 std::optional<float> BeautySalonDragitem::BeginFall(float fromHeight) {

@@ -41,7 +41,9 @@ void ClickActionItem::OnPointerClick(PointerEvent& event) {
     if (_isInteractive) ClickAction();
 }
 
-void ClickActionItem::ClickAction() { Log::Info("Action"); }
+void ClickActionItem::ClickAction() {
+    Log::Info("Action");
+}
 
 void Laptop::Describe(Fields& fields) {
     ClickActionItem::Describe(fields);

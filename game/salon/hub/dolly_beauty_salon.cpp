@@ -151,7 +151,8 @@ void DollyBeautySalon::Sit() {
     }
     Owner()->SetParent(_sitPosition);
     Owner()->SetPosition(_sitPosition->Position());
-    _sittingTween = tween::DelayedCall(this, kSitDelay, [this] { _sittingTween = tween::LocalMoveY(Owner(), -kSeatDepth, kSitSeconds); });
+    _sittingTween = tween::DelayedCall(
+        this, kSitDelay, [this] { _sittingTween = tween::LocalMoveY(Owner(), -kSeatDepth, kSitSeconds); });
     _characterAnimatorController->SetAnimation(AnimatorParameters::SitDown)->animationCallback = {
         this, [this] { _characterAnimatorController->SetAnimation(AnimatorParameters::SitIdle); }};
     SavePosition(AnimatorParameters::SitIdle);
@@ -221,11 +222,14 @@ void DollyBeautySalon::DrinkWater() {
     _characterAnimatorController->SetAnimation(AnimatorParameters::Drink)->animationCallback = {this, finish};
 }
 
-void DollyBeautySalon::CheckAccesoriesInHand() { _accessoriesSR->sprite = nullptr; }
+void DollyBeautySalon::CheckAccesoriesInHand() {
+    _accessoriesSR->sprite = nullptr;
+}
 
 void DollyBeautySalon::SavePosition(AnimatorParameters parameter) {
     const auto& doors = SceneData::instanse->SceneTransitions();
-    const auto door = std::ranges::find_if(doors, [this](const auto& zone) { return StandsOn(Owner(), zone->TargetPosition().at(0)); });
+    const auto door = std::ranges::find_if(
+        doors, [this](const auto& zone) { return StandsOn(Owner(), zone->TargetPosition().at(0)); });
     const Vec3 place = (door != doors.end() ? (*door)->LoadPosition() : Owner())->Position();
     if (parameter == AnimatorParameters::None) parameter = _characterAnimatorController->Parameter();
     SalonPositions::Put({_randomCharacter->UniqID(), place.x, place.y, place.z, EnumName(parameter)});
@@ -234,6 +238,7 @@ void DollyBeautySalon::SavePosition(AnimatorParameters parameter) {
 void DollyBeautySalon::UpdateProgress(Progress& progress) {
     if (!TutorialKeys::IsComplete()) return;
     if (CharacterContainer* record = progress.Characters.Find(_randomCharacter->UniqID())) {
-        record->PositionOnBeautySalon = DataExtensions::AsVectorData(Owner()->IsActiveInHierarchy() ? Owner()->Position() : Vec3(0.f));
+        record->PositionOnBeautySalon =
+            DataExtensions::AsVectorData(Owner()->IsActiveInHierarchy() ? Owner()->Position() : Vec3(0.f));
     }
 }

@@ -47,7 +47,9 @@ public:
     bool IsFalling() const { return _isFalling; }
     engine::Ref<engine::SceneObject> HandPosition() const { return _handPosition; }
     engine::Ref<::CharacterCloth> CharacterCloth() const { return _characterCloth; }
-    engine::Ref<::CharacterAnimatorController> CharacterAnimatorController() const { return _characterAnimatorController; }
+    engine::Ref<::CharacterAnimatorController> CharacterAnimatorController() const {
+        return _characterAnimatorController;
+    }
     engine::Ref<::RandomCharacter> RandomCharacter() const { return _randomCharacter; }
 
 private:

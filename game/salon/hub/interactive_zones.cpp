@@ -10,7 +10,9 @@ using namespace engine;
 ENGINE_COMPONENT(SittingItem);
 ENGINE_COMPONENT(PhotoZone);
 
-void SittingItem::Describe(Fields& fields) { fields.Required("_targetPosition", _targetPosition); }
+void SittingItem::Describe(Fields& fields) {
+    fields.Required("_targetPosition", _targetPosition);
+}
 
 Ref<SceneObject> SittingItem::NearestFreeSeat(Vec3 position) const {
     Points free = _targetPosition;
@@ -19,7 +21,8 @@ Ref<SceneObject> SittingItem::NearestFreeSeat(Vec3 position) const {
 }
 
 void SittingItem::CharacterLoader_OnLoadComplete(Ref<RandomCharacter> doll) {
-    const auto seat = std::ranges::find_if(_targetPosition, [&](const auto& point) { return StandsOn(doll->Owner(), point); });
+    const auto seat =
+        std::ranges::find_if(_targetPosition, [&](const auto& point) { return StandsOn(doll->Owner(), point); });
     if (seat != _targetPosition.end()) doll->Owner()->SetParent(*seat);
 }
 

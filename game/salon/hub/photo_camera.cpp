@@ -71,7 +71,9 @@ void PhotoCameraAnimatorEvent::Describe(Fields& fields) {
     fields.Method("OnAnimationEnd", this, &PhotoCameraAnimatorEvent::OnAnimationEnd);
 }
 
-void PhotoCameraAnimatorEvent::OnFlash() { _particleSystemStars->Play(); }
+void PhotoCameraAnimatorEvent::OnFlash() {
+    _particleSystemStars->Play();
+}
 
 void PhotoCameraAnimatorEvent::OnAnimationEnd() {
     _photocamera->SetInteractiveTrue();
@@ -87,9 +89,11 @@ void ScreenshotCamera::Describe(Fields& fields) {
 
 void ScreenshotCamera::CaptureTerrainScreenShots() {
     const auto view = Camera::Main();
-    const Vec2 inViewHeights = _background->sprite->Size() * Vec2(Owner()->WorldScale()) * 0.5f / view->OrthographicSize();
+    const Vec2 inViewHeights =
+        _background->sprite->Size() * Vec2(Owner()->WorldScale()) * 0.5f / view->OrthographicSize();
     const Vec2 pixels = inViewHeights * Vec2(1.f, view->Aspect()) * view->PixelSize();
-    _photo->sprite = Capture(*_renderCamera, pixels, std::filesystem::path(Content::BakedFolder()) / "Screenshots" / "1.png");
+    _photo->sprite =
+        Capture(*_renderCamera, pixels, std::filesystem::path(Content::BakedFolder()) / "Screenshots" / "1.png");
 }
 
 void SimpleDebugScreenshotCamera::Describe(Fields& fields) {
@@ -97,7 +101,9 @@ void SimpleDebugScreenshotCamera::Describe(Fields& fields) {
     fields.Method("CaptureScreenshot", this, &SimpleDebugScreenshotCamera::CaptureScreenshot);
 }
 
-void SimpleDebugScreenshotCamera::CaptureScreenshot() { Log::Warning("Screen capture works only in the editor"); }
+void SimpleDebugScreenshotCamera::CaptureScreenshot() {
+    Log::Warning("Screen capture works only in the editor");
+}
 
 void SimpleDebugScreenshotCamera::RestoreCamera(Ref<Camera> previous) {
     if (!previous || !_renderCamera) return;

@@ -50,10 +50,16 @@ bool TableDoor::Takes(const Collider& other) const {
 
 namespace Zelvaro::BeautySalonRework {
 
-void Door::Describe(Fields& fields) { fields.Required("_animator", _animator); }
+void Door::Describe(Fields& fields) {
+    fields.Required("_animator", _animator);
+}
 
-void Door::Open() { _animator->SetTrigger("Open"); }
+void Door::Open() {
+    _animator->SetTrigger("Open");
+}
 
-void Door::Close() { _animator->SetTrigger("Close"); }
+void Door::Close() {
+    _animator->SetTrigger("Close");
+}
 
 }  // namespace Zelvaro::BeautySalonRework

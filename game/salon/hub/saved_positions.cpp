@@ -39,7 +39,9 @@ void Erase(Saver::List& list, int uniqID) {
 
 }  // namespace
 
-std::vector<BeautySalonCharacterPosition> Read() { return Saver().ReadFile(kFileName).value_or(Saver::List()); }
+std::vector<BeautySalonCharacterPosition> Read() {
+    return Saver().ReadFile(kFileName).value_or(Saver::List());
+}
 
 void Put(const BeautySalonCharacterPosition& record) {
     auto list = Read();
@@ -66,11 +68,13 @@ void CharacterLoader::Describe(Fields& fields) {
 }
 
 void CharacterLoader::OnEnable() {
-    Dressing::CharacterLoader::OnMoveCharacterToPanel += {this, &CharacterLoader::CharacterLoader_OnMoveCharacterToPanel};
+    Dressing::CharacterLoader::OnMoveCharacterToPanel +=
+        {this, &CharacterLoader::CharacterLoader_OnMoveCharacterToPanel};
 }
 
 void CharacterLoader::OnDisable() {
-    Dressing::CharacterLoader::OnMoveCharacterToPanel -= {this, &CharacterLoader::CharacterLoader_OnMoveCharacterToPanel};
+    Dressing::CharacterLoader::OnMoveCharacterToPanel -=
+        {this, &CharacterLoader::CharacterLoader_OnMoveCharacterToPanel};
 }
 
 void CharacterLoader::CharacterLoader_OnMoveCharacterToPanel(Ref<RandomCharacter> doll) {
@@ -84,7 +88,8 @@ void CharacterLoader::_characterLoader_OnLoadCharacters() {
         const auto doll = _characterLoader->MoveCharacterToWorldInstantly(record.UniqID());
         if (!doll) continue;
         Dolls()->AddCharacter(doll);
-        if (const auto pose = ParseEnum<AnimatorParameters>(record.Animation())) doll->CharacterAnimatorController()->SetParameter(*pose);
+        if (const auto pose = ParseEnum<AnimatorParameters>(record.Animation()))
+            doll->CharacterAnimatorController()->SetParameter(*pose);
         doll->Owner()->SetPosition({record.X(), record.Y(), record.Z()});
         doll->Owner()->SetParent(nullptr);
         doll->Owner()->SetActive(true);

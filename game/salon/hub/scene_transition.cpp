@@ -88,7 +88,9 @@ void SceneTransition::DisableAction() {
     _scaleOff = tween::Scale(_transisionButton->Owner(), 0.f, kButtonSeconds).SetEase(Ease::Linear);
 }
 
-void SceneTransition::SetSctiveTutorial(bool isShown) { _tutorial->SetActive(isShown); }
+void SceneTransition::SetSctiveTutorial(bool isShown) {
+    _tutorial->SetActive(isShown);
+}
 
 void SceneTransition::StartWaiting(Ref<SceneObject> released) {
     if (!_randomCharacter || _randomCharacter->Owner() != released) return;
@@ -105,7 +107,9 @@ void SceneTransition::SendDollAhead() {
 
 }  // namespace Zelvaro::BeautySalonRework
 
-void SceneData::Describe(Fields& fields) { fields.Required("_sceneTransitions", _sceneTransitions); }
+void SceneData::Describe(Fields& fields) {
+    fields.Required("_sceneTransitions", _sceneTransitions);
+}
 
 void CharacterTransitionSaver::Describe(Fields& fields) {
     fields.Required("_sceneTransition", _sceneTransition);
@@ -113,9 +117,13 @@ void CharacterTransitionSaver::Describe(Fields& fields) {
     fields.Optional("_buttonPulsation", _buttonPulsation);
 }
 
-void CharacterTransitionSaver::OnEnable() { _uISceneSwitcherOnClick->OnClick += {this, &CharacterTransitionSaver::StoreDoll}; }
+void CharacterTransitionSaver::OnEnable() {
+    _uISceneSwitcherOnClick->OnClick += {this, &CharacterTransitionSaver::StoreDoll};
+}
 
-void CharacterTransitionSaver::OnDisable() { _uISceneSwitcherOnClick->OnClick -= {this, &CharacterTransitionSaver::StoreDoll}; }
+void CharacterTransitionSaver::OnDisable() {
+    _uISceneSwitcherOnClick->OnClick -= {this, &CharacterTransitionSaver::StoreDoll};
+}
 
 void CharacterTransitionSaver::OnPointerClick(PointerEvent&) {
     const auto doll = _sceneTransition->RandomCharacter();
@@ -126,5 +134,6 @@ void CharacterTransitionSaver::OnPointerClick(PointerEvent&) {
 }
 
 void CharacterTransitionSaver::StoreDoll() {
-    if (const auto doll = _sceneTransition->RandomCharacter()) Prefs::SetInt("CurrentCharacterBeautySalon", doll->UniqID());
+    if (const auto doll = _sceneTransition->RandomCharacter())
+        Prefs::SetInt("CurrentCharacterBeautySalon", doll->UniqID());
 }

@@ -16,13 +16,16 @@ constexpr float kBorderSlack = 1.f;
 /// A change of parent can leave a prop a hair below the shelf that it stands on.
 constexpr float kRoundingError = 1e-3f;
 
-bool IsAbove(Vec2 point, Vec2 position) { return point.y > position.y + kRoundingError; }
+bool IsAbove(Vec2 point, Vec2 position) {
+    return point.y > position.y + kRoundingError;
+}
 
 Vec2 NearestSurfacePoint(const PlaygroundLevelContainer::Points& surface, Vec2 position) {
     Vec2 nearest = surface.at(0)->Position();
     for (const auto& object : surface) {
         const Vec2 point = object->Position();
-        if (!IsAbove(point, position) && glm::distance(point, position) < glm::distance(nearest, position)) nearest = point;
+        if (!IsAbove(point, position) && glm::distance(point, position) < glm::distance(nearest, position))
+            nearest = point;
     }
     return nearest;
 }
@@ -81,7 +84,9 @@ void ScenePoints::Describe(Fields& fields) {
     fields.Optional("_circleColor", _circleColor);
 }
 
-bool SalonFall::IsFarFromGround(float height, float level) { return std::abs(height - level) > kLandedDistance; }
+bool SalonFall::IsFarFromGround(float height, float level) {
+    return std::abs(height - level) > kLandedDistance;
+}
 
 std::optional<float> SalonFall::BorderPassed(float x) {
     if (x < SceneBordersContainer::minX() - kBorderSlack) return SceneBordersContainer::minX();

@@ -50,7 +50,9 @@ void DoorTutorialStage::OnDisable() {
     StopFollowingTouches();
 }
 
-Ref<RandomCharacter> DoorTutorialStage::ChooseDoll() const { return _characterProvider->GetActiveCharacter(0); }
+Ref<RandomCharacter> DoorTutorialStage::ChooseDoll() const {
+    return _characterProvider->GetActiveCharacter(0);
+}
 
 void DoorTutorialStage::Begin() {
     _doorButton->OnClick += {this, &DoorTutorialStage::OnDoorOpened};
@@ -78,7 +80,8 @@ Routine DoorTutorialStage::Lead() {
 void DoorTutorialStage::Sweep() {
     DragItem::OnClickDownStatic += {this, &DoorTutorialStage::OnPress};
     _finger->Hide();
-    _finger->SwipeFinger(_selectedCharacter->Owner()->Position() + kWaistHeight, _door->Owner()->Position() + kWaistHeight, kSweepSeconds, kSweepPause);
+    _finger->SwipeFinger(_selectedCharacter->Owner()->Position() + kWaistHeight,
+                         _door->Owner()->Position() + kWaistHeight, kSweepSeconds, kSweepPause);
 }
 
 void DoorTutorialStage::OnPress(Ref<SceneObject> pressed) {
@@ -101,7 +104,9 @@ void DoorTutorialStage::OnDollAtDoor() {
     ReportDeed(_reports.arrived);
 }
 
-void DoorTutorialStage::OnDoorOpened() { ReportDeed(_reports.opened); }
+void DoorTutorialStage::OnDoorOpened() {
+    ReportDeed(_reports.opened);
+}
 
 void DoorTutorialStage::StopFollowingTouches() {
     DragItem::OnClickDownStatic.RemoveAllOf(this);
@@ -131,7 +136,8 @@ void CharacterDressing::OnDoorOpened() {
     DoorTutorialStage::OnDoorOpened();
 }
 
-TutorialNailSalon::TutorialNailSalon() : DoorTutorialStage({"drag_to_manicure_pos", "CharacterSetInNailSalonZone", "OpenNailSalon"}) {
+TutorialNailSalon::TutorialNailSalon()
+    : DoorTutorialStage({"drag_to_manicure_pos", "CharacterSetInNailSalonZone", "OpenNailSalon"}) {
     _hidesHandNearDoor = false;
 }
 

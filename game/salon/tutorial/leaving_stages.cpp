@@ -29,7 +29,9 @@ void LeavingTutorialStage::Describe(Fields& fields) {
     fields.Optional("_cloud", _cloud);
 }
 
-void LeavingTutorialStage::OnDisable() { _transitionButton->OnClick -= {this, &LeavingTutorialStage::OnLeaving}; }
+void LeavingTutorialStage::OnDisable() {
+    _transitionButton->OnClick -= {this, &LeavingTutorialStage::OnLeaving};
+}
 
 void LeavingTutorialStage::SendOut(const std::string& step, const std::string& line) {
     _globalSceneInteractionController->DisableSceneInteraction();
@@ -48,7 +50,9 @@ Routine LeavingTutorialStage::OpenDoorAfter(std::string line) {
     _transitionButton->Owner()->SetActive(true);
 }
 
-void LeavingTutorialStage::OnLeaving() { ReportDeed("OpenMapForGoInSupermarket"); }
+void LeavingTutorialStage::OnLeaving() {
+    ReportDeed("OpenMapForGoInSupermarket");
+}
 
 void TutorialSupermarket::Describe(Fields& fields) {
     LeavingTutorialStage::Describe(fields);

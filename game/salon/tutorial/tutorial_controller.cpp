@@ -17,7 +17,9 @@ using namespace engine;
 
 ENGINE_COMPONENT(TutorialController);
 
-void TutorialController::Describe(Fields& fields) { fields.Required("_sceneController", _sceneController); }
+void TutorialController::Describe(Fields& fields) {
+    fields.Required("_sceneController", _sceneController);
+}
 
 void TutorialController::Play() {
     if (TutorialKeys::IsComplete()) return;
@@ -36,7 +38,9 @@ void BeautySalonTutorialStageBase::Describe(Fields& fields) {
     fields.Inject(this, &BeautySalonTutorialStageBase::Construct);
 }
 
-void BeautySalonTutorialStageBase::Construct(Ref<ICharacterPanelProvider> characterPanelProvider, Ref<ICharacterProvider> characterProvider, Ref<ISoundService> soundService) {
+void BeautySalonTutorialStageBase::Construct(Ref<ICharacterPanelProvider> characterPanelProvider,
+                                             Ref<ICharacterProvider> characterProvider,
+                                             Ref<ISoundService> soundService) {
     _characterPanelProvider = characterPanelProvider;
     _characterProvider = characterProvider;
     _soundService = soundService;
@@ -47,13 +51,21 @@ void BeautySalonTutorialStageBase::EnableAction(bool enable) {
     if (enable) Begin();
 }
 
-void BeautySalonTutorialStageBase::ReportStep(const std::string& step) { Game::Scripts::AppMetrica::AnalyticsManager::SendTutorialEvent(step); }
+void BeautySalonTutorialStageBase::ReportStep(const std::string& step) {
+    Game::Scripts::AppMetrica::AnalyticsManager::SendTutorialEvent(step);
+}
 
-void BeautySalonTutorialStageBase::ReportDeed(const std::string& deed) { WEQ::AnalyticsManager::Log("Tutorial", deed); }
+void BeautySalonTutorialStageBase::ReportDeed(const std::string& deed) {
+    WEQ::AnalyticsManager::Log("Tutorial", deed);
+}
 
-Ref<CharacterPanel> BeautySalonTutorialStageBase::Panel() const { return _characterPanelProvider->GetPanel(); }
+Ref<CharacterPanel> BeautySalonTutorialStageBase::Panel() const {
+    return _characterPanelProvider->GetPanel();
+}
 
-void BeautySalonTutorialStageBase::LockPanelButton() const { Panel()->OpenCharacterPanelButton()->SetInteractiveFalse(); }
+void BeautySalonTutorialStageBase::LockPanelButton() const {
+    Panel()->OpenCharacterPanelButton()->SetInteractiveFalse();
+}
 
 void BeautySalonTutorialStageBase::DisableCards() const {
     for (const auto& card : Panel()->CharacterCards()) card->SetEnabled(false);

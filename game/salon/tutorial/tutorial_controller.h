@@ -56,7 +56,8 @@ protected:
     engine::Ref<ISoundService> _soundService;
 
 private:
-    void Construct(engine::Ref<ICharacterPanelProvider> characterPanelProvider, engine::Ref<ICharacterProvider> characterProvider, engine::Ref<ISoundService> soundService);
+    void Construct(engine::Ref<ICharacterPanelProvider> characterPanelProvider,
+                   engine::Ref<ICharacterProvider> characterProvider, engine::Ref<ISoundService> soundService);
 
     engine::Ref<ICharacterPanelProvider> _characterPanelProvider;
 };
