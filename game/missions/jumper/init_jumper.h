@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/missions/framework/mission_base.h"
-#include "game/missions/store/enums.h"
+#include "game/missions/store/family_characters.h"
 
 class CharacterRunner;
 class ItemIndication;
