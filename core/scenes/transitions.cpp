@@ -58,6 +58,8 @@ Routine TransitionHandlerMain::LoadTarget(float progressOffset, float progressSc
         co_return;
     }
     operation->allowSceneActivation = allow_done_transition;
+    // The new scene starts before this routine next runs, and sounds are refused until the load is known to be over.
+    operation->completed += [] { SceneLoaderBase::OnLoadProgressChange(1.f); };
 
     co_await WaitOutAnimation(startTime);
     while (!operation->isDone) {

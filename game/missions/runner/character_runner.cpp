@@ -107,7 +107,8 @@ void CharacterRunner::KeepPace() {
 }
 
 void CharacterRunner::FeelForGround() {
-    const bool onGround = Physics::OverlapCircle(m_GroundedPosition->Position(), m_GroundRadius, m_GroundLayer) != nullptr;
+    const bool onGround =
+        Physics::OverlapCircle(m_GroundedPosition->Position(), m_GroundRadius, m_GroundLayer) != nullptr;
     if (onGround && !m_IsGrounded) WasGrounded();
     if (!onGround) m_JumpPrep = false;
     m_IsGrounded = onGround;
