@@ -21,10 +21,10 @@ public:
 /// How the tappable items of the mission games are picked up, held, put down and poked.
 class TransformUtils {
 public:
-    /// Any component that has a `StartScale()`.
+    /// Any component that has a `StartScale`.
     struct Item {
         template <class Pointer>
-        Item(const Pointer& item) : object(item->Owner()), startScale(item->StartScale()) {}
+        Item(const Pointer& item) : object(item->Owner()), startScale(item->StartScale) {}
 
         engine::Ref<engine::SceneObject> object;
         engine::Vec3 startScale;
