@@ -69,7 +69,8 @@ class EveryRide : public Park, public testing::WithParamInterface<std::string> {
 TEST_F(Park, WithoutATicketSheWishesForOneAndTheBoothGivesIt) {
     play.Start(kMap);
     play.Tap("Park/Swing");
-    play.Await("her wish", [] { return WishCloud::instance->IsActive(); }, 1.f);
+    play.Await(
+        "her wish", [] { return WishCloud::instance->IsActive(); }, 1.f);
     play.Wait(4.f);
     EXPECT_FALSE(WishCloud::instance->IsActive());
     EXPECT_EQ(play.Scene(), kMap);
@@ -139,7 +140,8 @@ TEST_P(EveryRide, IsTakenTwiceAndLeavesNothingRunning) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Park, EveryRide, testing::Values("Train", "Swing", "Carousel", "Slide", "BallsPool", "Trampline"),
+INSTANTIATE_TEST_SUITE_P(Park, EveryRide,
+                         testing::Values("Train", "Swing", "Carousel", "Slide", "BallsPool", "Trampline"),
                          [](const auto& ride) { return ride.param; });
 
 TEST_F(Park, TheTrainGoesRoundBehindTheSceneryAndHurriesWhenTapped) {
@@ -154,7 +156,8 @@ TEST_F(Park, TheTrainGoesRoundBehindTheSceneryAndHurriesWhenTapped) {
 
     play.Await("the far track", [&] { return wagon->LocalScale().x == 0.75f; });
     EXPECT_EQ(LayerController::GetOrderInLayer(wagon, LayerController::LayerDirection::Max), -32);
-    EXPECT_GT(Peak(8.f, [&] { return wagon->Position().y; }), play.Find("RightEnd")->Position().y + 0.5f) << "the bridge";
+    EXPECT_GT(Peak(8.f, [&] { return wagon->Position().y; }), play.Find("RightEnd")->Position().y + 0.5f)
+        << "the bridge";
     play.Await("the near track", [&] { return wagon->LocalScale().x == 1.f; });
     EXPECT_EQ(LayerController::GetOrderInLayer(wagon), 2);
 
@@ -165,7 +168,8 @@ TEST_F(Park, TheTrainGoesRoundBehindTheSceneryAndHurriesWhenTapped) {
     EXPECT_TRUE(play.Exists("Engine/Body/Steam"));
     EXPECT_NEAR(pace(), 3.5f, 0.35f);
     play.Tap(wagon);
-    play.Await("the engine to calm down", [&] { return !engine->IsActive; }, 4.5f);
+    play.Await(
+        "the engine to calm down", [&] { return !engine->IsActive; }, 4.5f);
     EXPECT_TRUE(wagon->GetComponent<TrainInteractAction>()->IsActive);
 }
 
@@ -200,7 +204,8 @@ TEST_F(Park, TheSlideIsUnloadedOnce) {
     int ends = 0;
     const auto step = AttractionMissionController::Instance();
     step->OnMissionEnd += [&](Ref<MissionBase>) { ++ends; };
-    play.Await("the bottom", [&] { return glm::distance(Girl()->Position(), play.Find("Elephant/End")->Position()) < 0.001f; });
+    play.Await("the bottom",
+               [&] { return glm::distance(Girl()->Position(), play.Find("Elephant/End")->Position()) < 0.001f; });
     step->UnloadAttraction();
     play.UntilScene(kMap);
     EXPECT_EQ(ends, 1);

@@ -39,7 +39,8 @@ void AttractionMissionController::Describe(Fields& fields) {
 
 void AttractionMissionController::Awake() {
     _instance = this;
-    _character = m_characterSpawner->SpawnCharacter(BufferManager::GetVar(ParkVisit::kCharacter, Enums::Characters::Tiblo));
+    _character =
+        m_characterSpawner->SpawnCharacter(BufferManager::GetVar(ParkVisit::kCharacter, Enums::Characters::Tiblo));
 }
 
 void AttractionMissionController::OnEnable() {

@@ -28,7 +28,8 @@ void AttractionBase::Start() {
     if (m_fakeProccess) return Activate();
 
     _characterAnimator = m_character->Animator;
-    m_character->AnimationEventHandler->AddEvent("SeatToAttractionPlace", {this, &AttractionBase::SeatToAttractionPlace});
+    m_character->AnimationEventHandler->AddEvent("SeatToAttractionPlace",
+                                                 {this, &AttractionBase::SeatToAttractionPlace});
     m_character->AnimationEventHandler->AddEvent("ActivateAttraction", {this, &AttractionBase::Activate});
 }
 

@@ -67,7 +67,9 @@ Routine SlideController::Slide() {
 
     SitForSlide();
     const std::vector<Vec3> chute{m_middlePoint->Position(), m_endPoint->Position()};
-    co_await tween::Path(m_character->Owner(), chute, kSlideSeconds, PathType::CatmullRom).SetEase(Ease::OutCubic).Completion();
+    co_await tween::Path(m_character->Owner(), chute, kSlideSeconds, PathType::CatmullRom)
+        .SetEase(Ease::OutCubic)
+        .Completion();
     AttractionMissionController::Instance()->UnloadAttraction();
 }
 

@@ -48,7 +48,8 @@ void TrainController::ProcessAttraction() {
     if (!m_isActive) return;
     for (const auto& car : m_trainParts) car->Move(m_speedModifier + moveSpeed);
     if (_nextCheer || m_fakeProccess) return;
-    _nextCheer = tween::DelayedCall(this, Random::Range(kLeastCheerPause, kMostCheerPause), [this] { m_character->YesAnim(); });
+    _nextCheer =
+        tween::DelayedCall(this, Random::Range(kLeastCheerPause, kMostCheerPause), [this] { m_character->YesAnim(); });
 }
 
 void TrainController::ResetAttraction() {
@@ -75,7 +76,8 @@ Routine TrainController::Steam(Ref<TrainInteractAction> car) {
 }
 
 Tween TrainController::ChangeExtraSpeed(float to) {
-    return tween::Value(this, m_speedModifier, to, kSpeedChangeSeconds, [this](float speed) { m_speedModifier = speed; });
+    return tween::Value(this, m_speedModifier, to, kSpeedChangeSeconds,
+                        [this](float speed) { m_speedModifier = speed; });
 }
 
 void TrainController::FlipTiblo(float angle) {

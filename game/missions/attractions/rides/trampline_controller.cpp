@@ -68,7 +68,8 @@ void TramplineController::Activate() {
     if (m_fakeProccess) return;
     isActive = true;
     UseBoxCollider(true);
-    m_character->Owner()->GetOrAddComponent<TramplineCharacter>()->tramplineJumpAreaController = m_tramplineJumpAreaController;
+    m_character->Owner()->GetOrAddComponent<TramplineCharacter>()->tramplineJumpAreaController =
+        m_tramplineJumpAreaController;
     const Vec3 feet = m_character->Owner()->Position();
     HelperTutorial::Show(0.f, HelperType::DragNDrop, {}, {}, {}, {feet + kHintReach, feet - kHintReach});
     // The pull ends at the bottom of the screen, where the banner would be.

@@ -18,7 +18,8 @@ void TramplineJumpAreaController::OnTriggerExit(Collider&) {
 
 bool TramplineJumpAreaController::CharacterIsOnTrampline() const {
     const auto inside = Physics::OverlapBoxAll(Owner()->Position(), GetComponent<BoxCollider>()->Size());
-    return std::ranges::any_of(inside, [](const Ref<Collider>& collider) { return static_cast<bool>(collider->GetComponent<Character>()); });
+    return std::ranges::any_of(
+        inside, [](const Ref<Collider>& collider) { return static_cast<bool>(collider->GetComponent<Character>()); });
 }
 
 void TramplineCharacter::Update() {
