@@ -1,6 +1,7 @@
 #include "game/house/editor/editor_base_item.h"
 
 #include "engine/assets/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/common/event_hubs.h"
 #include "game/house/common/interior_events.h"
@@ -34,6 +35,8 @@ void EditorBaseItem::Release() {
     constexpr float kLastScale = 0.2f;
     constexpr float kShrinkSeconds = 0.3f;
     IsActive = false;
+    // Nothing may pick it up again on its way out.
+    if (const auto collider = GetComponent<Collider>()) collider->SetEnabled(false);
     _tween.Kill();
     _tween = tween::Scale(Owner(), kLastScale, kShrinkSeconds)
                  .SetEase(Ease::InBack)

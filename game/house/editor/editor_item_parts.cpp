@@ -32,6 +32,15 @@ void CanvasInteriorItemEditor::OnDisable() {
     if (_buttonDelete && _item) _buttonDelete->onClick -= {_item, &EditorBaseItem::Release};
 }
 
+void CanvasInteriorItemEditor::LateUpdate() {
+    if (!IsInteraction()) return;
+    // Below the tabs and towards the middle of the view, where it can always be reached.
+    constexpr float kHighest = 2.8f;
+    const Rect piece = _item->Visual()->Bounds();
+    const bool isOnTheLeft = piece.Center().x <= Camera::Main()->Owner()->Position().x;
+    Owner()->SetPositionXY({isOnTheLeft ? piece.Max().x : piece.Min().x, std::min(piece.Center().y, kHighest)});
+}
+
 void CanvasInteriorItemEditor::Interact(bool flag) {
     _buttonDelete->Owner()->SetActive(flag);
     Interection::Interact(flag);
@@ -80,7 +89,7 @@ void ObjectIntersectionChecker::StopChecking() {
 void ObjectIntersectionChecker::SetCrossed(bool crossed) {
     _isCrossed = crossed;
     // Divided by the piece's own tint, so that a coloured floor turns as red as anything else.
-    const float ownRed = _spriteRenderer->color.r;
-    const Color red{ownRed > 0.f ? 1.f / ownRed : 1.f, 0.f, 0.f, 1.f};
+    constexpr float kLeastRed = 1.f / 255.f;
+    const Color red{1.f / std::max(_spriteRenderer->color.r, kLeastRed), 0.f, 0.f, 1.f};
     _spriteRenderer->OwnMaterial().color = crossed ? red : Color::White();
 }

@@ -9,12 +9,13 @@ namespace engine {
 class Button;
 }
 
-/// The little bin button on a piece of furniture, shown while this is interactive.
+/// The little bin button beside a piece of furniture, shown while this is interactive.
 class CanvasInteriorItemEditor : public Interection {
 public:
     void Describe(engine::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void Interact(bool flag) override;
 
 private:
@@ -28,6 +29,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnTriggerEnter(engine::Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(engine::Collider& other) override;
 
     bool CheckIsCrosses() const { return _isCrossed; }
