@@ -21,6 +21,8 @@
 #include "game/house/locks/house_button_purchase_handler.h"
 #include "game/house/locks/shopping_service.h"
 #include "game/house/map/house_button.h"
+#include "game/interaction/dolls/panel/character_card.h"
+#include "game/interaction/dolls/random_character.h"
 #include "game/interaction/hints/hint_hand.h"
 #include "services/ads/ads_manager.h"
 #include "tests/support/earlier_run.h"
@@ -148,6 +150,20 @@ TEST(PlayerHouse, IsFoundAsItWasLeftAfterARestart) {
     EXPECT_FALSE(Piece(Kind::Bed, 0));
     EXPECT_EQ(play.MiddleRoom()->GetWall()->WallIndex, 2);
     EXPECT_EQ(play.MiddleRoom()->GetFloor()->FloorIndex, 2);
+}
+
+TEST(PlayerHouse, ADollSitsOnTheSofaThatTheChildPutThere) {
+    Decorator play;
+    play.StartFreePlay("PlayerHouseThirdFloorCreator");
+    play.Open("LivingRoom");
+    play.Put(2, {3.f, -1.6f});
+    play.Go("Hud/Done", "PlayerHouseThirdFloor");
+    play.Tap("OpenButton");
+    play.Wait(0.7f);
+    play.Press(play.Find<CharacterCard>());
+    play.LetGoAt({2.f, -1.f});
+    play.Wait(1.f);
+    EXPECT_TRUE(play.Find<RandomCharacter>()->Owner()->IsChildOf(Piece(Kind::Sofa, 2)->Owner()));
 }
 
 TEST(PlayerHouse, EveryRowOfTheCatalogueHasAButtonAndCanBeMade) {
