@@ -129,7 +129,8 @@ void RateMeModule::OnReviewCompleted() {
 
 std::string RateMeModule::GetLocalisedText(const std::string& key) {
     if (!key.empty() && LocalizationManager::localization_text) {
-        if (std::string text = LocalizationManager::GetString(key, ""); !text.empty()) return text;
+        const std::string text = LocalizationManager::GetString(key);
+        if (text != LocalizationText::empty) return text;
     }
     const auto table = Resources::LoadText("RateMeModuleRes/RateMeText");
     if (!table) {

@@ -51,6 +51,7 @@ TEST_F(ClosingPanels, TheResultStepsAsideForTheRateMeDialogue) {
     play.Tap("Panel/RateMe");
     EXPECT_FALSE(play.Exists("Result/Panel"));
     play.Wait(1.f);
+    EXPECT_EQ(play.Find("RateMeCanvas")->GetComponentInChildren<Text>()->GetText(), "Do you like Tiblo's Town?");
     play.Tap(play.Find("RateMeCanvas")->FindDeep("Close"));
     play.UntilReachable("Card/Continue");
     EXPECT_FALSE(play.Exists("Panel/RateMe"));
