@@ -4,6 +4,7 @@
 #include "core/developer/hidden_menu_extension.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/localization_storage.h"
+#include "core/localization/localization_text.h"
 #include "core/runtime/coroutine_handler.h"
 #include "core/runtime/next_frame_call.h"
 #include "engine/assets/resources.h"
