@@ -20,7 +20,8 @@ void TapBalloon::Describe(Fields& fields) {
 }
 
 void TapBalloon::Mission() {
-    m_Voice = AudioController::Play({"tb_qv-193", "tb_qv-194"}).Group(StreamGroup::VOICE).Intervals({1.f, 0.5f}).Start();
+    m_Voice =
+        AudioController::Play({"tb_qv-193", "tb_qv-194"}).Group(StreamGroup::VOICE).Intervals({1.f, 0.5f}).Start();
     m_Voice.OnComplete({this, &TapBalloon::StartCountdown});
     m_BalloonController->CreatePool();
     m_Spawning = StartRoutine(SendBalloons());

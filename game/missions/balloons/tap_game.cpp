@@ -49,7 +49,8 @@ void TapGame::Describe(Fields& fields) {
 }
 
 void TapGame::OnEnable() {
-    EventAggregator::AddListener<ItemFinished>(this, [this](const ItemFinished& item) { ItemClickHandler(item.Value); });
+    EventAggregator::AddListener<ItemFinished>(this,
+                                               [this](const ItemFinished& item) { ItemClickHandler(item.Value); });
 }
 
 void TapGame::OnDisable() {

@@ -129,7 +129,8 @@ void SandFiguresMission::SandErased() {
 
 void SandFiguresMission::StateChanged() {
     const FSM& states = *m_Tiblo->StateViewer;
-    if (states.GetPrevState<TibloState>() != TibloState::Joy || states.GetState<TibloState>() != TibloState::Idle) return;
+    if (states.GetPrevState<TibloState>() != TibloState::Joy || states.GetState<TibloState>() != TibloState::Idle)
+        return;
     if (m_Counter >= m_Number) return CongratulationsPanel::Show(0.f);
     EnableFigure();
     ControllerMask::instance->EnableAction();

@@ -1,0 +1,77 @@
+#include "game/missions/store/game_data_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/time.h"
+#include "engine/storage/prefs.h"
+#include "game/missions/store/reward_box.h"
+#include "tests/support/earlier_run.h"
+#include "tests/support/scene_test.h"
+
+using namespace engine;
+using Data = GameDataManager;
+
+TEST(GameDataManager, KeepsWhatWasWonForTheNextRun) {
+    test::EarlierRun([] {
+        std::vector<int> heard;
+        Data::OnCoinsValueChanged += [&](int before, int now) { heard = {before, now}; };
+        Data::AddCoins(10);
+        Data::AddCoins(5);
+        EXPECT_EQ(heard, (std::vector{10, 15}));
+        EXPECT_EQ(Data::GetLockedSkins().size(), 30u);
+        Data::UnlockSkin(Skins::MotherOverrals);
+        EXPECT_EQ(Data::LastUnlockedSkin(), Skins::MotherOverrals);
+        Data::UnlockSkin(Skins::None);
+        EXPECT_EQ(Data::LastUnlockedSkin(), Skins::None);
+        Data::UnlockCharacter(Data::RewardCharacter::GrandPa);
+        Data::AddTickets(3);
+    });
+    Data::LoadDataManager();
+    EXPECT_TRUE(Data::CanConsume(15));
+    EXPECT_FALSE(Data::CanConsume(16));
+    EXPECT_EQ(Data::Tickets(), 3);
+    EXPECT_EQ(Prefs::GetInt("SkinLockStateMotherOverrals"), 1);
+    EXPECT_FALSE(Prefs::HasKey("SkinLockStateNone"));
+    EXPECT_EQ(Data::GetLockedSkins().size(), 29u);
+    EXPECT_TRUE(Data::IsUnlocked(Data::RewardCharacter::GrandPa));
+    EXPECT_FALSE(Data::IsUnlocked(Data::RewardCharacter::GrandMa));
+}
+
+TEST(GameDataManager, TheFamilySleepsForFiveMinutes) {
+    using namespace std::chrono;
+    const auto momSleeps = [] { return Data::GetCharacterState(Enums::Characters::Mom) == CharacterMission::Sleep; };
+    const sys_seconds bedtime = sys_days(year(2030) / 1 / 31) + 23h + 58min;
+    Time::SimulateCalendar(bedtime);
+    EXPECT_FALSE(momSleeps());
+    Data::ChangeStateAllCharacters(true);
+    Time::SimulateCalendar(bedtime + 299s);
+    EXPECT_TRUE(momSleeps());
+    Time::SimulateCalendar(bedtime + 300s);
+    EXPECT_FALSE(momSleeps());
+
+    Data::ChangeStateAllCharacters(true);
+    Data::ChangeStateAllCharacters(false);
+    EXPECT_FALSE(momSleeps());
+    Prefs::SetString("Mom", "9999-13-45 00:00:00");
+    EXPECT_FALSE(momSleeps());
+}
+
+TEST(RewardBox, OpensAtThePreviewAndGoesBackToItsPlace) {
+    const auto root = test::Spawn(R"(
+children:
+  - {name: Shelf, children: [{name: First}, {name: Box, at: [1, 2], Animator: {}, DailyReward.Box: {}}, {name: Last}]}
+  - {name: Stage, children: [{name: Preview, at: [5, 0]}]}
+)");
+    const auto box = root->Find("Shelf/Box"), preview = root->Find("Stage/Preview");
+    int opened = 0;
+    DailyReward::Box::OnOpenAnimationComplete += [&] { ++opened; };
+    box->GetComponent<DailyReward::Box>()->OpenBox(preview);
+    test::RunSeconds(1.2f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(box->Position().x, 5.f, 0.01f);
+    EXPECT_LT(box->SiblingIndex(), preview->SiblingIndex());
+    test::RunSeconds(1.4f);
+    EXPECT_EQ(root->Find("Shelf")->Child(1), box);
+    EXPECT_EQ(box->LocalPosition(), Vec3(1.f, 2.f, 0.f));
+    EXPECT_NEAR(box->LocalScale().x, 1.f, 0.01f);
+}
