@@ -62,7 +62,8 @@ Ref<ButtonSorter> RightAnswer(const Sorter& sorter) {
 }
 
 void SortOne(PlayDriver& play, Ref<Sorter> sorter) {
-    play.Await("the buttons", [&] { return RightAnswer(*sorter)->Interactable() && play.CanReach(RightAnswer(*sorter)); });
+    play.Await("the buttons",
+               [&] { return RightAnswer(*sorter)->Interactable() && play.CanReach(RightAnswer(*sorter)); });
     play.Tap(RightAnswer(*sorter));
 }
 
@@ -191,7 +192,8 @@ TEST(BalloonGame, EndsUntouchedAndKeepsTheOldRecord) {
     PlayDriver play;
     play.Start("TapBalloon");
     const auto game = play.Find<TapBalloon>();
-    play.Await("the end", [&] { return !game->InGame; }, 40.f);
+    play.Await(
+        "the end", [&] { return !game->InGame; }, 40.f);
     EXPECT_FALSE(play.Heard("kometa")) << "a clock that flies off is lost";
     const auto late = BalloonInReach(play) ? BalloonInReach(play) : FindFirst<BalloonTapItem>();
     for (int tap = 0; tap < late->Tapnumber(); ++tap) late->OnClick();
@@ -242,7 +244,8 @@ TEST(SorterGame, StillEndsWhenAButtonIsAddedAsTheClockEmpties) {
         SortOne(play, sorter);
         play.Wait(0.5f);
     }
-    play.Await("an empty clock", [] { return !Timer::instance->IsWork(); }, 70.f);
+    play.Await(
+        "an empty clock", [] { return !Timer::instance->IsWork(); }, 70.f);
     sorter->ButtonPress(RightAnswer(*sorter));
     EXPECT_TRUE(play.Heard("Icon_puf"));
     Choose(play, "Continue", "MiniGamesHub");

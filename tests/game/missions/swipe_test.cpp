@@ -19,10 +19,10 @@ TEST(Swipe, APressReportsOneDirectionAtMostOrAClick) {
     Swipe::OnMouseDoubleClick += [&](Vec3) { heard += "double"; };
     test::RunSeconds(1.f);
 
-    const std::pair<Vec2, std::string> drags[] = {
-        {{11, 5}, "right"}, {{-30, 20}, "left"}, {{-20, 30}, "up"}, {{20, -30}, "down"}, {{0, 20}, ""},
-        {{1, 200}, "up"},   {{-1, 200}, ""},     {{-5, -20}, "down"}, {{9, 9}, ""},      {{1, 0}, "click"},
-        {{0, 0}, "double"}};
+    const std::pair<Vec2, std::string> drags[] = {{{11, 5}, "right"},  {{-30, 20}, "left"}, {{-20, 30}, "up"},
+                                                  {{20, -30}, "down"}, {{0, 20}, ""},       {{1, 200}, "up"},
+                                                  {{-1, 200}, ""},     {{-5, -20}, "down"}, {{9, 9}, ""},
+                                                  {{1, 0}, "click"},   {{0, 0}, "double"}};
     const Vec2 start{300.f, 300.f};
     for (const auto& [move, expected] : drags) {
         heard.clear();
