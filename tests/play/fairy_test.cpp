@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -90,7 +89,6 @@ TEST(FairyGame, IsPlayedToTheResultAndItsScoreAndStickersAreKept) {
         play.UntilReachable("Continue");
         const int points = play.Points();
         EXPECT_GE(points, 20);
-        printf("XX %d %f %zu\n", points, Time::SinceSceneLoad(), StickersInTheBook().size());fflush(stdout);
         EXPECT_EQ(play.Find("ScoreText")->GetComponent<Text>()->GetText(), std::to_string(points));
         EXPECT_EQ(Prefs::GetInt("Fairy"), points);
         EXPECT_EQ(StickersInTheBook().size(), play.Find<FlexibleImageContainer>()->Images().size());
@@ -122,7 +120,8 @@ TEST(FairyGame, IsPlayedToTheResultAndItsScoreAndStickersAreKept) {
 
 TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
     FairyPlayer play({.width = 1024, .height = 768});
-    play.Await("the boss", [&] { return play.Exists("Boss/Hint"); }, kLongestGame);
+    play.Await(
+        "the boss", [&] { return play.Exists("Boss/Hint"); }, kLongestGame);
     EXPECT_TRUE(play.IsTrapped());
     EXPECT_TRUE(play.CanReach("Boss"));
     play.UntilReachable("Continue", kLongestGame);
@@ -188,7 +187,8 @@ TEST(FairyGame, PushesRunTheirCourseOneAtATime) {
 
 TEST(FairyGame, AClockTappedTwiceAddsItsTimeOnceAndCastsNothing) {
     FairyPlayer play;
-    play.Await("time to be lost", [] { return Timer::instance->Seconds() > 1.f && Timer::instance->Seconds() < 35.f; }, 60.f);
+    play.Await(
+        "time to be lost", [] { return Timer::instance->Seconds() > 1.f && Timer::instance->Seconds() < 35.f; }, 60.f);
     play.Tap(play.AtWorld(play.Flyer() - Vec2(0.5f, 0.f)));
     play.ClearTheSky();
     const auto clock = play.Put("Clock", {7.f, 0.f})->GetComponent<FairyClock>();

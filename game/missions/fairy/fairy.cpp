@@ -199,24 +199,24 @@ void Fairy::CollisionObstacle(Ref<FairyObstacle> obstacle) {
     m_CanAttack = false;
 
     switch (obstacle->TypeImpact()) {
-    case Impact::Confuse:
-        m_Runner->Confuse();
-        m_Runner->MoveTo(kConfusePush, kConfusePushSeconds).SetLink(this).OnComplete([this] {
-            CallAfter(kDizzySeconds, {this, &Fairy::FlyOn});
-        });
-        break;
-    case Impact::Repel:
-        m_Runner->PushOff();
-        m_Runner->MoveTo(kRepelPush, kRepelPushSeconds).OnComplete({this, &Fairy::FlyOn});
-        break;
-    case Impact::NeutralizesRibbon:
-        m_Runner->Ribbon(true);
-        obstacle->Trigger();
-        break;
-    case Impact::NeutralizesBubble:
-        m_Runner->Bubble(true);
-        obstacle->Trigger();
-        break;
+        case Impact::Confuse:
+            m_Runner->Confuse();
+            m_Runner->MoveTo(kConfusePush, kConfusePushSeconds).SetLink(this).OnComplete([this] {
+                CallAfter(kDizzySeconds, {this, &Fairy::FlyOn});
+            });
+            break;
+        case Impact::Repel:
+            m_Runner->PushOff();
+            m_Runner->MoveTo(kRepelPush, kRepelPushSeconds).OnComplete({this, &Fairy::FlyOn});
+            break;
+        case Impact::NeutralizesRibbon:
+            m_Runner->Ribbon(true);
+            obstacle->Trigger();
+            break;
+        case Impact::NeutralizesBubble:
+            m_Runner->Bubble(true);
+            obstacle->Trigger();
+            break;
     }
 }
 

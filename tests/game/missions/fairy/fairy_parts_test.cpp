@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
@@ -13,7 +14,6 @@
 #include "game/missions/fairy/fairy_magic.h"
 #include "game/missions/fairy/fairy_stickers.h"
 #include "game/missions/fairy/tiblo_fairy_character.h"
-#include "engine/render/sprite.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
 
