@@ -1,5 +1,6 @@
 #include "core/localization/language_picker.h"
 
+#include "core/localization/localization_bundles.h"
 #include "core/localization/localization_manager.h"
 #include "core/runtime/do_smooth_instruction.h"
 #include "core/runtime/next_frame_call.h"
@@ -154,6 +155,12 @@ void LangToggle::Awake() {
     const Ref<Toggle> toggle = GetComponent<Toggle>();
     if (lang == Languages::GetLanguage()) toggle->SetIsOn(true);
     toggle->onValueChanged += {this, &LangToggle::OnValueChanged};
+    // When a download fails the mark goes back too, as a marked flag cannot be tapped again.
+    if (const auto store = std::dynamic_pointer_cast<LocalizationBundles>(LocalizationManager::storage)) {
+        store->OnTargetChanged += {this, [this, toggle](Language target) {
+                                       if (target == lang) toggle->SetIsOnWithoutNotify(true);
+                                   }};
+    }
 }
 
 void LangToggle::OnValueChanged(bool enabled) {

@@ -92,16 +92,16 @@ Routine LoadableObject::WaitUntilDone(std::shared_ptr<const ILoadable> loadable)
 }
 
 Routine LoadableObject::Load(std::shared_ptr<LoadableObject> self) {
+    // A load that fails or is stopped half way is over too: a transition may be waiting for it.
+    struct DoneAtTheEnd {
+        LoadableObject& loadable;
+        ~DoneAtTheEnd() {
+            if (loadable.loadPrepared) loadable._isDone = true;
+        }
+    } const done{*self};
     self->_isDone = false;
     self->loadPrepared = true;
-    try {
-        co_await self->GetInstruction();
-    } catch (...) {
-        // A load that has failed is over too: a transition may be waiting for it.
-        self->_isDone = true;
-        throw;
-    }
-    if (self->loadPrepared) self->_isDone = true;
+    co_await self->GetInstruction();
 }
 
 float LoadableObject::LoadableEnumerator::progress() const {

@@ -31,16 +31,31 @@ private:
     // Steps the loadable by hand, so as to report between its waits.
     Routine HandleLoadable(std::shared_ptr<ILoadable> loadable) {
         scene_log::Log("Load resources for scene: " + loadable->identifier());
+        // All that the loadable does is guarded, since a throw would end the transition's own routine.
+        bool isSound = true;
+        const auto holds = [&](auto question) {
+            bool answer = false;
+            isSound = isSound && scene_log::Guard("Loadable", [&] { answer = question(); });
+            return answer;
+        };
         Routine loading;
-        bool isSound = scene_log::Guard("Loadable", [&] { loading = loadable->GetEnumerator(); });
-        for (bool goesOn = isSound; goesOn;) {
-            goesOn = false;
-            isSound = scene_log::Guard("Loadable", [&] { goesOn = loading.Step(); });
-            if (!goesOn) break;
+        const auto step = [&] {
+            if (!loading) loading = loadable->GetEnumerator();
+            if (!loading.Step()) return false;
             ReportProgress(loadable->progress());
+            return true;
+        };
+        while (holds(step)) {
             const engine::Wait wait = loading.CurrentWait();
-            co_await wait;
-            notices.ShowDownload(loadable->GetProgressBytesString());
+            if (wait.kind == engine::Wait::Kind::Condition) {
+                do {
+                    co_await engine::NextFrame();
+                } while (holds([&] { return !wait.isOver(); }));
+            } else {
+                co_await wait;
+            }
+            isSound = isSound &&
+                      scene_log::Guard("Loadable", [&] { notices.ShowDownload(loadable->GetProgressBytesString()); });
         }
         // Left in the list, one that failed would be tried for ever behind a covered screen.
         if (!isSound) std::erase(loaddable_list, loadable);

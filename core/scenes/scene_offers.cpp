@@ -90,9 +90,9 @@ OfferReply SceneLoaderBase::CheckAllOffers(std::string current_scene, std::strin
     if (!Offers().empty()) scene_log::Log(fmt::format("Check Scene Offers found: {}", Offers().size()));
     OfferReply reply = OfferReply::Skipped;
     for (const Offer& offer : HighestFirst(Offers())) {
-        if (!KeepIfValid(*offer)) continue;
         scene_log::Guard("offer", [&] {
-            if (ShouldTry(*offer, current_scene, target_scene)) reply = offer->TryShow(current_scene, target_scene);
+            if (KeepIfValid(*offer) && ShouldTry(*offer, current_scene, target_scene))
+                reply = offer->TryShow(current_scene, target_scene);
         });
         if (reply == OfferReply::Skipped) continue;
         scene_log::Log(reply == OfferReply::ShownNoAds

@@ -116,6 +116,8 @@ RoutineHandle ServiceFade::StartJob(const std::shared_ptr<FadeJob>& fade, Routin
 
 void ServiceFade::Arrive(float target) {
     if (target >= kClearBelow) return;
+    // A wipe that cut a fade short has left the alpha half way, and the next fade would begin with a jump.
+    agent->fade_group->SetAlpha(0.f);
     agent->Owner()->SetActive(false);
     CallEventBecameFullyVisible();
 }

@@ -6,6 +6,7 @@
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/scene_log.h"
 #include "core/scenes/service_fade.h"
+#include "core/ui/canvas_constructor.h"
 #include "engine/base/time.h"
 
 using namespace engine;
@@ -69,6 +70,12 @@ Routine TransitionHandlerMain::LoadTarget(float progressOffset, float progressSc
     SceneLoaderBase::OnLoadProgressChange(1.f);
     while (!allow_done_transition || !SceneLoaderBase::IsSceneActive(target_scene)) co_await NextFrame();
     Complete();
+}
+
+// A stopped transition lets go of a load that it held back: every later load would queue behind it.
+void TransitionHandlerMain::Complete() {
+    if (operation) operation->allowSceneActivation = true;
+    TransitionHandler::Complete();
 }
 
 void TransitionViaEmpty::PrepareTransition() {
@@ -171,6 +178,7 @@ Routine SimulationTransitionOffersHandler::LoadOfferScene(std::shared_ptr<SceneO
     ServiceFade::HideLoadingUI();
     loadAction = nullptr;
     FadeBack();
+    CanvasConstructor::CreateEventSystemIfNotExist();
 }
 
 void SimulationTransitionOffersHandler::CompleteOffer(ISceneOffer&) {

@@ -13,6 +13,7 @@ public:
 protected:
     void PrepareTransition() override;
     engine::Routine LoadAction() override;
+    void Complete() override;
     /// Loadables, then the scene, reported as `progressOffset + progressScale * progress`.
     engine::Routine LoadTarget(float progressOffset, float progressScale);
 

@@ -3,6 +3,7 @@
 #include "core/audio/audio_controller_base.h"
 #include "core/audio/audio_stream_container.h"
 #include "core/audio/vibration.h"
+#include "core/startup/settings_types.h"
 #include "engine/assets/fields.h"
 #include "platform/device.h"
 
@@ -11,9 +12,9 @@ ENGINE_COMPONENT(AudioToggle);
 namespace {
 
 engine::Ref<AudioStreamContainer> GroupOf(AudioToggle::Toggles type) {
-    constexpr int kEffects = 0, kVoices = 1, kMusic = 2;
+    using Group = AudioGroupSettings;
     using enum AudioToggle::Toggles;
-    return AudioControllerBase::GetGroup(type == FX ? kEffects : type == Voice ? kVoices : kMusic);
+    return AudioControllerBase::GetGroup(type == FX ? Group::FX : type == Voice ? Group::VOICE : Group::MUSIC);
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 
 #include "core/bundles/bundles_manager.h"
 #include "core/bundles/main_manifest.h"
+#include "core/localization/language_picker.h"
 #include "core/localization/localization_bundles.h"
 #include "core/localization/localization_manager.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/startup/settings.h"
+#include "core/ui/dialogue_panel.h"
 #include "core/ui/warning_panel.h"
 #include "engine/base/time.h"
 #include "engine/net/bundle_request.h"
 #include "engine/net/network.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/baked_place.h"
 #include "tests/support/scene_test.h"
@@ -249,6 +253,27 @@ TEST_F(Bundles, AGuessedLanguageFallsBackAndAFailedChangeCanBeTriedAgain) {
     EXPECT_EQ(label->GetText(), " ");
     EXPECT_GT(LocalizationManager::GetSound("hello")->Length(), english);
     EXPECT_EQ(Prefs::GetInt("CurrentLanguage"), 30);
+}
+
+TEST_F(Bundles, TheFlagsShowADownloadAndGoBackWhenItFails) {
+    LocalizationBundlesStorage::Init();
+    ASSERT_TRUE(Speaks(English));
+    const auto settings = test::Spawn("{from: Service/Settings}");
+    test::RunFrames();
+    settings->GetComponentInChildren<WEQ::SettingsPanel>()->ShowPannel(true, false);
+    test::RunFrames(3);
+    const auto flags = settings->GetComponentsInChildren<WEQ::Localization::LangToggle>();
+    const auto download = SceneManager::FindObject("Download")->GetComponent<Image>();
+    EXPECT_FALSE(download->IsEnabled());
+
+    server.Serve(kRussian, {"", 404});
+    flags.at(1)->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(download->IsEnabled());
+    ASSERT_TRUE(Speaks(English));
+    test::RunFrames(3);
+    EXPECT_TRUE(flags[0]->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(flags[1]->GetComponent<Toggle>()->IsOn());
+    EXPECT_FALSE(download->IsEnabled());
 }
 
 TEST_F(Bundles, OneComesAndGoesWithItsSceneAndOthersArePreparedInTurn) {

@@ -45,6 +45,15 @@ struct Advert : Detour {
     OfferReply OnShow(const std::string&) override { return OfferReply::ShowWithAds; }
 };
 
+struct BrokenOffer : Detour {
+    bool IsValid() override { throw std::runtime_error("bad offer"); }
+};
+
+Routine WaitBadly() {
+    int polls = 0;
+    co_await Until([&] { return ++polls < 3 ? false : throw std::runtime_error("bad wait"); });
+}
+
 Routine Work(float seconds, bool fails) {
     co_await RealSeconds(seconds);
     if (fails) throw std::runtime_error("broken");
@@ -93,6 +102,28 @@ TEST_F(SceneLoading, ActivationCanBeHeldBack) {
     EXPECT_EQ(Settled(), "covered");
     transition->AllowSceneActivation();
     EXPECT_EQ(Settled(), "B");
+}
+
+TEST_F(SceneLoading, AStopLeavesNothingForTheNextTransitionToHangOn) {
+    Loader::SwitchToScene("B")->AllowSceneActivation(false);
+    ASSERT_EQ(Settled(), "covered");
+    TransitionHandler::Stop();
+    Loadable(60.f)->LoadForNextScene();
+    Loader::SwitchToScene("Offer");
+    ASSERT_EQ(Settled(), "covered");
+    TransitionHandler::Stop();
+    Loader::SwitchToScene("A");
+    EXPECT_EQ(Settled(), "A");
+}
+
+TEST_F(SceneLoading, ABrokenWaitOrOfferIsPassedOver) {
+    const test::LogCapture log;
+    std::make_shared<LoadableObject::LoadableEnumerator>(WaitBadly(), "in turn")->LoadForNextScene();
+    std::make_shared<LoadableObject::LoadableEnumerator>(WaitBadly(), "in the background")->LoadOnZeroScene();
+    Loader::AddOffer(std::make_shared<BrokenOffer>());
+    Loader::SwitchToScene("B");
+    EXPECT_EQ(Settled(), "B");
+    EXPECT_EQ(log.Count("bad wait"), 2);
 }
 
 TEST_F(SceneLoading, AnOfferTakesADetourAndThenRestsForAWhile) {
