@@ -19,5 +19,5 @@ const std::vector<CharacterContainer>& DollPlacingState::SavedDolls() const {
 }
 
 void DollPlacingState::AddCard(CharacterPanel& panel, const CharacterContainer& doll) {
-    panel.AddCard(_characterFactory->CreateCharacterCard(doll.UniqID(), Gender::Girl, doll.DressData, panel.Parent()));
+    panel.AddCard(_characterFactory->CreateCharacterCard(doll.UniqID(), doll.gender(), doll.DressData, panel.Parent()));
 }

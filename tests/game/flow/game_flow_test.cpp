@@ -12,6 +12,7 @@
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/scenes/initializable.h"
+#include "game/flow/scenes/scene_loader.h"
 #include "game/flow/states/doll_scene_states.h"
 #include "game/flow/states/load_level_state.h"
 #include "game/flow/states/simple_states.h"
@@ -100,6 +101,29 @@ TEST(Boot, TheRemoteSwitchSkipsTheMenu) {
     play.UntilScene("Map");
 }
 
+TEST(Boot, ASaveThatNamesUnknownThingsStillPlays) {
+    Prefs::SetInt("TutorialComplete", 1);
+    Files::Write(Folders::Data() / "CharactersProgress.json",
+                 R"({"Containers": [{"_uniqID": 7, "_gender": 9, "PositionOnBeautySalon": {"X": 1, "Y": -3},
+                     "DressData": [{"Type": 77, "Index": 0}, {"Type": 1, "Index": 9999}, {"Type": 2, "Index": -1}]}]})");
+    Files::Write(Folders::Data() / "PlayerProgress.json",
+                 R"({"CurrentTask": {"Type": 42, "Completed": true, "Coins": 5, "ItemForBuy": [999]}})");
+    Files::Write(Folders::Data() / "PurchasesProgress.json", R"({"Purchases": [{"Index": "gone", "BoughtType": 1}]})");
+    Files::Write(Folders::Data() / "InteriorProgress.json",
+                 R"({"InteriorSceneSaved": [{"SceneName": "Attic", "CharacterData": [{"UniqueId": 7}]},
+                     {"SceneName": "TibloHouseFirstFloor", "CharacterData": [{"UniqueId": 55}]}]})");
+    test::PlayDriver play;
+    play.Start();
+    for (const char* scene :
+         {"BeautySalonRework", "TibloHouseFirstFloor", "PlayerHouseFirstFloor", "Dressing", "HairSalon", "FaceCare"}) {
+        play.Enter(scene);
+        play.Wait(0.5f);
+        ASSERT_TRUE(FindFirst<RandomCharacter>(Inactive::Include)) << scene;
+        EXPECT_EQ(FindFirst<RandomCharacter>(Inactive::Include)->UniqID(), 7) << scene;
+    }
+    EXPECT_EQ(play.Faults(), 0);
+}
+
 TEST(LevelLoading, SetsUpInOrderAndSavesOnLeaving) {
     test::PlayDriver play;
     StartIn(play, "- {active: false, Witness: {}}\n- {Witness: {}}");
@@ -118,6 +142,13 @@ TEST(LevelLoading, ARefusedSceneLeavesTheOldOneAlive) {
     play.Wait(2.f);
     EXPECT_EQ(play.Scene(), "Fairy");
     EXPECT_EQ(GetService<IContentProgressService>()->ProgressWriters().size(), 1u);
+
+    Witness::story.clear();
+    WEQ::SceneLoader::SimulateTransition(nullptr, false);
+    AskFor(Scenes::Map);
+    play.Wait(3.f);
+    EXPECT_EQ(GetService<IContentProgressService>()->ProgressWriters().size(), 1u) << "during someone else's fade";
+    EXPECT_EQ(Witness::story, "") << "and it is not set up a second time";
 }
 
 TEST(Tasks, AShoppingListHasFourGoodsThatAreOnSale) {
@@ -328,6 +359,29 @@ TEST_F(House, TheViewStopsAtTheWallsAndDoesNotJumpBackWhenPulledThere) {
     play.MoveTo(play.AtShare(0.02f, 0.7f));
     play.Wait(2.f);
     EXPECT_NEAR(Camera::Main()->WorldRect().x, -19.75f, 0.26f);
+}
+
+TEST_F(House, APressThatPickedSomethingUpNeverBecomesASwipe) {
+    play.Start("PlayerHouseFirstFloor");
+    play.Tap(play.AtShare(0.1f, 0.85f));
+    const auto ball = play.Find("Ball");
+    play.Press(ball);
+    play.MoveTo(play.AtWorld({2.f, 2.f}));
+    Destroy(ball);
+    play.Wait(0.5f);
+    EXPECT_EQ(CameraX(), 0.f);
+}
+
+TEST_F(House, TheViewStaysWhereADraggedThingPulledIt) {
+    play.Start("PlayerHouseFirstFloor");
+    play.Press("Ball");
+    play.MoveTo(play.AtShare(0.98f, 0.7f));
+    play.Wait(0.1f);
+    const float pulledTo = CameraX();
+    play.Release();
+    play.Wait(1.f);
+    EXPECT_GT(pulledTo, 1.f);
+    EXPECT_FLOAT_EQ(CameraX(), pulledTo);
 }
 
 TEST_F(House, DollsAreWhereTheyWereLeftOnlyWhenTheRemoteSwitchSaysSo) {

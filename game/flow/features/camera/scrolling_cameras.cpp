@@ -75,7 +75,6 @@ void SwipeCamera::Initialize() {
     if (HasBorders() && RoomToTheLeft() <= RoomToTheRight()) {
         MoveCameraTo(XOf(Owner()) + Clamp(0.f, RoomToTheLeft(), RoomToTheRight()));
     }
-    _targetPosition = XOf(Owner());
 }
 
 void SwipeCamera::LateUpdate() {
@@ -85,7 +84,8 @@ void SwipeCamera::LateUpdate() {
     if (!HasBorders()) return;
 
     if (_dragService->GetCurrentDrag()) {
-        _targetPosition = XOf(Owner());
+        _targetPosition.reset();
+        _isClickedOnUI = true;
         return;
     }
     if (Input::PointerDown()) {
@@ -108,7 +108,8 @@ void SwipeCamera::FollowFinger(const engine::Camera& camera) {
 }
 
 void SwipeCamera::Glide() {
-    const float step = (_targetPosition - XOf(Owner())) * kGlide;
+    if (!_targetPosition) return;
+    const float step = (*_targetPosition - XOf(Owner())) * kGlide;
     MoveCameraTo(XOf(Owner()) + Clamp(step, std::min(RoomToTheLeft(), 0.f), std::max(RoomToTheRight(), 0.f)));
 }
 

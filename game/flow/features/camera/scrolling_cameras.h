@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/flow/contexts/providers.h"
 #include "game/flow/features/camera/camera_components.h"
@@ -50,8 +51,9 @@ private:
     std::shared_ptr<RemoteFloatValueSO> _swipeSensitivity;
     engine::Vec2 _startMousePosition{0.f};
     float _startCameraPositionX = 0.f;
-    float _targetPosition = 0.f;
-    /// True until the first press, so that a finger still down from the scene before moves nothing.
+    /// Where the last swipe was heading. Picking something up forgets it, as `CameraFollow` then moves the view.
+    std::optional<float> _targetPosition;
+    /// This press is no swipe. True at first, so that a finger still down from the scene before moves nothing.
     bool _isClickedOnUI = true;
 };
 
