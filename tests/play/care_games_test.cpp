@@ -14,13 +14,13 @@
 #include "game/salon/hair/hair_props.h"
 #include "game/salon/hair/styling_stages.h"
 #include "game/salon/nails/hand.h"
-#include "tests/support/play_driver.h"
+#include "tests/play/care_steps.h"
 
 using namespace engine;
 
 namespace {
 
-class CareGames : public testing::Test {
+class CareGames : public test::CareSteps {
 protected:
     /// These tests end at the door: what lies beyond has play-throughs of its own.
     CareGames() {
@@ -30,67 +30,6 @@ protected:
         Prefs::SetInt(TutorialKeys::kComplete, 1);
         play.Start(scene);
     }
-    void Take(const std::string& tool) {
-        play.UntilReachable(tool);
-        play.Wait(1.f);
-        play.Press(tool);
-    }
-    /// Takes a tool, and keeps scrubbing until its stage is over.
-    void Work(const std::string& tool, const std::string& place, const std::string& nextStage) {
-        Take(tool);
-        for (int round = 0; round < 4 && Stage() != nextStage; ++round) play.Scrub(place, 6.f);
-        play.Release();
-        AwaitStage(nextStage);
-    }
-    std::string Stage() { return play.Find<SceneController>()->CurrentStage()->Owner()->Name(); }
-    void AwaitStage(const std::string& stage) {
-        play.Await("the stage " + stage, [&] { return Stage() == stage; });
-    }
-    float Progress() { return play.Find("Bar/Fill")->GetComponent<Image>()->FillAmount(); }
-    void ChooseHair(int style, int colour) {
-        const auto panel = play.Find<DressingPanel>();
-        play.Tap(panel->ActiveButtons().at(style));
-        if (colour >= 0) {
-            play.Tap("HairColorTab");
-            play.Wait(0.2f);
-            play.Tap(panel->ActiveButtons().at(colour));
-        }
-        chosenStyle = play.Find<ChooseHairState>()->SelectedHairId();
-        chosenColour = play.Find<ChooseHairState>()->SelectedHairColorId();
-        play.Tap("Hud/Ok");
-    }
-    void DoHair() {
-        Work("Shower", "HairArea", "Lather");
-        play.UntilReachable("ChooseLemon");
-        play.Wait(1.f);
-        play.Tap("ChooseLemon");
-        EXPECT_FALSE(play.Exists("ShampooTray/Berry"));
-        Work("ShampooTray/Lemon", "HairArea", "Rinse");
-        Work("Rinser", "HairArea", "Dry");
-        Work("Dryer", "HairArea", "Curl");
-        for (const auto& foam : FindAll<Bubbles>(Inactive::Include)) EXPECT_FALSE(foam->IsShown());
-        for (const auto& drop : FindAll<Drop>()) EXPECT_FALSE(drop->IsWet());
-        for (const std::string number : {"1", "2", "3", "4"}) {
-            Take("Curler" + number);
-            play.MoveTo("Place" + number);
-            play.Wait(0.1f);
-            play.Release();
-        }
-        AwaitStage("Colour");
-        EXPECT_LT(play.Find("Curler1")->Position().y, -10.f);
-
-        Take("Brush");
-        play.Scrub("HairArea", 1.f);
-        play.Release();
-        const float reached = Progress();
-        play.Wait(2.f);
-        EXPECT_GT(reached, 0.2f);
-        EXPECT_EQ(Progress(), reached);
-        play.Press("Brush");
-        play.Scrub("HairArea", 2.f);
-        play.Release();
-        play.UntilScene("BeautySalonRework");
-    }
     static ::Progress& Saved() { return GetService<IPersistentProgressService>()->Progress(); }
     static int SavedItem(ClothGroup group) {
         for (const DressData& worn : Saved().Characters.Containers.back().DressData) {
@@ -99,8 +38,6 @@ protected:
         return -1;
     }
 
-    test::PlayDriver play;
-    int chosenStyle = 0, chosenColour = 0;
 };
 
 TEST_F(CareGames, TheHairSalonGivesTheChosenStyleAndColour) {
@@ -152,36 +89,7 @@ TEST_F(CareGames, HalfAWashIsFinishedForTheChildAndLeavesTheRinseAlone) {
 
 TEST_F(CareGames, FaceCareGoesFromFoamToCream) {
     Visit("FaceCare");
-    Work("Loofah", "Face", "Wipe");
-    Work("Towel", "Face", "Paint");
-    Work("Brush", "Face", "Cool");
-    EXPECT_NEAR(Progress(), 3.f / 7.f, 0.001f);
-    Take("Slice1");
-    play.MoveTo("RightEye");
-    play.Wait(0.1f);
-    play.Release();
-    EXPECT_TRUE(play.Heard("SFX_put_cucumber"));
-    Work("Sponge", "Face", "Squeeze");
-    EXPECT_FALSE(play.Exists("LeftEye"));
-
-    // The hand asks for a double tap, which must squeeze only once.
-    for (const std::string number : {"3", "2", "1"}) {
-        Take("Tube");
-        play.MoveTo("Cream" + number + "/Spot");
-        play.Wait(0.1f);
-        play.Release();
-        play.Tap("Tube");
-        play.Tap("Tube");
-        play.Await("a dab of cream", [&] { return play.Exists("Cream" + number + "/Dab"); });
-    }
-    EXPECT_EQ(play.TimesHeard("SFX_open_cream_lid"), 3);
-
-    AwaitStage("Rub");
-    play.Wait(1.f);
-    play.Rub("Cream1/Dab", 0.3f);
-    play.Wait(1.f);
-    EXPECT_TRUE(play.Find("Cream1/Dab")->GetComponent<Smear>()->isInteractive());
-    for (const char* dab : {"Cream1/Dab", "Cream2/Dab"}) play.Rub(dab, 1.f);
+    DoFaceUpToLastDab();
     bool wasTaskDone = false;
     SceneController::OnCompleteLevel += [&] { wasTaskDone = Saved().Player.CurrentTask->Completed; };
     play.Rub("Cream3/Dab", 1.f);
