@@ -5,6 +5,8 @@
 #include <optional>
 #include <variant>
 
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -61,7 +63,15 @@ void Set(std::string_view key, Value value) {
     store.changed = true;
 }
 
+/// A phone ends a game in the background without a word, so waiting for the quit would lose the child's place.
+void SaveAlongTheWay() {
+    SceneManager::sceneLoaded += [](Scene&, LoadSceneMode) { Prefs::Save(); };
+    Application::paused += [](bool) { Prefs::Save(); };
+}
+
 }  // namespace
+
+ENGINE_ON_LOAD(BeforeFirstScene, SaveAlongTheWay);
 
 int Prefs::GetInt(std::string_view key, int fallback) {
     const int* value = Find<int>(key);

@@ -37,7 +37,6 @@ protected:
         }
         return -1;
     }
-
 };
 
 TEST_F(CareGames, TheHairSalonGivesTheChosenStyleAndColour) {

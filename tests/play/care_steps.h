@@ -79,36 +79,36 @@ protected:
     }
     /// Rubbing in "Cream3/Dab" then ends the game.
     void DoFaceUpToLastDab() {
-    Work("Loofah", "Face", "Wipe");
-    Work("Towel", "Face", "Paint");
-    Work("Brush", "Face", "Cool");
-    EXPECT_NEAR(Progress(), 3.f / 7.f, 0.001f);
-    Take("Slice1");
-    play.MoveTo("RightEye");
-    play.Wait(0.1f);
-    play.Release();
-    EXPECT_TRUE(play.Heard("SFX_put_cucumber"));
-    Work("Sponge", "Face", "Squeeze");
-    EXPECT_FALSE(play.Exists("LeftEye"));
-
-    // The hand asks for a double tap, which must squeeze only once.
-    for (const std::string number : {"3", "2", "1"}) {
-        Take("Tube");
-        play.MoveTo("Cream" + number + "/Spot");
+        Work("Loofah", "Face", "Wipe");
+        Work("Towel", "Face", "Paint");
+        Work("Brush", "Face", "Cool");
+        EXPECT_NEAR(Progress(), 3.f / 7.f, 0.001f);
+        Take("Slice1");
+        play.MoveTo("RightEye");
         play.Wait(0.1f);
         play.Release();
-        play.Tap("Tube");
-        play.Tap("Tube");
-        play.Await("a dab of cream", [&] { return play.Exists("Cream" + number + "/Dab"); });
-    }
-    EXPECT_EQ(play.TimesHeard("SFX_open_cream_lid"), 3);
+        EXPECT_TRUE(play.Heard("SFX_put_cucumber"));
+        Work("Sponge", "Face", "Squeeze");
+        EXPECT_FALSE(play.Exists("LeftEye"));
 
-    AwaitStage("Rub");
-    play.Wait(1.f);
-    play.Rub("Cream1/Dab", 0.3f);
-    play.Wait(1.f);
-    EXPECT_TRUE(play.Find("Cream1/Dab")->GetComponent<Smear>()->isInteractive());
-    for (const char* dab : {"Cream1/Dab", "Cream2/Dab"}) play.Rub(dab, 1.f);
+        // The hand asks for a double tap, which must squeeze only once.
+        for (const std::string number : {"3", "2", "1"}) {
+            Take("Tube");
+            play.MoveTo("Cream" + number + "/Spot");
+            play.Wait(0.1f);
+            play.Release();
+            play.Tap("Tube");
+            play.Tap("Tube");
+            play.Await("a dab of cream", [&] { return play.Exists("Cream" + number + "/Dab"); });
+        }
+        EXPECT_EQ(play.TimesHeard("SFX_open_cream_lid"), 3);
+
+        AwaitStage("Rub");
+        play.Wait(1.f);
+        play.Rub("Cream1/Dab", 0.3f);
+        play.Wait(1.f);
+        EXPECT_TRUE(play.Find("Cream1/Dab")->GetComponent<Smear>()->isInteractive());
+        for (const char* dab : {"Cream1/Dab", "Cream2/Dab"}) play.Rub(dab, 1.f);
     }
 
     PlayDriver play;

@@ -37,7 +37,8 @@ TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheMapWithAShoppingList) {
     const auto& dolls = test::SavedDolls().Containers;
     EXPECT_EQ(Prefs::GetInt("CurrentCharacterBeautySalon"), dolls.back().UniqID());
     EXPECT_EQ(dolls.back().PositionOnBeautySalon, Vector3Data());
-    for (const int line : {3, 4, 5, 7, 8, 17, 9}) EXPECT_EQ(play.TimesHeard("nar_tb_zv-" + std::to_string(line)), 1) << line;
+    for (const int line : {3, 4, 5, 7, 8, 17, 9})
+        EXPECT_EQ(play.TimesHeard("nar_tb_zv-" + std::to_string(line)), 1) << line;
 }
 
 TEST_F(FirstRun, GoesOnAfterAKillAtEveryStoredStep) {

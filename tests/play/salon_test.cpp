@@ -45,13 +45,16 @@ protected:
         }
     }
     static float CameraX() { return Camera::Main()->Owner()->Position().x; }
-    Vec2 Above(const std::string& path, Vec2 offset) { return play.AtWorld(Vec2(play.Find(path)->Position()) + offset); }
+    Vec2 Above(const std::string& path, Vec2 offset) {
+        return play.AtWorld(Vec2(play.Find(path)->Position()) + offset);
+    }
 
     Doll BringDoll(const test::Target& to) {
         play.Tap("OpenButton");
         play.Wait(0.7f);
         const auto card = play.Find<CharacterCard>();
-        const auto doll = GetService<ICharacterProvider>()->GetCharacter(card->UniqId)->GetComponent<DollyBeautySalon>();
+        const auto doll =
+            GetService<ICharacterProvider>()->GetCharacter(card->UniqId)->GetComponent<DollyBeautySalon>();
         play.Drag(card, to);
         play.Tap("OpenButton");
         play.Wait(0.8f);
@@ -64,7 +67,9 @@ protected:
     static float Height(Ref<Component> thing) { return thing->Owner()->Position().y; }
     static AnimatorParameters Pose(Doll doll) { return doll->CharacterAnimatorController()->Parameter(); }
     static CoinsBank& Purse() { return GetService<IPersistentProgressService>()->Progress().Player.CoinsBank; }
-    static bool Wears(const std::vector<DressData>& outfit, DressData item) { return std::ranges::count(outfit, item) > 0; }
+    static bool Wears(const std::vector<DressData>& outfit, DressData item) {
+        return std::ranges::count(outfit, item) > 0;
+    }
 };
 
 TEST_F(Salon, ADollComesBackFromTheHairSalonWithHerNewLookAndAPrize) {
@@ -288,12 +293,14 @@ TEST_F(Salon, ADrawerKeepsWhatIsPutInIt) {
 TEST_F(Salon, PropsAnswerTaps) {
     Open("Desk");
     for (const char* prop : {"Laptop", "Laptop", "Phone"}) play.Tap(prop);
-    for (const char* sound : {"SFX_laptop_close", "SFX_laptop_open", "SFX_phone_bell"}) EXPECT_EQ(play.TimesHeard(sound), 1) << sound;
+    for (const char* sound : {"SFX_laptop_close", "SFX_laptop_open", "SFX_phone_bell"})
+        EXPECT_EQ(play.TimesHeard(sound), 1) << sound;
 
     ScrollTo("TV");
     for (const std::string shown : {"Kitten", "Rainbow", "Fish", "", "Kitten"}) {
         play.Tap("TV");
-        for (const auto& picture : play.Find("TV")->Children()) EXPECT_EQ(picture->IsActiveSelf(), picture->Name() == shown);
+        for (const auto& picture : play.Find("TV")->Children())
+            EXPECT_EQ(picture->IsActiveSelf(), picture->Name() == shown);
     }
     play.Tap("Flower");
     play.Tap("Flower");
@@ -315,7 +322,8 @@ TEST_F(Salon, PropsAnswerTaps) {
 TEST_F(Salon, EveryPropStartsOnALevel) {
     Open("Reception");
     for (const auto& prop : FindAll<BeautySalonDragitem>()) {
-        EXPECT_NEAR(PlaygroundLevelContainer::GetNearestYLevelForItem(prop->Owner()->Position()), Height(prop), 0.01f) << prop->DebugName();
+        EXPECT_NEAR(PlaygroundLevelContainer::GetNearestYLevelForItem(prop->Owner()->Position()), Height(prop), 0.01f)
+            << prop->DebugName();
     }
 }
 

@@ -24,8 +24,10 @@ children: [{name: Far, at: [-20, -3]}, {name: Near, at: [0, -4]}, {name: Shelf, 
     const struct {
         Vec2 from;
         float level;
-    } cases[] = {{{0.6f, 2.f}, 1.f}, {{0.7f, 2.f}, -4.f}, {{0.f, 1.f}, 1.f}, {{0.f, 0.9f}, -4.f}, {{-15.f, 0.f}, -3.f}, {{0.f, -4.5f}, -4.5f}, {{0.f, -9.f}, -5.f}};
-    for (const auto& [from, level] : cases) EXPECT_EQ(PlaygroundLevelContainer::GetNearestYLevelForItem(from), level) << from.x << ", " << from.y;
+    } cases[] = {{{0.6f, 2.f}, 1.f},   {{0.7f, 2.f}, -4.f},   {{0.f, 1.f}, 1.f},  {{0.f, 0.9f}, -4.f},
+                 {{-15.f, 0.f}, -3.f}, {{0.f, -4.5f}, -4.5f}, {{0.f, -9.f}, -5.f}};
+    for (const auto& [from, level] : cases)
+        EXPECT_EQ(PlaygroundLevelContainer::GetNearestYLevelForItem(from), level) << from.x << ", " << from.y;
     EXPECT_EQ(PlaygroundLevelContainer::GetNearestMinYLevelForPlayer({0.f, 2.f}), -4.f);
 
     PlaygroundLevelContainer::AddSurfacePoins({room->Find("Drawer")});
@@ -68,9 +70,11 @@ TEST_F(OlderSalonPanel, RestoresADollFromTheFileAndForgetsHerWhenSheIsPutBack) {
     using Zelvaro::BeautySalonRework::CharacterLoader;
     SalonPositions::Put({9, 2.f, 1.f, 0.f, "SitIdle"});
     const std::string file = Files::Read(Folders::Data() / "BeautySalonCharacterPosition.json").value();
-    for (const char* key : {"\"Items\"", "\"_uniqID\"", "\"_x\"", "\"_animation\""}) EXPECT_NE(file.find(key), file.npos) << key;
+    for (const char* key : {"\"Items\"", "\"_uniqID\"", "\"_x\"", "\"_animation\""})
+        EXPECT_NE(file.find(key), file.npos) << key;
 
-    CharacterLoader::OnLoadComplete += {room->GetComponent<SittingItem>(), &SittingItem::CharacterLoader_OnLoadComplete};
+    CharacterLoader::OnLoadComplete +=
+        {room->GetComponent<SittingItem>(), &SittingItem::CharacterLoader_OnLoadComplete};
     room->GetComponent<CharacterLoader>()->_characterLoader_OnLoadCharacters();
     EXPECT_TRUE(doll->IsActiveAndEnabled());
     EXPECT_EQ(doll->Owner()->Parent(), room->Find("Seat"));
