@@ -81,6 +81,7 @@ void CameraController::Update() {
 }
 
 void CameraController::FixedUpdate() {
+    _isMoving = false;
     if (!isInteractive()) return;
     if (_cameraState == ::CameraState::Movable)
         SetCameraX(Lerp(CameraX(), _targetPosition, _speed * Time::kFixedDelta));
@@ -167,6 +168,7 @@ void CameraController::SetCameraPosition(Vec3 point) {
         point = _maxLeftPosition;
     }
     _cameraMainTransform->SetPosition(point);
+    _targetPosition = point.x;
 }
 
 float CameraController::CameraX() const {

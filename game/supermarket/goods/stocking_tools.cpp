@@ -37,7 +37,7 @@ void GoodsOnShelfCreator::Create() {
         const auto collider = object->GetOrAddComponent<BoxCollider>();
         collider->FitToSprite();
         collider->SetIsTrigger(true);
-        object->GetOrAddComponent<Rigidbody>()->SetBodyType(BodyType::Kinematic);
+        object->GetOrAddComponent<Rigidbody>()->SetType(BodyType::Kinematic);
         object->GetOrAddComponent<GoodsOnShelf>()->Stock(*good, _flyItemPrefab);
     }
 }
