@@ -25,9 +25,6 @@ int Coins() {
     return GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.Coins();
 }
 
-void Shot(PlayDriver& play, const std::string& name) { //SHOT
-    play.Shot(fmt::format("/tmp/mks/{}_{}.png", int(play.AtShare(1, 1).x), name)); //SHOT
-} //SHOT
 
 }  // namespace
 
@@ -37,7 +34,6 @@ TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
     child.Enter(GetParam().shop);
     const int coins = Coins();
     child.BringCustomer();
-    Shot(play, "1"); //SHOT
 
     const std::vector<Goods> list = child.List();
     ASSERT_EQ(list.size(), 4u);
@@ -47,18 +43,13 @@ TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
     EXPECT_EQ(child.Ticks(), 3);
     child.Take(list[3]);
     EXPECT_FALSE(child.IsComplete()) << "the trolley is full";
-    Shot(play, "2"); //SHOT
-    play.Tap(child.Baskets()->ActiveTrolley()); Shot(play, "3"); play.Tap("Contents/Close"); //SHOT
     child.PutBack(wrong);
     child.Take(list[3]);
     EXPECT_EQ(child.Ticks(), 4);
     EXPECT_TRUE(GetService<ITaskService>()->TaskCompleted());
 
-    Shot(play, "4"); //SHOT
     play.Tap("CheckoutButton");
-    play.Wait(5.f); Shot(play, "5"); play.Wait(11.f); Shot(play, "6"); //SHOT
     const int paid = child.Pay();
-    Shot(play, "7"); //SHOT
     EXPECT_EQ(paid, play.Find<CashZone>()->TotalPrice());
     EXPECT_TRUE(paid >= 8 && paid <= 16) << paid;
     EXPECT_EQ(play.TimesHeard("SFX_paydesk_beep"), 4);
@@ -67,8 +58,7 @@ TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
     const bool isRewarded = GetParam().shop == Shop::Usual || GetParam().shop == Shop::OneTrolley;
     if (isRewarded) {
         play.Wait(6.f);
-        Shot(play, "8"); //SHOT
-        play.Tap("RewardPanel/Close");
+        play.Tap("Close");
     }
     play.UntilScene("Map");
     EXPECT_EQ(Coins() - coins, isRewarded ? 5 : 0);
@@ -76,7 +66,7 @@ TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
 
 INSTANTIATE_TEST_SUITE_P(Shops, SupermarketVisit,
                          testing::Values(Visit{Shop::Usual, 1, 1280}, Visit{Shop::Usual, 2, 1600}, Visit{Shop::OneTrolley, 3, 960},
-                                         Visit{Shop::Plain, 4, 1281}, Visit{Shop::PlainWithOneTrolley, 5, 1282}));
+                                         Visit{Shop::Plain, 4, 1280}, Visit{Shop::PlainWithOneTrolley, 5, 1280}));
 
 TEST_P(SupermarketFirstVisit, LeadsToEachGoodAndEndsInTheSalon) {
     const std::vector list{Goods::green_apple, Goods::banana, Goods::carrots, Goods::watermelon};

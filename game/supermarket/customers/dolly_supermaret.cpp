@@ -22,7 +22,6 @@ namespace {
 
 /// The height at which she walks in.
 constexpr float YPos = -3.89f;
-constexpr float kCheckInterval = 0.2f;
 constexpr float kBorderSight = 1.f;
 constexpr float kBorderMargin = 3.f;
 /// How long before the end of a walk she starts to stop.
@@ -171,7 +170,7 @@ void DollySupermaret::StopAtLeftBorder() {
 
 void DollySupermaret::KeepInView() {
     _checkTimer += Time::Delta();
-    if (_checkTimer < kCheckInterval) return;
+    if (_checkTimer < _checkInterval) return;
     _checkTimer = 0.f;
     if (!IsActiveCharacter() || !isInteractive() || _isDraging || _isWalking || CameraController::IsMoving()) return;
     AppearFromCameraSide(Camera::Main()->WorldToViewport(Owner()->Position()).x > 0.5f);

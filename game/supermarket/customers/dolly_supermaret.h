@@ -74,6 +74,7 @@ private:
     engine::Ref<Trolley> _currentTrolley;
     engine::Quat _startRotation{1.f, 0.f, 0.f, 0.f};
     engine::Tween _walkTween, _stopTween, _settleTween;
+    float _checkInterval = 0.2f;
     float _checkTimer = 0.f;
     bool _isWalking = false;
     bool _isDraging = false;

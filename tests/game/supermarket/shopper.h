@@ -120,6 +120,7 @@ public:
         for (const Goods good : list) {
             const auto onShelf = play.Find(engine::EnumName(good))->GetComponent<GoodsOnShelf>();
             play.Await("the next good", [&] { return onShelf->isInteractive(); });
+            play.Await("the hand", [&] { return play.Exists("Glove"); }, 1.f);
             Drop(onShelf);
         }
         play.UntilReachable("CheckoutButton");

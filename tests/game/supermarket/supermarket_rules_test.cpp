@@ -279,3 +279,13 @@ TEST_F(Supermarket, TheFirstVisitKeepsTheShelvesLockedAndSkipsAnEmptyGoodsList) 
     play.Wait(4.f);
     EXPECT_FALSE(play.Exists("Glove"));
 }
+
+TEST_F(Supermarket, ACustomerWhoStandsAtTheTillIsServedWithoutTheButton) {
+    child.Enter(Shop::Plain);
+    child.BringCustomer()->Owner()->SetPositionXY({63.f, -4.f});
+    play.Wait(1.f);
+    Fetch(child.List());
+    EXPECT_FALSE(play.Exists("CheckoutButton"));
+    child.Pay();
+    EXPECT_EQ(play.TimesHeard("SFX_paydesk_beep"), 4);
+}
