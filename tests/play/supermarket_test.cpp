@@ -25,7 +25,6 @@ int Coins() {
     return GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.Coins();
 }
 
-
 }  // namespace
 
 TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
@@ -65,8 +64,9 @@ TEST_P(SupermarketVisit, GoesFromTheDoorToTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, SupermarketVisit,
-                         testing::Values(Visit{Shop::Usual, 1, 1280}, Visit{Shop::Usual, 2, 1600}, Visit{Shop::OneTrolley, 3, 960},
-                                         Visit{Shop::Plain, 4, 1280}, Visit{Shop::PlainWithOneTrolley, 5, 1280}));
+                         testing::Values(Visit{Shop::Usual, 1, 1280}, Visit{Shop::Usual, 2, 1600},
+                                         Visit{Shop::OneTrolley, 3, 960}, Visit{Shop::Plain, 4, 1280},
+                                         Visit{Shop::PlainWithOneTrolley, 5, 1280}));
 
 TEST_P(SupermarketFirstVisit, LeadsToEachGoodAndEndsInTheSalon) {
     const std::vector list{Goods::green_apple, Goods::banana, Goods::carrots, Goods::watermelon};

@@ -70,7 +70,9 @@ Ref<SceneObject> DiContainer::Instantiate(Ref<SceneObject> original, Vec3 positi
 bool DiContainer::TryInjectInto(Ref<Component> entity) {
     if (!entity) return false;
     const Fields fields = Fields::Of(*entity);
-    const Fields::ServiceLookup lookup = [this](const std::type_info& key) -> Object* { return key == typeid(DiContainer) ? this : Find(key); };
+    const Fields::ServiceLookup lookup = [this](const std::type_info& key) -> Object* {
+        return key == typeid(DiContainer) ? this : Find(key);
+    };
     for (const auto& InjectInto : fields.Injections() | std::views::reverse) {
         Guarded(entity.Get(), "Construct", [&] { InjectInto(lookup); });
     }

@@ -3,11 +3,11 @@
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
-#include "engine/storage/prefs.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/house/switching/scene_switch_buttons.h"
 #include "game/salon/hub/salon_doors.h"
 #include "game/salon/hub/saved_positions.h"
+#include "game/supermarket/list/tutorial_order.h"
 
 using namespace engine;
 
@@ -16,7 +16,6 @@ ENGINE_COMPONENT(TutorialDollHouse);
 
 namespace {
 constexpr float kPauseBeforeSpeaking = 1.f;
-constexpr const char* kShoppingListKey = "OrderSupermarket";
 }  // namespace
 
 void LeavingTutorialStage::Describe(Fields& fields) {
@@ -65,10 +64,7 @@ void TutorialSupermarket::Begin() {
 }
 
 void TutorialSupermarket::OnLeaving() {
-    Prefs::SetInt(kShoppingListKey, static_cast<int>(_listOrderSupermarket.size()));
-    for (std::size_t i = 0; i < _listOrderSupermarket.size(); ++i) {
-        Prefs::SetString(kShoppingListKey + std::to_string(i), EnumName(_listOrderSupermarket[i]));
-    }
+    TutorialOrder::Store(_listOrderSupermarket);
     LeavingTutorialStage::OnLeaving();
 }
 

@@ -98,7 +98,9 @@ Routine CashZone::PikGoods() {
         if (!place.FlyItem) continue;
         const Ref<SceneObject> good = place.FlyItem->Owner();
         good->SetParent(nullptr);
-        tween::Path(good, _pathGoods, kBeltSeconds).SetEase(Ease::Linear).OnWaypointChange({this, &CashZone::OnWaypoint});
+        tween::Path(good, _pathGoods, kBeltSeconds)
+            .SetEase(Ease::Linear)
+            .OnWaypointChange({this, &CashZone::OnWaypoint});
         co_await Seconds(kToBeepSeconds);
         _soundService->Play("SFX_paydesk_beep");
         co_await Seconds(kAfterBeepSeconds);

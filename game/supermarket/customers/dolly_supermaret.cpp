@@ -208,7 +208,8 @@ void DollySupermaret::AppearFromCameraSide(bool fromRight) {
 
     const float seconds = isShortWalk ? _walkingAnimationDuration / 2.f : _walkingAnimationDuration;
     if (seconds > kBrakingSeconds) {
-        _stopTween = tween::DelayedCall(this, seconds - kBrakingSeconds, {this, &DollySupermaret::PlayStopAnimation}, false);
+        _stopTween =
+            tween::DelayedCall(this, seconds - kBrakingSeconds, {this, &DollySupermaret::PlayStopAnimation}, false);
     } else {
         PlayStopAnimation();
     }

@@ -70,12 +70,15 @@ void CharacterMovement::Update() {
 void CharacterMovement::PointerSwitcher_OnClickStatic() {
     const Ref<SceneObject> edge = NearerEdge();
     Owner()->SetParent(edge);
-    Owner()->SetLocalPosition({edge == _leftCameraPos ? kStandingInset : -kStandingInset, Owner()->LocalPosition().y, 0.f});
+    Owner()->SetLocalPosition(
+        {edge == _leftCameraPos ? kStandingInset : -kStandingInset, Owner()->LocalPosition().y, 0.f});
     Face(_cameraController->Owner()->Position().x);
 }
 
 Ref<SceneObject> CharacterMovement::NearerEdge() const {
-    const auto distanceTo = [this](Ref<SceneObject> edge) { return std::abs(edge->Position().x - Owner()->Position().x); };
+    const auto distanceTo = [this](Ref<SceneObject> edge) {
+        return std::abs(edge->Position().x - Owner()->Position().x);
+    };
     return distanceTo(_leftCameraPos) < distanceTo(_rightCameraPos) ? _leftCameraPos : _rightCameraPos;
 }
 

@@ -15,13 +15,23 @@ using namespace engine;
 
 namespace Zelvaro::Supermarket::Character {
 
-SupermarketCharacterFactory::SupermarketCharacterFactory(Ref<IAssetProvider> assets, Ref<IContentProgressService> contentProgress,
-    Ref<IDressingService> dressing, Ref<ICharacterProvider> characters, Ref<IOrderService> orders, Ref<ITaskService> tasks,
+SupermarketCharacterFactory::SupermarketCharacterFactory(
+    Ref<IAssetProvider> assets, Ref<IContentProgressService> contentProgress, Ref<IDressingService> dressing,
+    Ref<ICharacterProvider> characters, Ref<IOrderService> orders, Ref<ITaskService> tasks,
     Ref<IBasketProvider> baskets, Ref<DiContainer> container, Ref<SceneObject> trolleyPrefab, bool useMultiBaskets)
-    : _assets(assets), _contentProgress(contentProgress), _dressing(dressing), _characters(characters), _orders(orders),
-      _tasks(tasks), _baskets(baskets), _container(container), _trolleyPrefab(trolleyPrefab), _useMultiBaskets(useMultiBaskets) {}
+    : _assets(assets),
+      _contentProgress(contentProgress),
+      _dressing(dressing),
+      _characters(characters),
+      _orders(orders),
+      _tasks(tasks),
+      _baskets(baskets),
+      _container(container),
+      _trolleyPrefab(trolleyPrefab),
+      _useMultiBaskets(useMultiBaskets) {}
 
-Ref<DollySupermaret> SupermarketCharacterFactory::CreateCharacter(const CharacterContainer& saved, Vec3 position, Quat rotation) {
+Ref<DollySupermaret> SupermarketCharacterFactory::CreateCharacter(const CharacterContainer& saved, Vec3 position,
+                                                                  Quat rotation) {
     const auto object = _assets->Instantiate(CharacterFactory::SupermarketCharacterPath, position);
     for (const auto& writer : object->GetComponentsInChildren<ISavedProgress>()) _contentProgress->Add(writer);
     object->SetRotation(rotation);

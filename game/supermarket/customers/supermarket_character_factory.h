@@ -25,7 +25,8 @@ public:
 
 class SupermarketCharacterFactory : public ISupermarketCharacterFactory {
 public:
-    SupermarketCharacterFactory(engine::Ref<IAssetProvider> assets, engine::Ref<IContentProgressService> contentProgress,
+    SupermarketCharacterFactory(engine::Ref<IAssetProvider> assets,
+                                engine::Ref<IContentProgressService> contentProgress,
                                 engine::Ref<IDressingService> dressing, engine::Ref<ICharacterProvider> characters,
                                 engine::Ref<IOrderService> orders, engine::Ref<ITaskService> tasks,
                                 engine::Ref<IBasketProvider> baskets, engine::Ref<DiContainer> container,

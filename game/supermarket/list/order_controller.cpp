@@ -116,7 +116,8 @@ void OrderController::OnShelvesReported(const std::vector<Ref<Shelf>>& shelves) 
     }
     // The shelves report again and again, so only what the entries still lack is added.
     for (const Goods good : _goodsOrder) {
-        if (std::ranges::count(_order, good, &GoodsNSpriteContainer::Goods) >= std::ranges::count(_goodsOrder, good)) continue;
+        if (std::ranges::count(_order, good, &GoodsNSpriteContainer::Goods) >= std::ranges::count(_goodsOrder, good))
+            continue;
         if (!AddEntry(good)) Log::Info(EnumName(good) + "  Null");
     }
 }

@@ -24,8 +24,8 @@ public:
     void LateInitialize() override;
     void OnDisable() override;
 
-    void CheckOrder(const std::vector<TrolleyPointsContainer>& places, const std::vector<GoodsNSpriteContainer>& entries,
-                    engine::Ref<Trolley> trolley);
+    void CheckOrder(const std::vector<TrolleyPointsContainer>& places,
+                    const std::vector<GoodsNSpriteContainer>& entries, engine::Ref<Trolley> trolley);
     void CompleteTask();
 
 private:

@@ -59,7 +59,9 @@ Routine CashMinigame::ShowReward() {
         co_return;
     }
     co_await Seconds(_delayBeforeShowRewardPanel);
-    const auto panel = GetService<IWindowService>()->Open(WindowId::RewardPanel, RewardPanelPayload{_coinsReward, nullptr}).As<RewardPanel>();
+    const auto panel = GetService<IWindowService>()
+                           ->Open(WindowId::RewardPanel, RewardPanelPayload{_coinsReward, nullptr})
+                           .As<RewardPanel>();
     if (!panel) co_return;
     _isRewardOpen = true;
     panel->Closed += {this, [this] { _isRewardOpen = false; }};

@@ -132,5 +132,6 @@ Routine CashTarget::LayOut(std::vector<Ref<CashTargetItem>> silhouettes) {
 }
 
 void CashTarget::CheckPaid() {
-    if (std::ranges::none_of(cashTargetItems, [](const auto& item) { return item->Owner()->IsActiveSelf(); })) OnCollectCash();
+    if (std::ranges::none_of(cashTargetItems, [](const auto& item) { return item->Owner()->IsActiveSelf(); }))
+        OnCollectCash();
 }

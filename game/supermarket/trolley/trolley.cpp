@@ -142,7 +142,8 @@ TrolleyPointsContainer* Trolley::FindFreePlace() {
 }
 
 int Trolley::GetGoodCount(Goods good) const {
-    return static_cast<int>(std::ranges::count_if(TrolleyPointsContainers, [good](const auto& place) { return place.Holds(good); }));
+    return static_cast<int>(
+        std::ranges::count_if(TrolleyPointsContainers, [good](const auto& place) { return place.Holds(good); }));
 }
 
 std::vector<std::pair<Goods, int>> Trolley::GetAllGoodsWithCount() const {

@@ -69,8 +69,8 @@ void FingerTutorialSupermarket::Describe(Fields& fields) {
     fields.Inject(this, &Self::Construct);
 }
 
-void FingerTutorialSupermarket::Construct(Ref<ICharacterPanelProvider> characterPanelProvider, Ref<ISoundService> soundService,
-                                          Ref<DiContainer> container) {
+void FingerTutorialSupermarket::Construct(Ref<ICharacterPanelProvider> characterPanelProvider,
+                                          Ref<ISoundService> soundService, Ref<DiContainer> container) {
     _characterPanelProvider = characterPanelProvider;
     _soundService = soundService;
     _container = container;
@@ -89,7 +89,8 @@ void FingerTutorialSupermarket::StartFirstTutorial() {
     LogStep("StartFirstTutorialInSupermarket");
     GoodsOnShelf::OnTakeGood += {this, &Self::ShowTrolleyHelper};
 
-    for (const auto& arrows : _supermarketZonePointer->GetComponents<SupermarketZonePointer>()) arrows->SetEnabled(false);
+    for (const auto& arrows : _supermarketZonePointer->GetComponents<SupermarketZonePointer>())
+        arrows->SetEnabled(false);
     _supermarketZonePointer->SetActive(false);
     for (const auto& switcher : _pointerSwitchers) switcher->Owner()->SetActive(false);
 
@@ -200,7 +201,8 @@ void FingerTutorialSupermarket::SwipeToTrolley() {
     const Ref<Trolley> trolley = ActiveTrolleyOf(_basketProvider);
     if (_goodsOnShelvesTutorial.empty() || !trolley) return;
     trolley->HideHelper();
-    _finger->SwipeFinger(_goodsOnShelvesTutorial.front()->Owner()->Position(), trolley->Owner()->Position(), kSwipeSeconds, kSwipeRestSeconds);
+    _finger->SwipeFinger(_goodsOnShelvesTutorial.front()->Owner()->Position(), trolley->Owner()->Position(),
+                         kSwipeSeconds, kSwipeRestSeconds);
     StopFollowingTouches();
     DragItem::OnClickDownStatic += {this, &Self::OnItemPressed};
 }
@@ -214,7 +216,8 @@ void FingerTutorialSupermarket::OnItemPressed() {
 
 void FingerTutorialSupermarket::OnGoodFlies(Goods good) {
     _finger->Hide();
-    const auto found = std::ranges::find(_goodsOnShelvesTutorial, good, [](const auto& onShelf) { return onShelf->GoodSO().Goods(); });
+    const auto found =
+        std::ranges::find(_goodsOnShelvesTutorial, good, [](const auto& onShelf) { return onShelf->GoodSO().Goods(); });
     if (found == _goodsOnShelvesTutorial.end()) {
         // A spare copy must not use up a place that the list needs.
         for (auto& place : ActiveTrolleyOf(_basketProvider)->TrolleyPointsContainers) {

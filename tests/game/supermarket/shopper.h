@@ -82,7 +82,8 @@ public:
     void Take(Goods good) {
         const auto onShelf = GoTo(good);
         const auto doll = Baskets()->ActiveCustomer();
-        if (!play.CanReach(onShelf) || !play.CanReach(Baskets()->ActiveTrolley())) PutDown(doll, play.AtShare(0.2f, 0.1f));
+        if (!play.CanReach(onShelf) || !play.CanReach(Baskets()->ActiveTrolley()))
+            PutDown(doll, play.AtShare(0.2f, 0.1f));
         Drop(onShelf);
         play.Wait(kFlightSeconds);
     }
@@ -120,7 +121,8 @@ public:
         for (const Goods good : list) {
             const auto onShelf = play.Find(engine::EnumName(good))->GetComponent<GoodsOnShelf>();
             play.Await("the next good", [&] { return onShelf->isInteractive(); });
-            play.Await("the hand", [&] { return play.Exists("Glove"); }, 1.f);
+            play.Await(
+                "the hand", [&] { return play.Exists("Glove"); }, 1.f);
             Drop(onShelf);
         }
         play.UntilReachable("CheckoutButton");
@@ -133,7 +135,8 @@ public:
     }
 
     int Ticks() const {
-        return static_cast<int>(std::ranges::count_if(engine::FindAll<UIOrderIcon>(), [](const auto& icon) { return icon->Activate(); }));
+        return static_cast<int>(
+            std::ranges::count_if(engine::FindAll<UIOrderIcon>(), [](const auto& icon) { return icon->Activate(); }));
     }
 
     bool IsComplete() const { return play.Exists("CheckoutButton"); }

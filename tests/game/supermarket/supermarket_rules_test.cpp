@@ -289,3 +289,18 @@ TEST_F(Supermarket, ACustomerWhoStandsAtTheTillIsServedWithoutTheButton) {
     child.Pay();
     EXPECT_EQ(play.TimesHeard("SFX_paydesk_beep"), 4);
 }
+
+TEST_F(Supermarket, AJumpButtonTakesTheCustomerAlongAndHerArrowLeadsBackToHer) {
+    child.Enter();
+    const auto doll = child.BringCustomer();
+    doll->UseNewWalkingLogic = false;
+    play.Tap("ToBeauty");
+    play.Wait(1.f);
+    const float x = play.Find("Shelves/Hair")->Position().x;
+    EXPECT_NEAR(doll->Owner()->Position().x, x, 0.01f);
+
+    child.SwipeTo("milk");
+    play.Tap("CustomerArrows/Right");
+    play.Wait(1.f);
+    EXPECT_NEAR(child.CameraX(), x, 0.1f);
+}
