@@ -121,6 +121,27 @@ TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {
     EXPECT_TRUE(play.Heard("sfx_mix_varnishes"));
 }
 
+TEST_F(NailPainting, ManyShortSmudgesDoNotWearTheToolOut) {
+    Stroke({-2, 2}, {2, 2});
+    play.Tap("Items/Blue");
+    Stroke({-2, -2}, {2, -2});
+    Choose("Smudge");
+    for (int i = 0; i < 8; ++i) play.Tap(play.AtWorld({-1.5f, i % 2 == 0 ? 2.f : -2.f}));
+    Stroke({1, 2}, {1, -0.5f});
+    EXPECT_TRUE(SameColor(PaintAt({1, 0.6f}), kPink, 0.05f));
+}
+
+TEST_F(NailPainting, AGradientShowsOnlyWhereItWillStay) {
+    Choose("Gradients", "Gradient2");
+    const Color bare = OnScreen({0, 0});
+    Stroke({-6.5f, 0}, {1, 0});
+    EXPECT_TRUE(SameColor(OnScreen({0, 0}), bare));
+    Stroke({0, -3.5f}, {1, -3.5f});
+    Stroke({-6.5f, 0}, {1, 0});
+    EXPECT_TRUE(SameColor(OnScreen({0, 0}), bare));
+    EXPECT_GT(PaintAt({0.5f, -3.5f}).a, 0.9f);
+}
+
 TEST_F(NailPainting, TheSpongeWipesTheNailClearHoweverOftenItWasPickedBefore) {
     play.Rub(Nails().GetCurrentGameNail(), 3);
     for (const char* mechanic : {"Smudge", "Cleaner", "Smudge", "Cleaner"}) Choose(mechanic);
@@ -220,6 +241,18 @@ TEST_F(NailPainting, ANailIsCopiedToAllComesBackUnderTheLoupeAndIsCleared) {
         Prefs::SetString("0_Nail_4", rubbish);
         EXPECT_FALSE(store->GetSavedSprite("0_Nail_4", {}, 80));
     }
+}
+
+TEST_F(NailPainting, CopyingCanBeAskedForAgainUntilTheNextNailIsChosen) {
+    Stroke({-2, 0}, {2, 0});
+    BackToHand("Cancel");
+    play.Tap("CopyToAll");
+    Answer("ApplyToAll/Ok");
+    EXPECT_TRUE(SameColor(PaintAt({0, 0}, HandPicture(4)), kPink));
+
+    play.Tap("Over2/Arrow");
+    play.Tap("CopyToAll");
+    EXPECT_FALSE(play.Exists("ApplyToAll"));
 }
 
 TEST_F(NailPainting, ClearingDuringAZoomConfusesNothing) {

@@ -99,11 +99,12 @@ void Arrow::OnDisable() {
 
 Routine Arrow::Bob() {
     const Vec3 start = Owner()->LocalPosition(), end = start + Vec3(0, ofsetByY, 0);
+    const float bobSeconds = 2 * moveTime, restSeconds = bobSeconds;
     while (true) {
         tween::Sequence(this)
             .Append(tween::LocalMove(Owner(), end, moveTime))
             .Append(tween::LocalMove(Owner(), start, moveTime));
-        co_await Seconds(2 * moveTime);
+        co_await Seconds(bobSeconds + restSeconds);
     }
 }
 

@@ -75,7 +75,13 @@ void Gradient::FinishProcess(Callback save) {
     StopAudio(kPolishSound);
     Nails().FinishProcess();
     save();
+    ResetMasks();
+}
+
+void Gradient::ResetMasks() {
     ControllerMask::instance->EnableAction();
+    // Rubbed in by a finger that came down beside the nail, it would never be baked, and vanish at the next stroke.
+    ControllerMask::instance->DisableCameras();
 }
 
 void Sponge::OnEnable() {

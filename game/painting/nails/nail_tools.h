@@ -53,6 +53,9 @@ public:
     void StartProcess() override;
     void Process() override;
     void FinishProcess(engine::Callback save) override;
+
+    /// Covers the gradient up again, until the next stroke starts.
+    static void ResetMasks();
 };
 
 /// The cleaning sponge, which has to be picked up from its tray.

@@ -11,6 +11,7 @@
 #include "game/painting/nails/finger_controller.h"
 #include "game/painting/nails/frame_sticker_elements_controller.h"
 #include "game/painting/nails/main_game_controller.h"
+#include "game/painting/nails/nail_tools.h"
 #include "game/painting/nails/nails_state_controller.h"
 #include "game/painting/nails/paint_processes_controller.h"
 #include "game/painting/nails/ui_controller.h"
@@ -255,7 +256,7 @@ void PaintSceneController::ChooseGradient(const UIItem& item) {
     layer->sprite = _gradientSprite;
     ShowGradientLayer(true);
     ControllerMask::instance->SetSprites({layer->Owner()});
-    ControllerMask::instance->EnableAction();
+    Gradient::ResetMasks();
 }
 
 void PaintSceneController::StartTutorial() {
@@ -317,7 +318,6 @@ void PaintSceneController::BackCamera() {
 }
 
 void PaintSceneController::AskAboutOtherNails() {
-    NailsStateController->ApplyLoadedSpriteToNailOnPanel();
     UIcontroller->ShowApplyPanel(true);
     SetHandNailsTappable(true);
 }

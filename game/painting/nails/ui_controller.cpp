@@ -146,10 +146,13 @@ void UIController::ShowQuestion(Ref<SceneObject> question) {
 }
 
 void UIController::ShowApplyPanel(bool show) {
-    if (show && !_hasPaid)
+    // The hand's buttons are still in view on the way to the next nail, when there is nothing to copy.
+    if (show && !_hasPaid && _paintSceneController->IsChoosing()) {
+        Nails().ApplyLoadedSpriteToNailOnPanel();
         ShowQuestion(SubmitPanelApplyAll);
-    else if (SubmitPanelApplyAll->IsActiveSelf())
+    } else if (SubmitPanelApplyAll->IsActiveSelf()) {
         ShowQuestion(nullptr);
+    }
 }
 
 void UIController::ShowClearAllPanel(bool show) {

@@ -61,6 +61,8 @@ void Smudge::StartTrail(Vec2 point) {
         countInQueue += kTrailsInRound;
         endWidth = kWidestTrail;
     }
+    // Short strokes never finish a round, and would thin the trails away to nothing.
+    if (endWidth < kTrailThinning / 2) endWidth = kWidestTrail;
     thisTrail = Place(point);
     const auto trail = thisTrail->GetComponent<TrailRenderer>();
     trail->startWidth = 0;
