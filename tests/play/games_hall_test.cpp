@@ -202,6 +202,22 @@ TEST(BalloonGame, EndsUntouchedAndKeepsTheOldRecord) {
     Choose(play, "Continue", "MiniGamesHub");
 }
 
+TEST(BalloonGame, ScoresNothingWhileItIsPaused) {
+    PlayDriver play;
+    play.Start("TapBalloon");
+    play.Await("a balloon", [&] { return BalloonInReach(play) && BalloonInReach(play)->Owner()->Position().x < -3.f; });
+    const auto balloon = BalloonInReach(play);
+    const Vec2 place = play.PointOf(balloon);
+    play.Tap("PauseButton");
+    for (int tap = 0; tap < 5; ++tap) play.Tap(place);
+    ASSERT_TRUE(PauseManager::IsPaused());
+    EXPECT_FALSE(balloon->clicked);
+    play.UntilReachable("Resume");
+    play.Tap("Resume");
+    play.Wait(1.f);
+    EXPECT_EQ(play.Find<TapBalloon>()->Score, 0);
+}
+
 TEST(SorterGame, IsPlayedToARecordAndRestarted) {
     PlayDriver play;
     GoThroughTheHall(play, "Sorter", "TibloSorter");

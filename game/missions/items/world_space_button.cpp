@@ -1,5 +1,6 @@
 #include "game/missions/items/world_space_button.h"
 
+#include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "game/missions/items/extensions.h"
@@ -13,7 +14,10 @@ void WorldSpaceButton::Describe(Fields& fields) {
 }
 
 void WorldSpaceButton::Update() {
-    if (Input::PointerDown() && Extensions::IsHit(this, raycastAll)) {
+    if (PauseManager::IsPaused()) {
+        // The finger is on the pause panel or the album, and the game's clock stands still.
+        isClicked = false;
+    } else if (Input::PointerDown() && Extensions::IsHit(this, raycastAll)) {
         MousePos = Input::PointerPosition();
         isClicked = !OnMouseDown;
         if (OnMouseDown) OnClick();
