@@ -1,5 +1,6 @@
 #include "core/ui/key_listener.h"
 
+#include "core/ads/ads_interop.h"
 #include "core/scenes/scene_loader_base.h"
 
 using namespace engine;
@@ -34,7 +35,7 @@ void KeyListener::Awake() {
 }
 
 void KeyListener::Update() {
-    if (SceneLoaderBase::IsLoadingLevel()) return;
+    if (SceneLoaderBase::IsLoadingLevel() || AdsInterop::isFullscreenAdVisible()) return;
     // By index, as a handler may add or remove keys.
     for (std::size_t i = 0; i < keys_to_check.size(); ++i) {
         if (Input::KeyDown(keys_to_check[i])) on_key_pressed.Invoke(keys_to_check[i]);

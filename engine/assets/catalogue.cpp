@@ -120,6 +120,7 @@ void Catalogue::OpenSet(const UnopenedSet& set) {
         const std::string& key = entries.Keys()[i];
         if (key == "class" || key == "from") continue;
         Node entry = entries.Items()[i];
+        if (entry.IsList() || entry.IsScalar()) entry.Fail("a resource is a map");
         for (const char* shared : {"class", "from"}) {
             if (entries.Find(shared) && !entry.Find(shared)) entry.Set(shared, entries.At(shared));
         }

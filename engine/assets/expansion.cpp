@@ -74,6 +74,7 @@ Place FindChild(Node& object, std::string_view path, bool atAnyDepth) {
 void Overlay(Node& object, const Node& patch, int depth);
 
 void PatchChild(Place place, const Node& patch, int depth) {
+    if (patch.IsList() || patch.IsScalar()) patch.Fail("a change is a map");
     Node& child = (*place.siblings)[place.index];
     if (IsRemoval(patch)) {
         place.siblings->erase(place.siblings->begin() + static_cast<std::ptrdiff_t>(place.index));
@@ -132,6 +133,7 @@ void Overlay(Node& object, const Node& patch, int depth) {
 /// Fills in this node's own parameters. Arguments that it does not declare are meant for its base.
 void ApplyArguments(Node& node, const Node& arguments) {
     Node params = node.Find("params") ? node.At("params") : Node();
+    if (params.IsList() || params.IsScalar()) params.Fail("'params' is a map");
     Node passedOn;
     for (std::size_t i = 0; i < arguments.Size(); ++i) {
         const std::string& name = arguments.Keys().at(i);

@@ -95,6 +95,7 @@ Node& Node::Append(Node item) {
 }
 
 Node& Node::Set(std::string_view key, Node value) {
+    if (IsList() && !_items.empty()) Fail("expected a map");
     _kind = Kind::Map;
     if (Node* existing = Find(key)) return *existing = std::move(value);
     _keys.emplace_back(key);

@@ -5,6 +5,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/assets/expansion.h"
 #include "engine/assets/fields.h"
+#include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
@@ -64,9 +65,11 @@ void ObjectBuilder::ApplyKey(SceneObject& object, const std::string& key, const 
 void ObjectBuilder::ReadFields() const {
     for (const auto& unread : _unread) {
         Component& component = *unread.first;
-        ReportingBadContent([&] {
+        const auto read = [&] {
             Fields::Of(component).Read(unread.second, {component.Owner().Get(), _roots}, "enabled");
-        });
+        };
+        // Reading runs game code too: the OnLoaded of every record and data asset on the way.
+        Guarded(&component, "reading its fields", [&] { ReportingBadContent(read); });
     }
 }
 

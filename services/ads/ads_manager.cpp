@@ -99,13 +99,24 @@ void AdsManager::FollowInterstitials(MediationManager& manager) {
 
 bool AdsManager::ShowInterstitial() {
     const bool isShown = ShowInternal(AdFormat::Interstitial, current);
-    if (!isShown) NextFrameCall::Add(&CallbackInterstitialClosed);
+    if (!isShown) {
+        // An advert that has come up meanwhile keeps the screen, and its reward.
+        NextFrameCall::Add(
+            [] { IsDisplayedInterstitial() ? OnInterstitialClosed.Invoke() : CallbackInterstitialClosed(); });
+    }
     return isShown;
 }
 
 bool AdsManager::ShowRewardedVideoAd() {
     const bool isShown = ShowInternal(AdFormat::Rewarded, current);
-    if (!isShown) NextFrameCall::Add(&CallbackRewardClosed);
+    if (!isShown) {
+        // An interstitial that has come up meanwhile keeps the screen.
+        NextFrameCall::Add([] {
+            if (!IsDisplayedInterstitial()) return CallbackRewardClosed();
+            EndRewardedRequests();
+            OnRewardedClosed.Invoke();
+        });
+    }
     return isShown;
 }
 

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/ui/key_listener.h"
 #include "engine/base/time.h"
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/text.h"
+#include "game/flow/container/di_container.h"
+#include "game/flow/progress/progress.h"
+#include "game/flow/progress/progress_services.h"
 #include "platform/local_services.h"
 #include "platform/store.h"
 #include "services/ads/ads_manager.h"
+#include "services/developer/test_helper.h"
 #include "services/rate_me/rate_me_module.h"
 #include "services/remote/remote_config.h"
 #include "tests/support/play_driver.h"
@@ -63,15 +70,34 @@ TEST_F(Services, ARewardIsOnlyGivenForAnAdvertWatchedToItsEnd) {
 TEST_F(Services, ARewardAskedForDuringAnInterstitialFailsAndIsForgotten) {
     LocalServices::Get().interstitialAdverts = true;
     LocalServices::Get().interstitialInterval = 0;
-    AdsInterop::SetMuteSounds(true);
     StartWithAdverts();
-    EXPECT_EQ(platform::Mediation::settings.muteSounds, AdsInterop::muteSounds());
     ASSERT_TRUE(AdsManager::ShowInterstitial());
     AskForReward();
     UntilAdvertHasGone();
     AdsManager::ShowRewardedVideoAd();
     UntilAdvertHasGone();
     EXPECT_EQ(outcome, "fail ");
+}
+
+TEST_F(Services, AGameMutedEarlyHasQuietAdverts) {
+    play.Start();
+    ASSERT_FALSE(AdsManager::current);
+    AdsInterop::SetMuteSounds(true);
+    play.Await("the advert manager", [] { return AdsManager::IsRewardedReady(); });
+    EXPECT_TRUE(platform::Mediation::settings.muteSounds);
+}
+
+TEST_F(Services, NeitherARefusedInterstitialNorTheBackKeyDisturbsARewardedAdvert) {
+    StartWithAdverts();
+    int keysHeard = 0;
+    KeyListener::AddKey(engine::Key::Escape, [&keysHeard](engine::Key) { ++keysHeard; });
+    ASSERT_FALSE(AdsManager::ShowInterstitial());
+    AskForReward();
+    play.Wait(1.f);
+    play.Back();
+    UntilAdvertHasGone();
+    EXPECT_EQ(outcome, "success ");
+    EXPECT_EQ(keysHeard, 0);
 }
 
 TEST_F(Services, InterstitialsWaitOutTheFirstQuarterHour) {
@@ -139,6 +165,35 @@ TEST_F(Services, WithNoCodeSetTheHiddenMenuStaysShut) {
     play.Start();
     DrumOnHiddenSpot();
     EXPECT_EQ(play.Scene(), "MainMenu");
+}
+
+TEST_F(Services, TheHiddenMenuSavesBeforeItTakesTheScenesPlace) {
+    const auto isSaved = [] {
+        return std::ranges::any_of(std::filesystem::directory_iterator(engine::Folders::Data()), [](const auto& file) {
+            return file.path().extension() == ".json" &&
+                   engine::Files::Read(file.path())->find("7654321") != std::string::npos;
+        });
+    };
+    LocalServices::Get().accessCode = "2468";
+    play.Start();
+    GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.SetCoins(7654321);
+    ASSERT_FALSE(isSaved());
+    DrumOnHiddenSpot();
+    EXPECT_TRUE(isSaved());
+}
+
+TEST_F(Services, TheTestersOverlayCountsOnlyErrorsAndShowsThem) {
+    play.Start();
+    engine::SceneObject::Create("Tester")->AddComponent<HiddenInformation::TestHelper>();
+    engine::Log::Warning("harmless");
+    engine::Log::Error("broken");
+    play.Step(2);
+    EXPECT_EQ(play.Find("Button Errors")->GetComponentInChildren<engine::Text>()->GetText(), "ERRORS: 1");
+    play.Tap("Button Errors");
+    EXPECT_EQ(play.Find("Button Log")->GetComponentInChildren<engine::Text>()->GetText(), "-- broken\n\n");
+    EXPECT_FALSE(play.CanReach("Hud/Play"));
+    play.Tap("Button Log");
+    EXPECT_TRUE(play.CanReach("Hud/Play"));
 }
 
 TEST_F(Services, TheHiddenMenuOpensToItsCodeAndLeadsBackToAWorkingScene) {

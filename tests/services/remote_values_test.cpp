@@ -7,6 +7,7 @@
 #include "services/remote/fbr_controller.h"
 #include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
+#include "tests/support/web_server.h"
 
 namespace {
 
@@ -56,6 +57,21 @@ TEST(RemoteValues, ABadSourceChangesNothing) {
     }
     platform::LocalServices::Get().remoteConfig = "https://127.0.0.1:1/nobody";
     EXPECT_EQ(ValueAfterStart(ConfigKey::AB_Save_pos, "{}"), 2);
+}
+
+TEST(RemoteValues, ASilentServerDelaysNothingAndAnAnsweringOneIsBelieved) {
+    const auto startWith = [](test::WebServer::Reply reply) {
+        test::WebServer server;
+        server.Serve("values", reply);
+        platform::LocalServices::Get().remoteConfig = server.Root() + "values";
+        test::PlayDriver play;
+        play.Start();
+        EXPECT_EQ(play.Scene(), "MainMenu");
+        EXPECT_TRUE(test::RunUntil(
+            [&] { return reply.hangs ? server.Requests("values") > 0 : FBRemoteConfig::IsOn(ConfigKey::AB_Swipe); }));
+    };
+    test::EarlierRun([&] { startWith({.hangs = true}); });
+    startWith({R"({"AB_Swipe_clone": 2})"});
 }
 
 TEST(RemoteValues, AFailedCheckIsTriedOnceMoreAndHoldsNothingUp) {

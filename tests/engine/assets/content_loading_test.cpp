@@ -80,6 +80,8 @@ TEST(ContentLoading, EveryMistakeNamesItsFileAndLine) {
         {"TestLamp: {watts: 1, shade: Nowhere}", "no object 'Nowhere'"},
         {"TestLamp: {watts: 1, onLit: {call: Explode}}", "method 'Explode'"},
         {"SpriteRenderer: {sprite: no/such}", "no Sprite 'no/such'"},
+        {"children: [{children: [{name: A}], edit: {A: [1]}}]", "a change is a map"},
+        {"params: [a]", "'params' is a map"},
         {"from: Nothing", "no template 'Nothing'"},
         {"from: Broken", "contains itself"}};
     for (const auto& [line, problem] : cases) {
