@@ -117,6 +117,39 @@ TEST_F(DollInTheHouse, GoesToBedAndGetsUpAgain) {
     EXPECT_FALSE(doll->GetComponent<CharacterStateMachine>()->CharacterInZone);
 }
 
+TEST_F(DollInTheHouse, DancesOnTheMatAndIsNeverLeftHangingByIt) {
+    play.Start("TibloHouseFirstFloor");
+    // Brought in from the hall, so that the camera need not scroll and no seat lies on the way.
+    const Vec2 mat{5.5f, kGround}, away{3.f, -2};
+    play.Find("DanceMat")->SetPositionXY(mat);
+    const auto expectDancing = [&](bool dancing) {
+        EXPECT_EQ(Pose() == "Joi", dancing);
+        EXPECT_EQ(play.Exists("DanceMat/Cloud1"), dancing);
+        EXPECT_NEAR(Place().x, dancing ? mat.x : away.x, 0.02f);
+        EXPECT_NEAR(Place().y, kGround, 0.02f);
+    };
+    PullOutDoll();
+    LetGoAt(away);
+
+    // Let go just over the mat, and then from high enough to fall onto it.
+    for (const float height : {0.8f, 3.f}) {
+        SCOPED_TRACE(height);
+        CarryTo(mat + Vec2(0.3f, height));
+        expectDancing(true);
+        CarryTo(away);
+        expectDancing(false);
+    }
+
+    play.Press(doll);
+    play.MoveTo(play.AtWorld(mat + Vec2(0.f, 0.5f)));
+    play.Wait(0.5f);
+    LetGoAt(away);
+    expectDancing(false);
+
+    CarryTo(mat + Vec2(0.f, 0.5f));
+    play.Enter("TibloHouseSecondFloor");
+}
+
 TEST_F(DollInTheHouse, NothingSticksAfterASecondFingerAReleaseOffScreenOrASceneChange) {
     play.Start("TibloHouseFirstFloor");
     const auto drags = GetService<IDragService>();

@@ -149,7 +149,11 @@ void CameraController::SetMoveWithCamera(Ref<SceneObject> follower, ::CameraStat
 
 Tween CameraController::MoveTo(Vec3 point, float duration) {
     _cameraMove.Kill();
-    _cameraMove = tween::Move(_cameraMainTransform, point, duration).SetEase(Ease::Linear);
+    // A sideways move leaves the height alone: the card panel may be changing it meanwhile.
+    const Vec3 from = _cameraMainTransform->Position();
+    _cameraMove = point.y == from.y && point.z == from.z ? tween::MoveX(_cameraMainTransform, point.x, duration)
+                                                         : tween::Move(_cameraMainTransform, point, duration);
+    _cameraMove.SetEase(Ease::Linear);
     _targetPosition = point.x;
     return _cameraMove;
 }

@@ -6,6 +6,8 @@
 #include "game/interaction/dolls/house/character_states.h"
 
 using namespace engine;
+using Game::Character::StateMachine::AreaMiniGameState;
+using Game::Character::StateMachine::DragCharacterState;
 
 ENGINE_COMPONENT(MinigameCharacter);
 ENGINE_COMPONENT(MinigameArea);
@@ -36,12 +38,24 @@ void MinigameArea::OnTriggerEnter(Collider& other) {
     if (!doll || _scaleState == ScaleState::ScaleOnStart) return;
     _cloudRoutine.Stop();
     _cloudRoutine = StartRoutine(PopUpClouds());
-    doll->Enter<Game::Character::StateMachine::AreaMiniGameState>(_animatorParameters);
+    doll->Enter<AreaMiniGameState>(_animatorParameters);
     doll->Owner()->SetPosition(_bottomPosition->Position());
     OnEnterArea(_bottomPosition);
 }
 
+// The finger or a fall that brought her goes on moving her for a while; once it stops, she takes her place.
+void MinigameArea::OnTriggerStay(Collider& other) {
+    const auto doll = other.GetComponent<CharacterStateMachine>();
+    if (doll && doll->IsIn<AreaMiniGameState>()) doll->Owner()->SetPosition(_bottomPosition->Position());
+}
+
 void MinigameArea::OnTriggerExit(Collider& other) {
+    if (!IsActiveAndEnabled()) return;
+
+    // Only carried across, she must not keep the pose and hang in the air wherever she is let go.
+    const auto doll = other.GetComponent<CharacterStateMachine>();
+    if (doll && doll->IsActiveAndEnabled() && doll->IsIn<AreaMiniGameState>()) doll->Enter<DragCharacterState>();
+
     if (!other.GetComponent<MinigameCharacter>() || _scaleState == ScaleState::ScaleOffStart) return;
     _cloudRoutine.Stop();
     _cloudRoutine = StartRoutine(ShrinkClouds());

@@ -19,6 +19,7 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Ref<engine::SceneObject> BottomPosition() const { return _bottomPosition; }

@@ -26,5 +26,7 @@ void Zelvaro::Drag::OnDrag(PointerEvent& event) {
 }
 
 void Zelvaro::Drag::MoveTo(Vec2 screenPoint) {
+    // It may have woken before the camera did.
+    if (!_cameraMain) _cameraMain = Camera::Main();
     Owner()->SetPosition({_cameraMain->ScreenToWorld(screenPoint), _startPosition.z});
 }

@@ -82,12 +82,17 @@ void SleepCharacterState::Exit() {
 
 void AreaMiniGameState::Enter(AnimatorParameters animation) {
     _doll.drag->OnStopMoving += {this, &AreaMiniGameState::ResetDrag};
+    _doll.falling->Interact(false);
     _doll.drag->Interact(false);
     _doll.animator->SetAnimation(animation);
 }
 
+// One who fell into the area, or was carried through it, was never let go there, and must still be able to drop.
 void AreaMiniGameState::Exit() {
-    _doll.drag->OnStopMoving -= {this, &AreaMiniGameState::ResetDrag};
+    const Callback reset{this, &AreaMiniGameState::ResetDrag};
+    if (!_doll.drag->OnStopMoving.Contains(reset)) return;
+    _doll.drag->OnStopMoving -= reset;
+    _doll.drag->Interact(true);
 }
 
 void AreaMiniGameState::ResetDrag() {

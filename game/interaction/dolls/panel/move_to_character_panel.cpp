@@ -20,6 +20,13 @@ namespace {
 
 constexpr float kPanSeconds = 1.f;
 
+/// Centred on a doll who stands by the end wall, the camera would look past it and then jump back.
+float KeepViewInside(const CameraController& camera, float x) {
+    const float halfView = camera.GetComponent<Camera>()->WorldRect().Extents().x;
+    return std::max(std::min(x, camera.rightBorder()->Position().x - halfView),
+                    camera.leftBorder()->Position().x + halfView);
+}
+
 }  // namespace
 
 void MoveToCharacterPanel::Describe(Fields& fields) {
@@ -82,7 +89,7 @@ void MoveToCharacterPanel::Move() {
     _cameraController->SetInteractiveFalse();
     _cameraController->SetDragItemStaus(CameraState::NonMovable);
     Vec3 destination = _cameraController->Owner()->Position();
-    destination.x = doll->Owner()->Position().x;
+    destination.x = KeepViewInside(*_cameraController, doll->Owner()->Position().x);
     _cameraController->MoveTo(destination, kPanSeconds).OnComplete({this, &MoveToCharacterPanel::FinishMove});
     Recount();
 }

@@ -63,6 +63,15 @@ TEST_F(DollPanels, TheNavigatorGoesRoundTheDollsOnStageAndCountsThemTruly) {
     play.Wait(1.1f);
     EXPECT_NEAR(camera->Position().x, 2.f, 0.01f);
 
+    // To a doll by the wall, while the card panel is pulling the camera down.
+    dolls->GetCharacter(3)->Owner()->SetPositionXY({39.f, kFloor});
+    play.Tap("OpenButton");
+    play.Tap("Next");
+    play.Wait(0.9f);
+    EXPECT_LE(Camera::Main()->WorldRect().Max().x, 40.01f);
+    play.Wait(0.3f);
+    EXPECT_NEAR(camera->Position().y, -3.f, 0.01f);
+
     navigator->SetActive(false);
     EXPECT_EQ(dolls->CharacterCountChanged.Count(), listeners);
 }

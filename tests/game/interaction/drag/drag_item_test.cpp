@@ -127,8 +127,7 @@ TEST_F(Dragging, AnAreaPosesAHouseDollAndPopsItsCloudsWhileSheStays) {
     const auto area = test::Spawn(R"({at: [50, 0], BoxCollider: {size: [2, 4], trigger: true},
         MinigameArea: {_bottomPosition: Spot, _cloudsList: [A, B], _animatorParameters: Joi},
         children: [{name: Spot, at: [0, -1]}, {name: A, active: false, scale: 0}, {name: B, active: false, scale: 0}]})");
-    const auto doll =
-        test::Spawn("{from: Characters/DollHouseCharacter, active: false, at: [50.5, 0], MinigameCharacter: {}}");
+    const auto doll = test::Spawn("{from: Characters/DollHouseCharacter, active: false, at: [50.5, 0]}");
     for (const auto& part : doll->GetComponentsInChildren<Component>(Inactive::Include))
         DiContainer::Container().TryInjectInto(part);
     doll->SetActive(true);
