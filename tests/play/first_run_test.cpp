@@ -3,6 +3,7 @@
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/scene_transition.h"
 #include "tests/game/interaction/dolls/playroom.h"
+#include "tests/game/supermarket/shopper.h"
 #include "tests/play/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
 
@@ -85,6 +86,17 @@ TEST_F(FirstRun, GoesOnAfterAKillAtEveryStoredStep) {
     Resume("Map");
     EXPECT_EQ(StoredStep(), 11);
     EXPECT_EQ(Coins(), 20);
+}
+
+TEST_F(FirstRun, TheSalonsListIsBoughtAndTheNailsComeNext) {
+    PlayUpToShopping();
+    GoTo("Supermarket", "Supermarket");
+    test::Shopper child(play);
+    child.FollowTutorial(child.List());
+    play.Tap("CheckoutButton");
+    child.Pay();
+    play.UntilScene(kSalon);
+    VisitNailSalon();
 }
 
 TEST_F(FirstRun, AfterTheShoppingComeTheNailsAndThenTheWayHome) {

@@ -90,6 +90,27 @@ TEST_P(SupermarketFirstVisit, LeadsToEachGoodAndEndsInTheSalon) {
     }
 }
 
+TEST_P(SupermarketFirstVisit, AToddlerCannotLoseTheWay) {
+    TutorialOrder::Store({Goods::green_apple, Goods::banana, Goods::carrots, Goods::watermelon});
+    PlayDriver play({.seed = static_cast<std::uint32_t>(GetParam())});
+    Shopper child(play);
+    child.Enter(GetParam());
+    for (const char* wayOut : {"Hud/Home", "Shop/Door"}) play.Find(wayOut)->SetActive(false);
+    child.BringDoll();
+    play.Monkey(15.f);
+
+    const bool canPay = play.RunUntil(
+        [&] {
+            if (play.Exists("ToGoods")) play.Tap("ToGoods");
+            for (const auto& good : FindAll<GoodsOnShelf>()) {
+                if (good->isInteractive() && play.CanReach(good)) child.Drop(good);
+            }
+            return child.IsComplete();
+        },
+        60.f);
+    EXPECT_TRUE(canPay);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shops, SupermarketFirstVisit, testing::Values(Shop::Usual, Shop::PlainWithOneTrolley));
 
 TEST(SupermarketDoor, LeadsToTheMapWithNothingCompleted) {
