@@ -62,7 +62,7 @@ void BuyButtonHelper::SetPulsing(bool isOn) {
 
 void ConsumeAnimationCaller::Describe(Fields& fields) {
     fields.Required("_resourceBilling", _resourceBilling);
-    fields.Required("_resourceViewAnimation", _resourceViewAnimation);
+    fields.Optional("_resourceViewAnimation", _resourceViewAnimation);
     fields.Required("_targetAnimation", _targetAnimation);
     fields.Method("Activate", this, &ConsumeAnimationCaller::Activate);
 }

@@ -8,7 +8,7 @@ using namespace engine;
 
 void ContentItemState::ShowAs(bool isOpen) {
     if (_pricePanel) _pricePanel->SetActive(!isOpen);
-    (isOpen ? OnUnlocked : OnLocked).Invoke();
+    isOpen ? NotifyOnUnlocked() : NotifyOnLocked();
 }
 
 PaidItemState::PaidItemState(Ref<ResourceBilling> billing, std::string buyKey, Ref<SceneObject> pricePanel)
@@ -16,9 +16,9 @@ PaidItemState::PaidItemState(Ref<ResourceBilling> billing, std::string buyKey, R
 
 void PaidItemState::HandleClick() {
     if (IsOpen()) {
-        OnSucceededClick();
+        NotifyOnSucceededClick();
     } else if (_billing->IsCanConsume()) {
-        OnNeedToBuy();
+        NotifyOnNeedToBuy();
     }
 }
 

@@ -23,6 +23,10 @@ public:
 
 protected:
     void ShowAs(bool isOpen);
+    void NotifyOnLocked() { OnLocked(); }
+    void NotifyOnUnlocked() { OnUnlocked(); }
+    void NotifyOnSucceededClick() { OnSucceededClick(); }
+    void NotifyOnNeedToBuy() { OnNeedToBuy(); }
 
 private:
     engine::Ref<engine::SceneObject> _pricePanel;
@@ -35,7 +39,7 @@ public:
 
     ContentItemType ItemType() const override { return ContentItemType::Free; }
     void UpdateState() override { ShowAs(true); }
-    void HandleClick() override { OnSucceededClick(); }
+    void HandleClick() override { NotifyOnSucceededClick(); }
 };
 
 /// Open once it has been bought.

@@ -70,6 +70,8 @@ void ItemsPanel::Reveal() {
         _sequence
             .InsertCallback(start, [this, card] {
                 card->SetHidden(false);
+// A pack that was bought as it slid away has turned its cards down.
+card->SetFace();
                 card->Owner()->SetParent(_content, Keep::WorldPose);
             })
             .Insert(start, tween::AnchorPos(card->RectTransform(), _rectTransforms[i]->AnchoredPosition(), kFlightSeconds))
