@@ -48,7 +48,8 @@ void ScrollSnapping::SnapTo(Ref<RectTransform> target) {
 std::vector<Ref<RectTransform>> ScrollSnapping::NearestFirst() const {
     const Vec2 middle = _scrollRect->Owner()->Position();
     auto packs = _contentItems;
-    std::ranges::stable_sort(packs, {}, [&](const auto& pack) { return glm::distance(middle, Vec2(pack->Owner()->Position())); });
+    std::ranges::stable_sort(packs, {},
+                             [&](const auto& pack) { return glm::distance(middle, Vec2(pack->Owner()->Position())); });
     return packs;
 }
 

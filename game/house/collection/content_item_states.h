@@ -45,7 +45,8 @@ public:
 /// Open once it has been bought.
 class PaidItemState : public ContentItemState {
 public:
-    PaidItemState(engine::Ref<ResourceBilling> billing, std::string buyKey, engine::Ref<engine::SceneObject> pricePanel);
+    PaidItemState(engine::Ref<ResourceBilling> billing, std::string buyKey,
+                  engine::Ref<engine::SceneObject> pricePanel);
 
     ContentItemType ItemType() const override { return ContentItemType::Paid; }
     void UpdateState() override { ShowAs(IsOpen()); }

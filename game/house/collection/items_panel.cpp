@@ -68,13 +68,15 @@ void ItemsPanel::Reveal() {
         const Ref<ItemView> card = _itemViews[i];
         const float start = static_cast<float>(i) * kSecondsBetweenCards;
         _sequence
-            .InsertCallback(start, [this, card] {
-                card->SetHidden(false);
-// A pack that was bought as it slid away has turned its cards down.
-card->SetFace();
-                card->Owner()->SetParent(_content, Keep::WorldPose);
-            })
-            .Insert(start, tween::AnchorPos(card->RectTransform(), _rectTransforms[i]->AnchoredPosition(), kFlightSeconds))
+            .InsertCallback(start,
+                            [this, card] {
+                                card->SetHidden(false);
+                                // A pack that was bought as it slid away has turned its cards down.
+                                card->SetFace();
+                                card->Owner()->SetParent(_content, Keep::WorldPose);
+                            })
+            .Insert(start,
+                    tween::AnchorPos(card->RectTransform(), _rectTransforms[i]->AnchoredPosition(), kFlightSeconds))
             .Insert(start, tween::Scale(card->Owner(), kRevealedScale, kFlightSeconds));
     }
     _sequence

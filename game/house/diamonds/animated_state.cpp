@@ -25,7 +25,8 @@ void PlayUnlessCrowded(const std::string& sound) {
 
 AnimatedState::StateHelper::StateHelper(int count, int maxItemsNumber)
     : IterationsNumber(std::max(0, std::min(count, maxItemsNumber))),
-      CountPerAnimation(IterationsNumber > 0 ? static_cast<float>(count) / static_cast<float>(IterationsNumber) : 0.f) {}
+      CountPerAnimation(IterationsNumber > 0 ? static_cast<float>(count) / static_cast<float>(IterationsNumber) : 0.f) {
+}
 
 void AnimatedState::Describe(Fields& fields) {
     fields.Required("_spawnPosition", _spawnPosition);

@@ -31,7 +31,9 @@ public:
     void Awake() override;
 
     void Consume(int count, engine::Vec3 target) { ActivateAnimation(count, target, AnimationType::Consume); }
-    void Accrue(int count, engine::Vec3 spawnPosition) { ActivateAnimation(count, spawnPosition, AnimationType::Accrue); }
+    void Accrue(int count, engine::Vec3 spawnPosition) {
+        ActivateAnimation(count, spawnPosition, AnimationType::Accrue);
+    }
 
     engine::Event<> OnAnimationStart, OnAnimationComplete;
 
