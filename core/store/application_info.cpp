@@ -45,7 +45,7 @@ private:
 };
 
 std::filesystem::path CacheFile() {
-    return Folders::Cache() / (std::string(ApplicationInfo::fileName) + ".json");
+    return Folders::Cache() / fmt::format("{}.json", ApplicationInfo::fileName);
 }
 
 ApplicationInfo::Ptr ParseRecord(const std::optional<std::string>& json, const char* activity) {
