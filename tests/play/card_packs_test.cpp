@@ -61,6 +61,7 @@ TEST(CardPacks, TheWelcomePackIsFreeAndItsSidekicksAreStillThereAfterARestart) {
 
         play.Tap("CommonPack/Buy");
         EXPECT_FALSE(play.CanReach("Shop/Close"));
+        EXPECT_FALSE(play.CanReach("Places/TibloHouse"));
         play.Await("the new cards", [&] { return pack->ItemViews() != cards; });
         EXPECT_TRUE(play.Heard("sfx_well_done_panel"));
         EXPECT_FALSE(cards[0]->ItemImage()->GetMaterial());
