@@ -137,6 +137,21 @@ TEST_F(FirstRun, TheLastCardAndTheDoorAreInReachOnANarrowScreen) {
     TakeDollTo("HairDoor", "HairSalon");
 }
 
+TEST_F(FirstRun, ATapOnTheNewCardIsNotYetAPullIntoTheRoom) {
+    Screen::SetSize(960, 720);
+    StartAt(0);
+    MakeDoll();
+    for (int taps = 0; taps < 2; ++taps) {
+        play.Tap(Hint());
+        play.Wait(1.f);
+        EXPECT_FALSE(FindFirst<DollyBeautySalon>());
+        EXPECT_EQ(StoredStep(), 1);
+    }
+    BringDollIn();
+    EXPECT_EQ(StoredStep(), 2);
+    TakeDollTo("HairDoor", "HairSalon");
+}
+
 TEST_F(FirstRun, OnlyTheRightDoorKeepsTheDoll) {
     StartAt(2);
     play.Find("NailDoor")->SetPosition({11.f, -3.9f, 0.f});

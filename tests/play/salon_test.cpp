@@ -200,6 +200,41 @@ TEST_F(Salon, ADollPutBackOnHerCardIsACardNextTimeAndTheMirrorMakesAnother) {
     EXPECT_EQ(FindAll<CharacterCard>().size(), 4u);
 }
 
+TEST_F(Salon, ThePanelTakesADollBackOverAnotherCardEvenInHerFirstDrag) {
+    Open("Reception");
+    const Doll doll = BringDoll(play.AtShare(0.5f, 0.6f));
+    play.Tap("OpenButton");
+    play.Wait(0.7f);
+    const auto cards = FindAll<CharacterCard>();
+    play.Drag(doll, cards.front());
+    EXPECT_FALSE(FindFirst<DollyBeautySalon>());
+
+    play.Wait(0.5f);
+    const Vec2 place = play.PointOf(cards.front());
+    play.Press(place);
+    play.MoveTo(play.AtShare(0.5f, 0.6f));
+    EXPECT_TRUE(FindFirst<DollyBeautySalon>());
+    play.MoveTo(place);
+    play.Release();
+    play.Wait(0.5f);
+    EXPECT_FALSE(FindFirst<DollyBeautySalon>());
+    EXPECT_EQ(FindAll<CharacterCard>().size(), cards.size() + 1);
+}
+
+TEST_F(Salon, SheStaysSeatedWhileSheDrinks) {
+    Open("Sofa");
+    const Doll doll = BringDoll(Above("Sofa", {0.f, 6.f}));
+    const auto leg = doll->Owner()->FindDeep("LegLeft");
+    const float bent = leg->LocalScale().y;
+    ASSERT_LT(bent, 0.9f);
+    doll->DrinkWater();
+    play.Wait(1.f);
+    EXPECT_TRUE(doll->Owner()->FindDeep("Sip")->IsActiveSelf());
+    EXPECT_NEAR(leg->LocalScale().y, bent, 0.01f);
+    play.Wait(1.5f);
+    EXPECT_EQ(Pose(doll), AnimatorParameters::SitIdle);
+}
+
 TEST_F(Salon, SheHoldsOneThingAndATapOnItLeavesTheRoomScrolling) {
     Open("Reception");
     const Doll doll = BringDoll(Above("Reception/Arrival", {0.f, 3.f}));

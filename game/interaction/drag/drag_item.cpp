@@ -87,7 +87,8 @@ bool DragItem::IsOnViewport() const {
 }
 
 bool DragItem::IsOverViewport(const PointerEvent& event) {
-    return event.pointerEnter && event.pointerEnter->GetComponent<ViewportCharacterPanel>();
+    // The cards lie on the drop area, and count as part of it.
+    return event.pointerEnter && event.pointerEnter->GetComponentInParent<ViewportCharacterPanel>();
 }
 
 void DragItem::SetDeafultOrder() {

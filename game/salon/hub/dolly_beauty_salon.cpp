@@ -1,9 +1,11 @@
 #include "game/salon/hub/dolly_beauty_salon.h"
 
+#include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/common/vector_extensions.h"
 #include "game/flow/progress/progress.h"
@@ -128,6 +130,7 @@ void DollyBeautySalon::ResetInteraction() {
 }
 
 void DollyBeautySalon::OnPointerUp(PointerEvent& event) {
+    if (!event.pointerPress && ReturnToCard()) return;
     CharacterDrag::OnPointerUp(event);
     if (!_isInteractive) return;
 
@@ -140,6 +143,19 @@ void DollyBeautySalon::OnPointerUp(PointerEvent& event) {
         FallDown();
         SaveAsSheIs();
     }
+}
+
+bool DollyBeautySalon::ReturnToCard() {
+    const auto drop = EventSystem::MakeEvent();
+    const auto beneath =
+        std::ranges::find_if(drop->hits, [this](const PointerHit& hit) { return !hit.object->IsChildOf(Owner()); });
+    if (beneath != drop->hits.end()) drop->pointerEnter = beneath->object;
+    if (!_isInteractive || !IsOverViewport(*drop)) return false;
+    // Whoever hears of the release asks this event where it was.
+    _eventData = drop;
+    CharacterDrag::OnPointerUp(*drop);
+    OnEndDrag(*drop);
+    return true;
 }
 
 void DollyBeautySalon::Sit() {
@@ -215,6 +231,7 @@ void DollyBeautySalon::DrinkWater() {
     // Whoever is still settling into a chair will have settled by the end of the glass.
     const AnimatorParameters now = _characterAnimatorController->Parameter();
     const AnimatorParameters afterwards = now == AnimatorParameters::SitDown ? AnimatorParameters::SitIdle : now;
+    GetComponent<Animator>()->SetBool("Seated", afterwards == AnimatorParameters::SitIdle);
     const auto finish = [this, afterwards] {
         _characterAnimatorController->SetAnimation(afterwards);
         SetInteractiveTrue();

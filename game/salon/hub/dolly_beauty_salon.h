@@ -55,6 +55,9 @@ public:
 private:
     void Construct(engine::Ref<ISoundService> soundService) { _soundService = soundService; }
     void SaveAsSheIs() { SavePosition(AnimatorParameters::None); }
+    /// Fresh off her card she is carried by the drag service, whose release neither says where it was nor ends a drag.
+    /// False when the finger is not over the panel.
+    bool ReturnToCard();
     void Sit();
     void TakePlaceAtDoor();
     void ThrowBackFrom(float border);

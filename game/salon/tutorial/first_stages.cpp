@@ -127,7 +127,9 @@ Routine CharacterSwipeUp::ShowCard() {
     Panel()->GetPanelController()->ShowPanelImmidatly();
     co_await Seconds(kSettleSeconds);
     Panel()->GetPanelController()->SetInteractiveFalse();
-    if (!_selectedCard) co_return;
+    if (_selectedCharacter->Owner()->IsActiveSelf()) co_return;
+    // Each time that she is dropped back she gets a new card.
+    _selectedCard = Panel()->CharacterCards().back();
 
     // On a narrow screen the last card is out of sight. The list then holds still under the hand.
     const auto list = _selectedCard->GetComponentInParent<ScrollView>();
@@ -141,7 +143,10 @@ Routine CharacterSwipeUp::ShowCard() {
 
 void CharacterSwipeUp::OnDollReleased(Ref<SceneObject>) {
     const auto drag = _selectedCharacter->DragItem();
-    if (drag->IsOnViewport()) return;
+    if (drag->IsOnViewport()) {
+        StartRoutine(ShowCard());
+        return;
+    }
     drag->OnClickUp -= {this, &CharacterSwipeUp::OnDollReleased};
     Panel()->GetPanelController()->HidePanelImmidatly();
     _finger->Hide();
