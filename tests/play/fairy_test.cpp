@@ -126,6 +126,7 @@ TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
     EXPECT_TRUE(play.CanReach("Boss"));
     play.UntilReachable("Continue", kLongestGame);
     EXPECT_FALSE(Prefs::HasKey("Fairy"));
+    EXPECT_FALSE(play.IsTrapped());
     play.Wait(1.f);
     play.Tap("Continue");
     play.UntilScene("MiniGamesHub");

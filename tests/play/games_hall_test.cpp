@@ -4,6 +4,7 @@
 
 #include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -313,4 +314,32 @@ TEST(SandGame, FiguresComeInTurnAndShowInTheAlbumAfterARestart) {
     Choose(play, "Restart", "TibloSandFigures");
     EXPECT_TRUE(play.Exists("Figures/Castle"));
     Choose(play, "Hud/Home", "MiniGamesHub");
+}
+
+TEST(SandGame, IsNotRubbedThroughThePausePanel) {
+    PlayDriver play;
+    play.Start("TibloSandFigures");
+    const Vec2 heap = play.PointOf(play.Find("First/Heap"));
+    play.Tap("PauseButton");
+    play.UntilReachable("Resume");
+    play.Tap(heap);
+    ASSERT_TRUE(PauseManager::IsPaused());
+    EXPECT_FALSE(play.Heard("Brash_sand"));
+}
+
+TEST(SandGame, AHeapMayBeClearedBeforeTibloGetsThere) {
+    PlayDriver play({.width = 1600, .height = 720});
+    play.Start("TibloSandFigures");
+    play.Rub("First/Heap", 3.f);
+    play.Await("the second heap", [&] {
+        return play.Exists("Second/Heap") && play.PointOf(play.Find("Second/Heap")).x > play.AtShare(0.05f, 0.f).x;
+    });
+    const Vec2 middle = play.Find("Second/Heap")->GetComponent<SpriteRenderer>()->Bounds().Center();
+    play.Press(play.AtWorld(middle));
+    for (int stroke = 0; stroke < 7; ++stroke)
+        play.MoveTo(play.AtWorld(middle + Vec2(stroke % 2 ? 2.5f : -2.f, 0.6f * float(stroke) - 2.f)), 0.25f);
+    play.Release();
+    ASSERT_FALSE(ContentBook::Locked("Sandturtle"));
+    ASSERT_TRUE(Characters::Tiblo::instance->IsMove);
+    play.Await("the third heap", [&] { return play.Exists("Third/Heap"); });
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
@@ -121,6 +122,22 @@ TEST_F(RunningGame, ThePauseHoldsTheRunnerAndTheClock) {
     play.Tap("Resume");
     play.Wait(1.f);
     EXPECT_LT(Timer::instance->Seconds(), seconds);
+}
+
+TEST_F(RunningGame, TapsOnThePausePanelNeitherScoreNorJump) {
+    play.Start("FunRunner");
+    ClearAway<CollectedItem>();
+    ClearAway<Obstacle>();
+    Jump();
+    play.Wait(0.6f);
+    PauseManager::SetPause(true);
+    play.UntilReachable("Resume");
+    play.ForgetSounds();
+    play.Tap(play.PointOf(play.Find<Particles>()));
+    play.Tap("Resume");
+    play.Wait(2.f);
+    EXPECT_EQ(Points(), 0);
+    EXPECT_FALSE(play.Heard("runner_jump"));
 }
 
 TEST_F(RunningGame, ASecondTapJumpsHigherButAThirdDoesNot) {

@@ -286,6 +286,8 @@ Routine Fairy::BringInBoss() {
 
 void Fairy::EndGame() {
     m_InGame = false;
+    // The boss's traps go with him, so that no hand points at her behind the result.
+    FairyFree();
     CallAfter(kSecondsBeforeResult, {this, &Fairy::Result});
 }
 

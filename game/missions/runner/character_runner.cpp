@@ -1,5 +1,6 @@
 #include "game/missions/runner/character_runner.h"
 
+#include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -67,7 +68,7 @@ void CharacterRunner::FlipCharacter() {
 
 void CharacterRunner::Update() {
     m_Character->JumpVelocityUpdate(static_cast<int>(glm::sign(Velocity().y)));
-    if (!Input::PointerDown()) return;
+    if (!Input::PointerDown() || PauseManager::IsPaused()) return;
     if (m_IsGrounded && !m_NeedJump && !m_JumpPrep && !m_IsAddedForce) {
         m_NeedJump = true;
         m_NeedDoubleJump = false;

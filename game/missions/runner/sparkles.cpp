@@ -1,5 +1,6 @@
 #include "game/missions/runner/sparkles.h"
 
+#include "core/runtime/pause_manager.h"
 #include "core/runtime/utils.h"
 #include "engine/assets/fields.h"
 #include "engine/base/time.h"
@@ -30,6 +31,7 @@ void Particles::Update() {
 }
 
 void Particles::OnColliderDown() {
+    if (PauseManager::IsPaused()) return;
     EventAggregator::Invoke<EventsContainer::OnTapPatricles>();
     Deactivate();
 }

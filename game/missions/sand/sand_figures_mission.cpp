@@ -120,11 +120,18 @@ void SandFiguresMission::SandErase() {
 
 void SandFiguresMission::SandErased() {
     ++m_Counter;
-    m_Tiblo->JoySand();
+    StartRoutine(JumpForJoy());
     const std::string& key = m_Figures[m_Index]->Key();
     if (!ContentBook::Locked(key)) return;
     ContentBook::UnlockContent(key);
     m_NewContent.Enable();
+}
+
+Routine SandFiguresMission::JumpForJoy() {
+    // A quick hand clears the heap while she is still on her way. A jump in mid-walk would not end with her standing,
+    // and that is what the game waits for.
+    while (m_Tiblo->IsMove) co_await NextFrame();
+    m_Tiblo->JoySand();
 }
 
 void SandFiguresMission::StateChanged() {

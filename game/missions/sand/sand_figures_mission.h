@@ -61,6 +61,7 @@ private:
     using Effects = std::vector<engine::Ref<engine::ParticleSystem>>;
 
     void Dig();
+    engine::Routine JumpForJoy();
 
     std::vector<engine::Ref<SandFigure>> m_Figures;
     std::vector<engine::Ref<engine::SceneObject>> m_Sands;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -87,7 +88,7 @@ Vec2 CameraMask::MaskSize() const {
 void CameraMask::Update() {
     if (!active) return;
     newHolePosition.reset();
-    if (!sprite || !Input::PointerHeld()) return;
+    if (!sprite || !Input::PointerHeld() || PauseManager::IsPaused()) return;
     const Vec2 inside = Painting::PointerInWorld() + m_PointerOffset - screenRect.Min();
     if (inside.x < 0 || inside.y < 0 || inside.x >= screenRect.width || inside.y >= screenRect.height) return;
 
