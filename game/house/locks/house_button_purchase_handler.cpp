@@ -41,7 +41,8 @@ void HouseButtonPurchaseHandler::Lock() {
 
 void HouseButtonPurchaseHandler::UnLock() {
     PurchaseHandler::UnLock();
-    _houseButton->SetInteractive(true);
+    // A tour that has locked the map decides which place may be tapped.
+    if (!GlobalSceneInteractionController::isGlobalLockInteractive) _houseButton->SetInteractive(true);
 }
 
 void HouseButtonPurchaseHandler::OnPointerClick(PointerEvent&) {
