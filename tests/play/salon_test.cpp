@@ -1,11 +1,13 @@
 // The salon after the tutorial, by touch.
 
+#include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "game/house/camera/camera_controller.h"
 #include "game/house/camera/scene_borders.h"
+#include "game/house/locks/paid_config.h"
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/carried_props.h"
@@ -115,6 +117,14 @@ TEST_F(Salon, TheLockedDoorOpensOnlyOnceItIsBought) {
     play.UntilScene(kSalon);
     CollectPrize();
     EXPECT_EQ(Purse().Coins(), 25);
+}
+
+TEST_F(Salon, ADoorWithoutALockEntryIsOpen) {
+    const auto locks = Resources::Load<PaidScenes>("StaticData/PaidScenes");
+    std::erase_if(locks->ScenePaids, [](const auto& row) { return row.TargetScene == Scenes::FaceCare; });
+    Open("FaceDoor");
+    BringDoll("FaceDoor");
+    play.UntilScene("FaceCare");
 }
 
 TEST_F(Salon, ADoorWaitsForItsFirstDollOnly) {

@@ -1,0 +1,5 @@
+#include "game/house/interior/saver.h"
+
+#include "engine/assets/resources.h"
+
+ENGINE_DATA(HouseSceneConfig);
