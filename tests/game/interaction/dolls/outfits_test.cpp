@@ -25,6 +25,7 @@ TEST(DollRecords, AreSavedWithNumbersInAFixedOrder) {
 }
 
 TEST_F(Outfits, PassThroughEveryTemplateAndASaveUnchanged) {
+    play.Enter("Supermarket");  // The only place that has what a customer needs.
     std::vector<DressData> outfit;
     for (const ClothGroup group : EnumValues<ClothGroup>()) {
         if (group != ClothGroup::None) outfit.emplace_back(group, 4);
