@@ -60,6 +60,8 @@ void DollySupermaret::OnEnable() {
     CashZone::OnStartMove += {this, &DollySupermaret::GoToTill};
     ProgressController::OnCollectAllGoods += {this, &DollySupermaret::OnOrderComplete};
     CameraController::OnDragItemReachSceneBorder += {this, &DollySupermaret::OnReachedBorder};
+    // A walk or a drop that went on would pull her back from where the jump puts her.
+    PointerSwitcher::OnClickStatic += {this, &DollySupermaret::StopMoving};
     // The pay game lifts the scene's lock, which is not meant for her.
     CameraControllerSupermarket::OnSwitchToCashMinigame += {this, &DollySupermaret::SetInteractiveFalse};
     _basketCloud->SetActive(!IsHoldingTrolley());
@@ -70,6 +72,7 @@ void DollySupermaret::OnDisable() {
     CashZone::OnStartMove.RemoveAllOf(this);
     ProgressController::OnCollectAllGoods.RemoveAllOf(this);
     CameraController::OnDragItemReachSceneBorder.RemoveAllOf(this);
+    PointerSwitcher::OnClickStatic.RemoveAllOf(this);
     CameraControllerSupermarket::OnSwitchToCashMinigame.RemoveAllOf(this);
 }
 
@@ -116,7 +119,9 @@ void DollySupermaret::MoveDown(float x) {
 
 void DollySupermaret::OnPressed() {
     _isDraging = true;
-    if (IsMultiBasketMode && _basketProvider) _basketProvider->SetActiveCustomer(this);
+    // A doll who comes out of the panel after the list is complete must not take the finished customer's turn.
+    const bool mayShop = !GlobalSceneInteractionController::isGlobalLockInteractive;
+    if (IsMultiBasketMode && mayShop && _basketProvider) _basketProvider->SetActiveCustomer(this);
     InterruptWalk();
 }
 
@@ -155,9 +160,13 @@ void DollySupermaret::GoToTill(Ref<SceneObject> cashPoint) {
 }
 
 void DollySupermaret::StandStill() {
+    StopMoving();
+    SetInteractiveFalse();
+}
+
+void DollySupermaret::StopMoving() {
     InterruptWalk();
     _settleTween.Complete();
-    SetInteractiveFalse();
 }
 
 void DollySupermaret::StopAtLeftBorder() {

@@ -61,6 +61,7 @@ private:
     void AppearFromCameraSide(bool fromRight);
     void PlayStopAnimation();
     void StopWalking();
+    void StopMoving();
     /// Stops her in mid-stride, without the step that ends a walk.
     void InterruptWalk();
 

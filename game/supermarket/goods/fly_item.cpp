@@ -76,12 +76,16 @@ void FlyItem::OnPointerUp(PointerEvent& event) {
 }
 
 void FlyItem::OnTriggerEnter(Collider& other) {
-    const auto trolley = other.GetComponent<Trolley>();
-    if (_isInteractive && trolley && trolley == ActiveTrolleyOf(_basketProvider)) _state = FlyItemState::UpperTrolley;
+    if (_isInteractive && IsActiveTrolley(other)) _state = FlyItemState::UpperTrolley;
 }
 
 void FlyItem::OnTriggerExit(Collider& other) {
-    if (_isInteractive && other.GetComponent<Trolley>()) _state = FlyItemState::Drag;
+    if (_isInteractive && IsActiveTrolley(other)) _state = FlyItemState::Drag;
+}
+
+bool FlyItem::IsActiveTrolley(Collider& other) const {
+    const auto trolley = other.GetComponent<Trolley>();
+    return trolley && trolley == ActiveTrolleyOf(_basketProvider);
 }
 
 void FlyItem::SetOff(bool towardsTrolley) {

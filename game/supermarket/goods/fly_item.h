@@ -43,6 +43,7 @@ public:
 
 private:
     void Construct(engine::Ref<ISoundService> soundService, engine::Ref<IBasketProvider> basketProvider);
+    bool IsActiveTrolley(engine::Collider& other) const;
     void SetOff(bool towardsTrolley);
     void SlipFromFinger();
     void FlyBack(float share);

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/house/camera/scene_borders.h"
 #include "game/supermarket/checkout/cash_zone.h"
 #include "game/supermarket/customers/dolly_supermaret.h"
 #include "game/supermarket/goods/fly_item.h"
@@ -25,7 +26,13 @@ constexpr float kPulseSeconds = 0.2f;
 /// A dragged trolley looks out for the shop's left end from its nose.
 constexpr Vec2 kNose{-1.f, 0.f};
 constexpr float kBorderSight = 3.f;
+/// Just out of sight of that end, where it can be picked up again.
+constexpr float kBorderMargin = kBorderSight - kNose.x + 0.2f;
 constexpr float kOnTheFloor = 0.1f;
+
+Ref<Zelvaro::SceneBorder> BorderInSightOf(Ref<SceneObject> trolley) {
+    return Aisle::BorderToTheLeft(Vec2(trolley->Position()) + kNose, kBorderSight);
+}
 
 }  // namespace
 
@@ -81,7 +88,7 @@ void Trolley::OnDisable() {
 }
 
 void Trolley::Update() {
-    if (IsDragging() && Aisle::BorderToTheLeft(Vec2(Owner()->Position()) + kNose, kBorderSight)) ResetPointerDrag();
+    if (IsDragging() && BorderInSightOf(Owner())) ResetPointerDrag();
 }
 
 void Trolley::OnPointerDown(PointerEvent& event) {
@@ -112,7 +119,8 @@ void Trolley::OnPointerUp(PointerEvent& event) {
     } else if (const auto doll = DollUnder(event.position); doll && doll->CanTakeTrolley()) {
         doll->AttachTrolley(this);
     } else {
-        MoveDown(Owner()->Position().x);
+        const auto border = BorderInSightOf(Owner());
+        MoveDown(border ? border->Owner()->Position().x + kBorderMargin : Owner()->Position().x);
         Owner()->SetLocalEulerAngles(Vec3(0.f));
     }
 }

@@ -304,3 +304,49 @@ TEST_F(Supermarket, AJumpButtonTakesTheCustomerAlongAndHerArrowLeadsBackToHer) {
     play.Wait(1.f);
     EXPECT_NEAR(child.CameraX(), x, 0.1f);
 }
+
+TEST_F(Supermarket, AJumpEndsAWalk) {
+    child.Enter();
+    const auto doll = child.BringCustomer();
+    child.SwipeTo("milk");
+    const auto animator = doll->GetComponent<CharacterAnimatorController>();
+    play.Await("her walk", [&] { return animator->Parameter() == AnimatorParameters::WalkSide; });
+    play.Tap("ToBeauty");
+    play.Wait(0.3f);
+    EXPECT_NEAR(doll->Owner()->Position().x, play.Find("Shelves/Hair")->Position().x, 0.01f);
+}
+
+TEST_F(Supermarket, ADollWhoComesOutAfterTheListIsCompleteDoesNotTakeOverTheCheckout) {
+    child.Enter();
+    const auto doll = child.BringCustomer();
+    FetchAllButTheLastWhichIsStillFlying();
+    play.Tap("OpenButton");
+    play.Wait(3.f);
+    ASSERT_TRUE(child.IsComplete());
+    play.Drag(FindAll<CharacterCard>().back(), play.AtShare(0.6f, 0.42f));
+    play.Wait(1.f);
+    EXPECT_EQ(child.Baskets()->ActiveCustomer(), doll);
+}
+
+TEST_F(Supermarket, ATrolleyLeftAtTheShopsEndCanBeFetchedBack) {
+    child.Enter(Shop::OneTrolley);
+    child.BringDoll(0.7f);
+    const auto trolley = play.Find("ShopTrolley");
+    play.Drag(trolley, play.AtWorld({-8.f, -3.f}));
+    play.Wait(1.f);
+    play.Drag(trolley, play.AtWorld({0.f, -3.f}));
+    EXPECT_NEAR(trolley->Position().x, 0.f, 0.5f);
+}
+
+TEST_F(Supermarket, AGoodCarriedAcrossAParkedTrolleyStillGoesIntoTheActiveOne) {
+    child.Enter();
+    const auto other = child.BringDoll(0.7f);
+    const auto doll = child.BringCustomer();
+    other->CurrentTrolley()->Owner()->SetPosition(ActiveTrolley()->Owner()->Position() + Vec3(2.8f, 0.f, 0.f));
+    play.Press("lemon");
+    play.MoveTo(other->CurrentTrolley());
+    play.MoveTo(play.AtWorld(Vec2(ActiveTrolley()->Owner()->Position())));
+    play.Release();
+    play.Wait(2.f);
+    EXPECT_EQ(doll->CurrentTrolley()->GetGoodCount(Goods::lemon), 1);
+}
