@@ -14,7 +14,7 @@
 #include "game/salon/hair/hair_props.h"
 #include "game/salon/hair/styling_stages.h"
 #include "game/salon/nails/hand.h"
-#include "tests/play/care_steps.h"
+#include "tests/play/steps/care_steps.h"
 
 using namespace engine;
 
@@ -22,10 +22,6 @@ namespace {
 
 class CareGames : public test::CareSteps {
 protected:
-    /// These tests end at the door: what lies beyond has play-throughs of its own.
-    CareGames() {
-        for (const char* beyond : {"BeautySalonRework", "Paint"}) Content::AddScene(beyond, "[{Camera: {}}]");
-    }
     void Visit(const std::string& scene) {
         Prefs::SetInt(TutorialKeys::kComplete, 1);
         play.Start(scene);

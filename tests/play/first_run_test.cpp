@@ -3,8 +3,7 @@
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/scene_transition.h"
 #include "tests/game/interaction/dolls/playroom.h"
-#include "tests/game/supermarket/shopper.h"
-#include "tests/play/tutorial_steps.h"
+#include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
 
 using namespace engine;
@@ -17,20 +16,12 @@ protected:
         Prefs::SetInt(TutorialKeys::kStep, step);
         play.Start(kSalon);
     }
-    void Resume(const std::string& scene) {
-        Prefs::Reload();
-        play.Start();
-        play.Tap("Play");
-        play.UntilScene(scene);
-    }
-    static int Coins() { return GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.Coins(); }
 };
 
-TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheMapWithAShoppingList) {
-    PlayUpToShopping();
-
-    EXPECT_EQ(StoredStep(), 7);
-    EXPECT_EQ(Coins(), 30);
+TEST_F(FirstRun, LeadsFromAnEmptyFolderThroughTheWholeTownToFreePlay) {
+    Launch();
+    PlayUntil("Map", 7);
+    EXPECT_EQ(Purse().Coins(), 30);
     EXPECT_EQ(Prefs::GetInt("OrderSupermarket"), 4);
     EXPECT_EQ(Prefs::GetString("OrderSupermarket0"), "green_apple");
     EXPECT_EQ(Prefs::GetString("OrderSupermarket3"), "watermelon");
@@ -38,70 +29,62 @@ TEST_F(FirstRun, LeadsFromAnEmptyFolderToTheMapWithAShoppingList) {
     const auto& dolls = test::SavedDolls().Containers;
     EXPECT_EQ(Prefs::GetInt("CurrentCharacterBeautySalon"), dolls.back().UniqID());
     EXPECT_EQ(dolls.back().PositionOnBeautySalon, Vector3Data());
-    for (const int line : {3, 4, 5, 7, 8, 17, 9})
+
+    PlayToTheEnd();
+    play.Wait(10.f);
+    EXPECT_TRUE(TutorialKeys::IsComplete());
+    EXPECT_FALSE(Prefs::HasKey("OrderSupermarket"));
+    EXPECT_EQ(Purse().Coins(), 50);
+    for (const int line : {1, 2, 3, 4, 5, 7, 8, 17, 9, 10, 11, 14, 15, 16, 18, 19, 20, 21, 24, 25, 26})
         EXPECT_EQ(play.TimesHeard("nar_tb_zv-" + std::to_string(line)), 1) << line;
+    Visit(play, "Places/PlayerHouse", "PlayerHouseFirstFloor");
 }
 
-TEST_F(FirstRun, GoesOnAfterAKillAtEveryStoredStep) {
-    const auto killedAfter = [](const std::function<void()>& run) { test::EarlierRun(run, test::Ending::Kill); };
-    killedAfter([&] {
-        StartFirstRun();
-        Hint();
-        play.SwitchAway();
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        EXPECT_EQ(StoredStep(), 0);
-        MakeDoll();
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        EXPECT_EQ(StoredStep(), 1);
-        BringDollIn();
-        TakeDollTo("HairDoor", "HairSalon");
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        EXPECT_EQ(StoredStep(), 2);
-        VisitHairSalon();
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        EXPECT_EQ(StoredStep(), 4);
-        CollectPrize();
-        TakeDollTo("DressDoor", "Dressing");
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        EXPECT_EQ(StoredStep(), 7);
-        LeaveByFrontDoor();
-        // As the supermarket's checkout does.
-        Prefs::SetInt(TutorialKeys::kStep, 9);
-        Prefs::Save();
-    });
-    killedAfter([&] {
-        Resume(kSalon);
-        TakeDollTo("NailDoor", "NailSalonPrepare");
-    });
-    Resume("Map");
-    EXPECT_EQ(StoredStep(), 11);
-    EXPECT_EQ(Coins(), 20);
-}
+/// A scene of the tutorial, and the step that is stored when it opens.
+struct Stop {
+    std::string scene;
+    int step;
+};
 
-TEST_F(FirstRun, TheSalonsListIsBoughtAndTheNailsComeNext) {
-    PlayUpToShopping();
-    GoTo("Supermarket", "Supermarket");
-    test::Shopper child(play);
-    child.FollowTutorial(child.List());
-    play.Tap("CheckoutButton");
-    child.Pay();
-    play.UntilScene(kSalon);
-    VisitNailSalon();
+const Stop kStops[] = {{"Map", -1},
+                       {"CharacterSelect", 0},
+                       {"BeautySalonRework", 1},
+                       {"HairSalon", 2},
+                       {"BeautySalonRework", 4},
+                       {"Dressing", 7},
+                       {"Supermarket", 7},
+                       {"BeautySalonRework", 9},
+                       {"Paint", 11},
+                       {"HouseTutorial", 11},
+                       {"Map", TutorialKeys::kFinishedStep}};
+
+TEST_F(FirstRun, EndsThoughTheGameIsKilledAtEveryStoredStep) {
+    std::optional<int> storedAtKill;
+    for (const Stop& stop : kStops) {
+        SCOPED_TRACE(fmt::format("on the way to {} at step {}", stop.scene, stop.step));
+        test::EarlierRun(
+            [&] {
+                Launch();
+                if (storedAtKill) {
+                    EXPECT_EQ(StoredStep(), *storedAtKill);
+                }
+                PlayUntil(stop.scene, stop.step);
+            },
+            test::Ending::Kill);
+        ASSERT_FALSE(HasFailure());
+        storedAtKill = stop.step;
+    }
+    Launch();
+    EXPECT_EQ(play.Scene(), "Map");
+    EXPECT_TRUE(TutorialKeys::IsComplete());
+    EXPECT_TRUE(test::SavedDolls().Find(5)) << "her own doll";
+    EXPECT_FALSE(test::SavedDolls().Find(6));
+    EXPECT_EQ(Purse().Coins(), 20) << "only the hair was finished, and it is paid for once";
 }
 
 TEST_F(FirstRun, AfterTheShoppingComeTheNailsAndThenTheWayHome) {
     StartAt(9);
-    VisitNailSalon();
+    PlayUntil(kSalon, 11);
     play.Wait(5.f);
     EXPECT_FALSE(play.Heard("nar_tb_zv-19")) << "not over the win panel";
     CollectPrize();

@@ -7,6 +7,7 @@
 #include "game/house/map/house_button.h"
 #include "game/interaction/dolls/house/character_state_machine.h"
 #include "game/interaction/dolls/panel/character_card.h"
+#include "tests/play/steps/town_steps.h"
 #include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
 
@@ -19,22 +20,6 @@ namespace {
 void StartInFreePlay(PlayDriver& play, const std::string& scene = "") {
     TutorialKeys::MarkComplete();
     play.Start(scene);
-}
-
-/// Swipes along the top of the scene until the object is in the middle half of the screen.
-void SwipeTo(PlayDriver& play, const std::string& path) {
-    for (int swipes = 0; swipes < 10; ++swipes) {
-        const float x = play.PointOf(path).x / play.AtShare(1.f, 1.f).x;
-        if (std::abs(x - 0.5f) < 0.25f) return;
-        play.Drag(play.AtShare(0.5f, 0.97f), play.AtShare(x > 0.5f ? 0.25f : 0.75f, 0.97f));
-        play.Wait(0.6f);
-    }
-}
-
-void Visit(PlayDriver& play, const std::string& place, const std::string& scene) {
-    SwipeTo(play, place);
-    play.Tap(place);
-    play.UntilScene(scene);
 }
 
 /// Pulls the first doll off her card and lets go of her at a place in the world.

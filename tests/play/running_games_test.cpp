@@ -26,9 +26,6 @@ constexpr float kFloor = -3.5f;
 
 class RunningGame : public testing::Test {
 protected:
-    // The choice of games has play-throughs of its own.
-    RunningGame() { Content::AddScene("MiniGamesHub", "- {from: Flow/SceneBasics}"); }
-
     Vec2 Feet() const { return play.Find<CharacterRunner>()->Owner()->Position(); }
     int Points() const { return play.Find<Runner>()->Points(); }
     bool IsOver() const { return play.Exists("Result/Panel"); }

@@ -15,7 +15,7 @@
 #include "game/salon/hub/scene_transition.h"
 #include "game/salon/hub/surface_levels.h"
 #include "tests/game/interaction/dolls/playroom.h"
-#include "tests/play/tutorial_steps.h"
+#include "tests/play/steps/salon_steps.h"
 #include "tests/support/earlier_run.h"
 
 using namespace engine;
@@ -25,53 +25,24 @@ namespace {
 
 constexpr float kFloor = -3.9f;
 
-class Salon : public test::TutorialSteps {
+class Salon : public test::SalonSteps {
 protected:
-    using Doll = Ref<DollyBeautySalon>;
-
     /// With the camera on something.
     void Open(const std::string& near) {
         TutorialKeys::MarkComplete();
         play.Start(kSalon);
         ScrollTo(near);
     }
-    /// Swipes along the floor until it is near the middle of the screen.
-    void ScrollTo(const std::string& path) {
-        play.Wait(1.1f);
-        for (int swipes = 0; swipes < 12; ++swipes) {
-            const float away = play.Find(path)->Position().x - CameraX();
-            if (std::abs(away) < 1.f) return;
-            const float share = Clamp(away / 23.f, -0.35f, 0.35f);
-            play.Drag(play.AtShare(0.5f, 0.01f), play.AtShare(0.5f - share, 0.01f));
-            play.Wait(0.7f);
-        }
-    }
-    static float CameraX() { return Camera::Main()->Owner()->Position().x; }
     Vec2 Above(const std::string& path, Vec2 offset) {
         return play.AtWorld(Vec2(play.Find(path)->Position()) + offset);
     }
 
-    Doll BringDoll(const test::Target& to) {
-        play.Tap("OpenButton");
-        play.Wait(0.7f);
-        const auto card = play.Find<CharacterCard>();
-        const auto doll =
-            GetService<ICharacterProvider>()->GetCharacter(card->UniqId)->GetComponent<DollyBeautySalon>();
-        play.Drag(card, to);
-        play.Tap("OpenButton");
-        play.Wait(0.8f);
-        return doll;
-    }
     void Carry(const test::Target& thing, const test::Target& to) {
         play.Drag(thing, to);
         play.Wait(0.7f);
     }
     static float Height(Ref<Component> thing) { return thing->Owner()->Position().y; }
     static AnimatorParameters Pose(Doll doll) { return doll->CharacterAnimatorController()->Parameter(); }
-    static CoinsBank& Purse() { return GetService<IPersistentProgressService>()->Progress().Player.CoinsBank; }
-    static bool Wears(const std::vector<DressData>& outfit, DressData item) {
-        return std::ranges::count(outfit, item) > 0;
-    }
 };
 
 TEST_F(Salon, ADollComesBackFromTheHairSalonWithHerNewLookAndAPrize) {
@@ -112,9 +83,7 @@ TEST_F(Salon, TheLockedDoorOpensOnlyOnceItIsBought) {
     Carry(doll, "FaceDoor");
     play.Tap("FaceDoor/Controls/Go");
     play.UntilScene("FaceCare", 3.f);
-    DoFaceUpToLastDab();
-    play.Rub("Cream3/Dab", 1.f);
-    play.UntilScene(kSalon);
+    DoFace();
     CollectPrize();
     EXPECT_EQ(Purse().Coins(), 25);
 }

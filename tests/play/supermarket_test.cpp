@@ -1,8 +1,7 @@
-#include "engine/assets/resources.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/supermarket/list/tutorial_order.h"
-#include "tests/game/supermarket/shopper.h"
+#include "tests/play/steps/shopper.h"
 
 using namespace engine;
 using test::PlayDriver;
@@ -70,7 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Shops, SupermarketVisit,
 
 TEST_P(SupermarketFirstVisit, LeadsToEachGoodAndEndsInTheSalon) {
     const std::vector list{Goods::green_apple, Goods::banana, Goods::carrots, Goods::watermelon};
-    Content::AddScene("BeautySalonRework", "- {from: Flow/SceneBasics}");
     Prefs::SetString("AB_Mall_fix", std::to_string(static_cast<int>(GetParam())));
     Prefs::SetInt(TutorialKeys::kStep, 8);
     TutorialOrder::Store(list);

@@ -18,9 +18,6 @@ namespace {
 
 class Wardrobe : public testing::Test {
 protected:
-    // The salon has play-throughs of its own; here it is only somewhere to go back to.
-    void SetUp() override { Content::AddScene("BeautySalonRework", "[{from: Flow/SceneBasics}]"); }
-
     void StartAfterTutorial(const std::string& scene) {
         TutorialKeys::MarkComplete();
         play.Start(scene);

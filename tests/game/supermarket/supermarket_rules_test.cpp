@@ -9,7 +9,7 @@
 #include "game/supermarket/list/tutorial_order.h"
 #include "game/supermarket/scene/supermarket_camera.h"
 #include "game/supermarket/tutorial/finger_tutorial_supermarket.h"
-#include "tests/game/supermarket/shopper.h"
+#include "tests/play/steps/shopper.h"
 
 using namespace engine;
 using test::Shop;

@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/interaction/dolls/character_cloth.h"
+#include "game/interaction/dolls/dressing_item.h"
 #include "game/interaction/stages/scene_controller.h"
 #include "game/salon/dressing/dressing_buttons.h"
 #include "game/salon/dressing/dressing_panel.h"
 #include "game/salon/face/face_parts.h"
 #include "game/salon/hair/hair_props.h"
 #include "game/salon/hair/styling_stages.h"
+#include "game/salon/nails/hand.h"
 #include "tests/support/play_driver.h"
 
 namespace test {
 
-/// How the hair salon and the face care are played by touch.
+/// How the games behind the salon's doors are played by touch.
 class CareSteps : public testing::Test {
 protected:
+    static constexpr const char* kSalon = "BeautySalonRework";
+
     void Take(const std::string& tool) {
         play.UntilReachable(tool);
         play.Wait(1.f);
@@ -75,7 +80,7 @@ protected:
         play.Press("Brush");
         play.Scrub("HairArea", 2.f);
         play.Release();
-        play.UntilScene("BeautySalonRework");
+        play.UntilScene(kSalon);
     }
     /// Rubbing in "Cream3/Dab" then ends the game.
     void DoFaceUpToLastDab() {
@@ -111,8 +116,60 @@ protected:
         for (const char* dab : {"Cream1/Dab", "Cream2/Dab"}) play.Rub(dab, 1.f);
     }
 
+    void DoFace() {
+        DoFaceUpToLastDab();
+        play.Rub("Cream3/Dab", 1.f);
+        play.UntilScene(kSalon);
+    }
+
+    void PrepareHand() {
+        Use("Tube", "Hand/Cream");
+        const auto nails = engine::FindAll<NailPrepare>();
+        for (const auto& nail : nails) {
+            play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+            Use("File", nail);
+            play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
+        }
+        for (const auto& nail : nails) {
+            Use("Clippers", nail);
+            play.Await("a trimmed nail", [&] { return nail->IsTrimmed(); });
+        }
+        play.Await("the hand's hint", [&] { return play.Exists("Hint"); });
+        play.Rub("Hand/Cream", 1.2f);
+        play.UntilScene("Paint");
+    }
+
+    void PaintNails() {
+        play.UntilReachable("Mechanics/Polish");
+        play.Drag(play.AtWorld({-2.f, 0.f}), play.AtWorld({2.f, 0.f}));
+        for (const char* button : {"BackToHand", "ApplyToAll/Ok", "Finish"}) {
+            play.UntilReachable(button);
+            play.Wait(1.f);
+            play.Tap(button);
+        }
+        play.UntilScene(kSalon);
+    }
+
+    DressData ChooseDress() {
+        const auto cloth = play.Find<CharacterCloth>();
+        const DressData before = cloth->Group(ClothGroup::Dress)->DressData;
+        play.Tap(play.Find<DressingPanel>()->ActiveButtons().at(2));
+        const DressData chosen = cloth->Group(ClothGroup::Dress)->DressData;
+        EXPECT_NE(chosen, before);
+        play.Tap("Apply");
+        play.UntilScene(kSalon);
+        return chosen;
+    }
+
     PlayDriver play;
     int chosenStyle = 0, chosenColour = 0;
+
+private:
+    void Use(const std::string& tool, const Target& place) {
+        Take(tool);
+        play.MoveTo(place);
+        play.Release();
+    }
 };
 
 }  // namespace test
