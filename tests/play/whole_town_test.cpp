@@ -118,7 +118,9 @@ protected:
     }
 
     template <class Record>
-    static Record OnDisk() { return GetService<ISaveLoadService>()->LoadProgress<Record>().value(); }
+    static Record OnDisk() {
+        return GetService<ISaveLoadService>()->LoadProgress<Record>().value();
+    }
 };
 
 TEST_F(WholeTown, EverySceneIsReachedFromTheMenuAndLeftAgain) {

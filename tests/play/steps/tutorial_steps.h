@@ -106,11 +106,16 @@ private:
         if (StoredStep() == 1) BringDollIn();
         switch (StoredStep()) {
             case -1:
-            case 0: return AskForDoll();
-            case 2: return TakeDollTo("HairDoor", "HairSalon");
-            case 4: return TakeDollTo("DressDoor", "Dressing");
-            case 9: return TakeDollTo("NailDoor", "NailSalonPrepare");
-            default: return LeaveByFrontDoor();
+            case 0:
+                return AskForDoll();
+            case 2:
+                return TakeDollTo("HairDoor", "HairSalon");
+            case 4:
+                return TakeDollTo("DressDoor", "Dressing");
+            case 9:
+                return TakeDollTo("NailDoor", "NailSalonPrepare");
+            default:
+                return LeaveByFrontDoor();
         }
     }
 
