@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -22,11 +22,19 @@ using namespace engine;
 
 namespace {
 
+/// With TIBLO_BENCH_CPU set, the processor time of all threads stands in for the clock: a busy machine changes it less.
+double Now() {
+    static const clockid_t clock = std::getenv("TIBLO_BENCH_CPU") ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 template <class Work>
 double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return Now() - start;
 }
 
 double Percentile(std::vector<double> samples, std::size_t percent) {
@@ -60,6 +68,7 @@ test::PlayDriver& Game() {
             {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-bench-{}", getpid())});
         test::SkipTutorial();
         driver.Start();
+        Draw();
         std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         return driver;
     }();

@@ -6,27 +6,31 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
+#include "engine/base/log.h"
+#include "engine/render/baked_picture.h"
+#include "engine/render/footprint.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 
 namespace engine {
 namespace {
 
-/// Larger pictures are backdrops, which are never drawn small enough to need smaller copies.
-constexpr int kLargestMipmappedSide = 1100;
+constexpr Rect kWholePicture{0, 0, 1, 1};
 
 // Everything on the device has its colour multiplied by its alpha, so that filtering leaves no dark fringes.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 pixelsToClip;
+uniform vec4 box;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 corner;
 layout(location = 2) in vec4 color;
 out vec2 uv;
 out vec4 tint;
 void main() {
-    uv = corner;
+    uv = (corner - box.xy) / box.zw;
     tint = vec4(color.rgb * color.a, color.a);
     gl_Position = vec4(position * pixelsToClip - 1.0, 0.0, 1.0);
 })";
@@ -39,10 +43,10 @@ in vec2 uv;
 in vec4 tint;
 out vec4 result;
 void main() {
-    vec4 texel = texture(picture, uv, -0.45);
+    vec4 texel = texture(picture, uv);
 )";
 
-/// In the order of DrawList::Shading.
+/// In the order of DrawList::Shading, and then a flat colour, which a software rasteriser fills four times as fast.
 constexpr std::array kFragmentBodies{
     "result = texel * tint; }",
     "if (texel.a < threshold) discard; result = texel; }",
@@ -51,12 +55,26 @@ constexpr std::array kFragmentBodies{
     "result = texel * tint * texture(mask, uv).a; }",
     "float soft = max(fwidth(texel.a) * 0.6, 0.004);"
     "result = tint * smoothstep(threshold - soft, threshold + soft, texel.a); }",
+    "result = tint; }",
 };
 
 struct Program {
     GLuint name = 0;
-    GLint pixelsToClip = 0, threshold = 0;
+    GLint pixelsToClip = 0, threshold = 0, box = 0;
 };
+
+/// A level of baked art on the device, and the part of the picture that it holds.
+struct Level {
+    GLuint name = 0;
+    Rect box;
+    bool whole = false;
+};
+
+/// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
+std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
+    static auto& levels = *new std::unordered_map<const Texture*, std::vector<Level>>;
+    return levels;
+}
 
 /// Names whose owners are gone. They are freed at the next drawing, since an owner may outlive the context.
 struct Garbage {
@@ -87,21 +105,23 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
-const Program& ProgramFor(DrawList::Shading shading) {
+const Program& ProgramFor(const DrawList::State& state) {
     static std::array<Program, kFragmentBodies.size()> programs;
-    Program& program = programs[static_cast<size_t>(shading)];
+    const bool flat = state.shading == DrawList::Shading::Plain && state.texture == &Texture::White();
+    const size_t body = flat ? programs.size() - 1 : static_cast<size_t>(state.shading);
+    Program& program = programs[body];
     if (program.name) return program;
 
     const GLuint name = glCreateProgram();
     Attach(name, GL_VERTEX_SHADER, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + kFragmentBodies[static_cast<size_t>(shading)]);
+    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + kFragmentBodies[body]);
     glLinkProgram(name);
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "mask"), 1);
-    return program = {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold")};
+    return program = {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold"), glGetUniformLocation(name, "box")};
 }
 
 void Start() {
@@ -144,50 +164,118 @@ void SetStencil(const DrawList::State& state) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : state.stencilWrite == Raise ? GL_INCR : GL_DECR);
 }
 
-void Premultiply(Pixel* pixel, const Pixel* end) {
-    for (; pixel != end; ++pixel) {
-        const int alpha = pixel->a;
-        if (alpha == 255) continue;
-        pixel->r = static_cast<uint8_t>((pixel->r * alpha + 127) / 255);
-        pixel->g = static_cast<uint8_t>((pixel->g * alpha + 127) / 255);
-        pixel->b = static_cast<uint8_t>((pixel->b * alpha + 127) / 255);
-    }
+void BindNewTexture(GLuint& name, int width, int height, const Pixel* pixels) {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Unpremultiply(Pixel* pixel, const Pixel* end) {
-    for (; pixel != end; ++pixel) {
-        const int alpha = pixel->a;
-        if (alpha == 255 || alpha == 0) continue;
-        for (uint8_t* channel : {&pixel->r, &pixel->g, &pixel->b})
-            *channel = static_cast<uint8_t>(std::min((*channel * 255 + alpha / 2) / alpha, 255));
+void SetWrap(bool repeat) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void DrawTriangles(const DrawList::State& state, GLint boxUniform, const Rect& box, uint32_t first, uint32_t end) {
+    SetWrap(state.repeat);
+    glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
+}
+
+Footprint FootprintAt(const DrawList& list, uint32_t firstIndex) {
+    const auto corner = [&](uint32_t i) { return list.Vertices()[list.Indices()[firstIndex + i]]; };
+    return {corner(0), corner(1), corner(2)};
+}
+
+/// Narrows a clip to where these triangles show a part of their picture.
+DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32_t first, uint32_t end, const Rect& part) {
+    DrawList::Clip all{clip.right, clip.top, clip.left, clip.bottom};
+    for (uint32_t index = first; index < end; index += 3) {
+        const DrawList::Clip one = FootprintAt(list, index).BoundsOf(part);
+        all = {std::min(all.left, one.left), std::min(all.bottom, one.bottom), std::max(all.right, one.right),
+               std::max(all.top, one.top)};
     }
+    return {std::max(all.left, clip.left), std::max(all.bottom, clip.bottom), std::min(all.right, clip.right),
+            std::min(all.top, clip.top)};
 }
 
 }  // namespace
 
-void Gpu::Bind(const Texture& texture, int unit, bool repeat) {
+Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
+    std::vector<Level>& levels = BakedLevels()[&texture];
+    levels.resize(BakedPicture::LevelCount(texture.Width(), texture.Height()));
+    Level& copy = levels[level];
+    if (copy.name && (copy.whole || !whole)) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        return copy.box;
+    }
+
+    auto picture = BakedPicture::Read(texture._file, level);
+    if (!picture) {
+        Log::MissingContent("picture " + texture._file);
+        picture = {{1, 1, 0, 0, 1, 1}, {Pixel{}}};
+    }
+    if (whole) picture->RestoreMargins();
+    const BakedPicture::Header& size = picture->header;
+    if (copy.name) TheGarbage().textures.push_back(copy.name);
+    BindNewTexture(copy.name, size.boxWidth, size.boxHeight, picture->pixels.data());
+    const Vec2 pixel = 1.f / Vec2(size.width, size.height);
+    copy.whole = size.boxWidth == size.width && size.boxHeight == size.height;
+    return copy.box = copy.whole ? kWholePicture : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x, size.boxHeight * pixel.y};
+}
+
+void Gpu::BindPainted(const Texture& texture) {
     Texture::GpuCopy& copy = texture._gpu;
-    const bool isNew = copy.name == 0;
-    if (isNew) glGenTextures(1, &copy.name);
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    copy.drawnLately = true;
+    const int width = texture.Width(), height = texture.Height();
+    copy.name ? glBindTexture(GL_TEXTURE_2D, copy.name) : BindNewTexture(copy.name, width, height, nullptr);
     if (!std::exchange(copy.stale, false)) return;
 
-    // Baked art that nobody has read needs no copy in memory once the device has it.
-    const bool baked = !texture._file.empty();
-    const bool keepPixels = !texture._pixels.empty();
-    texture.Pixels();
-    std::vector<Pixel> pixels = keepPixels ? texture._pixels : std::exchange(texture._pixels, {});
-    Premultiply(pixels.data(), pixels.data() + pixels.size());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    // A band at a time, so that a brush stroke does not cost a second copy of the picture.
+    constexpr int kBandRows = 32;
+    std::vector<Pixel> band;
+    for (int y = 0; y < height; y += kBandRows) {
+        const int rows = std::min(kBandRows, height - y);
+        const auto straight = texture.Pixels().subspan(y * width, rows * width);
+        band.assign(straight.begin(), straight.end());
+        Premultiply(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+}
 
-    const bool mipmapped = baked && std::max(texture.Width(), texture.Height()) <= kLargestMipmappedSide;
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform) {
+    const DrawList::State& state = batch.state;
+    if (state.mask) {
+        glActiveTexture(GL_TEXTURE1);
+        if (state.mask->_file.empty())
+            BindPainted(*state.mask);
+        else
+            BindBaked(*state.mask, 0, true);
+        SetWrap(false);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    const Texture& texture = *state.texture;
+    const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
+    if (texture._file.empty()) {
+        BindPainted(texture);
+        Scissor(state.clip);
+        return DrawTriangles(state, boxUniform, kWholePicture, batch.firstIndex, batchEnd);
+    }
+
+    // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
+    const bool whole =
+        state.repeat || state.mask || (state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
+    const auto levelAt = [&](uint32_t index) {
+        return FootprintAt(list, index).Level(texture.Width(), texture.Height());
+    };
+    for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
+        const int level = levelAt(first);
+        for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
+        const Rect box = BindBaked(texture, level, whole);
+        Scissor(whole ? state.clip : Narrowed(state.clip, list, first, end, box));
+        DrawTriangles(state, boxUniform, box, first, end);
+    }
 }
 
 void Gpu::Bind(const RenderTexture& target) {
@@ -217,26 +305,23 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
     glViewport(0, 0, width, height);
     Scissor(viewport);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-    glClear(GL_STENCIL_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+    const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
+    glClear((masks ? GL_STENCIL_BUFFER_BIT : 0) | (clear ? GL_COLOR_BUFFER_BIT : 0));
 
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
-    const DrawList::State* last = nullptr;
-    for (const auto& [state, firstIndex, indexCount] : list.Batches()) {
-        if (state.mask) Bind(*state.mask, 1, false);
-        Bind(*state.texture, 0, state.repeat);
-        if (!last || last->shading != state.shading || last->threshold != state.threshold) {
-            const Program& program = ProgramFor(state.shading);
+    const Program* last = nullptr;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const DrawList::State& state = batch.state;
+        const Program& program = ProgramFor(state);
+        if (std::exchange(last, &program) != &program) {
             glUseProgram(program.name);
             glUniform2f(program.pixelsToClip, 2.f / width, 2.f / height);
-            glUniform1f(program.threshold, state.threshold);
         }
+        glUniform1f(program.threshold, state.threshold);
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        Scissor(state.clip);
         SetStencil(state);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
-        last = &state;
+        DrawBatch(list, batch, program.box);
     }
 }
 
@@ -250,13 +335,15 @@ TexturePtr Gpu::Read(const RenderTexture& target) {
     Bind(target);
     const std::span<Pixel> pixels = texture->EditPixels();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    Unpremultiply(pixels.data(), pixels.data() + pixels.size());
+    Unpremultiply(pixels);
     return texture;
 }
 
 void Gpu::Forget(const Texture& texture) {
     if (texture._gpu.name) TheGarbage().textures.push_back(texture._gpu.name);
     texture._gpu = {};
+    if (const auto baked = BakedLevels().extract(&texture))
+        for (const Level& level : baked.mapped()) TheGarbage().textures.push_back(level.name);
 }
 
 void Gpu::Forget(const RenderTexture& target) {

@@ -22,7 +22,12 @@ public:
     static void Forget(const RenderTexture& target);
 
 private:
-    static void Bind(const Texture& texture, int unit, bool repeat);
+    /// Binds a level of baked art, loading it if need be, and returns the part of the picture that the device has:
+    /// all of it if `whole`, and otherwise perhaps only what is visible.
+    static Rect BindBaked(const Texture& texture, int level, bool whole);
+    /// Binds a picture that was made or changed at run time.
+    static void BindPainted(const Texture& texture);
+    static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform);
     static void Bind(const RenderTexture& target);
 };
 

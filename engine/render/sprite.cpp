@@ -49,7 +49,7 @@ std::vector<SpritePtr> Sprite::LoadSheet(const std::string& sheet) {
     Borders borders;
     while (index >> path >> width >> height >> pivot.x >> pivot.y >> pixelsPerUnit >> borders.left >> borders.top >>
            borders.right >> borders.bottom) {
-        SpritePtr sprite(new Sprite(Texture::OnDisk(art + path + ".png", width, height), pivot, pixelsPerUnit));
+        SpritePtr sprite(new Sprite(Texture::OnDisk(art + path + ".picture", width, height), pivot, pixelsPerUnit));
         sprite->_path = path;
         sprite->_borders = borders;
         entry->second.push_back(std::move(sprite));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/render/baked_picture.h"
 #include "engine/render/gpu.h"
 
 namespace engine {
@@ -95,20 +96,21 @@ void Texture::ReleaseUnused() {
     for (const auto& entry : BakedTextures()) {
         const TexturePtr texture = entry.lock();
         if (!texture || texture->_file.empty()) continue;
-        if (!std::exchange(texture->_gpu.drawnLately, false)) Gpu::Forget(*texture);
+        Gpu::Forget(*texture);
         texture->_pixels = std::vector<Pixel>();
     }
 }
 
 std::span<const Pixel> Texture::Pixels() const {
-    if (_pixels.empty()) {
+    if (!_pixels.empty()) return _pixels;
+    auto picture = BakedPicture::Read(_file, 0);
+    if (picture && picture->header.width == _width && picture->header.height == _height) {
+        Unpremultiply(picture->pixels);
+        picture->RestoreMargins();
+        _pixels = std::move(picture->pixels);
+    } else {
+        Log::MissingContent("picture " + _file);
         _pixels.resize(static_cast<size_t>(_width) * _height);
-        int width = 0, height = 0, channels = 0;
-        const Decoded decoded(stbi_load(_file.c_str(), &width, &height, &channels, kChannels), stbi_image_free);
-        if (decoded && width == _width && height == _height)
-            CopyFlipped(decoded.get(), _pixels.data(), width, height);
-        else
-            Log::MissingContent("picture " + _file);
     }
     return _pixels;
 }
@@ -117,6 +119,7 @@ std::span<Pixel> Texture::EditPixels() {
     if (!_file.empty()) {
         Pixels();
         _file.clear();
+        Gpu::Forget(*this);
     }
     return _pixels;
 }

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/render/texture.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "tests/support/pictures.h"
+#include "tests/support/scene_test.h"
 #include "tests/support/shell.h"
 
 using namespace engine;
@@ -28,11 +30,43 @@ TEST_F(ArtBaking, SymbolsBecomeSpritesAndStaleOnesGo) {
               0);
     EXPECT_EQ(Files::Read(baked / "art/room/toys.sprites"),
               "room/toys/ball 80 80 20 20 200 0 0 0 0\nroom/toys/box 20 10 10 5 100 1 2 3 4\n");
-    const TexturePtr ball = Texture::Decode(Files::Read(baked / "art/room/toys/ball.png").value());
+    const TexturePtr ball = Texture::OnDisk(baked / "art/room/toys/ball.picture", 80, 80);
     EXPECT_TRUE(test::SameColor(ball->GetPixel(40, 40), Color::Hex(0xFF7FA5)));
 
     ASSERT_EQ(Bake("<symbol id='box' viewBox='0 0 20 10'/>").exitCode, 0);
-    EXPECT_FALSE(Files::Exists(baked / "art/room/toys/ball.png"));
+    EXPECT_FALSE(Files::Exists(baked / "art/room/toys/ball.picture"));
+}
+
+// Baked art reaches the device cropped, and at the level that suits; a copy of its pixels goes there whole.
+TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
+    ASSERT_EQ(Bake("<symbol id='flag' viewBox='0 0 256 128'>"
+                   "<path d='M144 0h96v48h-96z' fill='red'/><path d='M144 48h48v48h-48z' fill='blue' opacity='.5'/></symbol>")
+                  .exitCode,
+              0);
+    const TexturePtr flag = Texture::OnDisk(baked / "art/room/toys/flag.picture", 256, 128);
+    const TexturePtr copy = flag->Copy();
+    const auto camera = test::Spawn("{at: [0, 0, -10], Camera: {size: 1.28}}")->GetComponent<Camera>();
+    for (const char* pose : {"{SpriteRenderer: {}}", "{rotation: 30, SpriteRenderer: {flipX: true}}",
+                             "{scale: 0.25, SpriteRenderer: {}}", "{SpriteRenderer: {size: [5.12, 2.56], tiled: true}}"}) {
+        const auto renderer = test::Spawn(pose)->GetComponent<SpriteRenderer>();
+        const auto photograph = [&](const TexturePtr& texture) {
+            renderer->sprite = Sprite::Create(texture);
+            return camera->Photograph(256, 256)->GetPixels();
+        };
+        const std::vector<Color> expected = photograph(copy), drawn = photograph(flag);
+        EXPECT_NE(std::ranges::count(drawn, Color{1, 0, 0}), 0) << pose;
+        EXPECT_TRUE(std::ranges::equal(drawn, expected, [](Color a, Color b) -> bool { return test::SameColor(a, b, 0.02f); })) << pose;
+        renderer->sprite = nullptr;
+    }
+}
+
+TEST_F(ArtBaking, APictureCutShortIsMissingContent) {
+    ASSERT_EQ(Bake("<symbol id='box' viewBox='0 0 20 10'><rect width='20' height='10'/></symbol>").exitCode, 0);
+    const auto file = baked / "art/room/toys/box.picture";
+    Files::Write(file, Files::Read(file)->substr(0, 32));
+    test::LogCapture log;
+    EXPECT_EQ(test::VisiblePixels(*Texture::OnDisk(file, 20, 10)), 0);
+    EXPECT_TRUE(log.Contains("box.picture"));
 }
 
 TEST_F(ArtBaking, AMistakeNamesItsFileAndLine) {

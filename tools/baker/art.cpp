@@ -11,10 +11,12 @@
 #include <set>
 #include <sstream>
 
+#include "tools/baker/picture.h"
+
 namespace baker {
 namespace {
 
-constexpr const char* kMethodVersion = "art 2";
+constexpr const char* kMethodVersion = "art 3";
 constexpr int kLargestSide = 4096;
 constexpr double kPixelsPerUnit = 100;
 
@@ -124,18 +126,14 @@ std::string Compose(pugi::xml_node svg, const std::vector<Drawing>& drawings) {
 }
 
 void Rasterise(RsvgHandle* sheet, const Drawing& drawing, const fs::path& file) {
-    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.PixelWidth(), drawing.PixelHeight()),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen(cairo_create(surface.get()), cairo_destroy);
+    Surface surface = MakeSurface(drawing.PixelWidth(), drawing.PixelHeight());
+    const Pen pen = MakePen(surface);
     cairo_scale(pen.get(), drawing.PixelWidth() / drawing.width, drawing.PixelHeight() / drawing.height);
     const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
     GError* error = nullptr;
     if (!rsvg_handle_render_layer(sheet, pen.get(), ("#layer-of-" + drawing.symbol).c_str(), &viewport, &error))
         Fail(error);
-    fs::create_directories(file.parent_path());
-    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
+    WriteFile(file, PackPicture(std::move(surface)));
 }
 
 std::string IndexLine(const Drawing& d) {
@@ -163,7 +161,7 @@ void BakeSheet(const std::string& sheet, const std::string& text, const fs::path
 
     std::string index;
     for (const Drawing& drawing : drawings) {
-        Rasterise(handle.get(), drawing, folder / "art" / (drawing.name + ".png"));
+        Rasterise(handle.get(), drawing, folder / "art" / (drawing.name + ".picture"));
         index += IndexLine(drawing);
     }
     WriteFile(folder / "art" / (sheet + ".sprites"), index);
