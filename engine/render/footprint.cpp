@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// A level is kept until nearly two of its pixels fall on one of the target's, which keeps outlines crisp.
-constexpr float kLevelBias = 0.05f;
+constexpr float kLevelBias = 0.01f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;

@@ -121,7 +121,8 @@ const Program& ProgramFor(const DrawList::State& state) {
     if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "mask"), 1);
-    return program = {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold"), glGetUniformLocation(name, "box")};
+    return program = {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold"),
+                      glGetUniformLocation(name, "box")};
 }
 
 void Start() {
@@ -189,7 +190,8 @@ Footprint FootprintAt(const DrawList& list, uint32_t firstIndex) {
 }
 
 /// Narrows a clip to where these triangles show a part of their picture.
-DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32_t first, uint32_t end, const Rect& part) {
+DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32_t first, uint32_t end,
+                        const Rect& part) {
     DrawList::Clip all{clip.right, clip.top, clip.left, clip.bottom};
     for (uint32_t index = first; index < end; index += 3) {
         const DrawList::Clip one = FootprintAt(list, index).BoundsOf(part);
@@ -222,7 +224,9 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     BindNewTexture(copy.name, size.boxWidth, size.boxHeight, picture->pixels.data());
     const Vec2 pixel = 1.f / Vec2(size.width, size.height);
     copy.whole = size.boxWidth == size.width && size.boxHeight == size.height;
-    return copy.box = copy.whole ? kWholePicture : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x, size.boxHeight * pixel.y};
+    return copy.box = copy.whole ? kWholePicture
+                                 : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x,
+                                        size.boxHeight * pixel.y};
 }
 
 void Gpu::BindPainted(const Texture& texture) {

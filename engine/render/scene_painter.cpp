@@ -19,7 +19,7 @@ DrawList::Clip Whole(Vec2 pixels) {
 /// Templates and catalogues hold their sprites for ever, so it is the change of scene that frees the art.
 void ReleaseArtBetweenScenes() {
     SceneManager::sceneLoaded += [](Scene&, LoadSceneMode mode) {
-        if (mode == LoadSceneMode::Single) Texture::ReleaseUnused();
+        if (mode == LoadSceneMode::Single) Texture::ReleaseBaked();
     };
 }
 

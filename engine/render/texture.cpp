@@ -92,7 +92,7 @@ const Texture& Texture::White() {
     return white;
 }
 
-void Texture::ReleaseUnused() {
+void Texture::ReleaseBaked() {
     for (const auto& entry : BakedTextures()) {
         const TexturePtr texture = entry.lock();
         if (!texture || texture->_file.empty()) continue;

@@ -36,8 +36,8 @@ public:
     /// A baked picture of known size, left on disk until it is needed.
     static TexturePtr OnDisk(std::string file, int width, int height);
     static const Texture& White();
-    /// Gives back the memory of baked pictures that were not drawn since the last call.
-    static void ReleaseUnused();
+    /// Gives back the memory of all baked pictures. Those still in use load again when next drawn or read.
+    static void ReleaseBaked();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -67,7 +67,6 @@ private:
     struct GpuCopy {
         unsigned name = 0;
         bool stale = true;
-        bool drawnLately = false;
     };
 
     int _width, _height;

@@ -39,15 +39,17 @@ TEST_F(ArtBaking, SymbolsBecomeSpritesAndStaleOnesGo) {
 
 // Baked art reaches the device cropped, and at the level that suits; a copy of its pixels goes there whole.
 TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
-    ASSERT_EQ(Bake("<symbol id='flag' viewBox='0 0 256 128'>"
-                   "<path d='M144 0h96v48h-96z' fill='red'/><path d='M144 48h48v48h-48z' fill='blue' opacity='.5'/></symbol>")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Bake("<symbol id='flag' viewBox='0 0 256 128'>"
+             "<path d='M144 0h96v48h-96z' fill='red'/><path d='M144 48h48v48h-48z' fill='blue' opacity='.5'/></symbol>")
+            .exitCode,
+        0);
     const TexturePtr flag = Texture::OnDisk(baked / "art/room/toys/flag.picture", 256, 128);
     const TexturePtr copy = flag->Copy();
     const auto camera = test::Spawn("{at: [0, 0, -10], Camera: {size: 1.28}}")->GetComponent<Camera>();
-    for (const char* pose : {"{SpriteRenderer: {}}", "{rotation: 30, SpriteRenderer: {flipX: true}}",
-                             "{scale: 0.25, SpriteRenderer: {}}", "{SpriteRenderer: {size: [5.12, 2.56], tiled: true}}"}) {
+    for (const char* pose :
+         {"{SpriteRenderer: {}}", "{rotation: 30, SpriteRenderer: {flipX: true}}", "{scale: 0.25, SpriteRenderer: {}}",
+          "{SpriteRenderer: {size: [5.12, 2.56], tiled: true}}"}) {
         const auto renderer = test::Spawn(pose)->GetComponent<SpriteRenderer>();
         const auto photograph = [&](const TexturePtr& texture) {
             renderer->sprite = Sprite::Create(texture);
@@ -55,7 +57,9 @@ TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
         };
         const std::vector<Color> expected = photograph(copy), drawn = photograph(flag);
         EXPECT_NE(std::ranges::count(drawn, Color{1, 0, 0}), 0) << pose;
-        EXPECT_TRUE(std::ranges::equal(drawn, expected, [](Color a, Color b) -> bool { return test::SameColor(a, b, 0.02f); })) << pose;
+        EXPECT_TRUE(std::ranges::equal(drawn, expected, [](Color a, Color b) -> bool {
+            return test::SameColor(a, b, 0.02f);
+        })) << pose;
         renderer->sprite = nullptr;
     }
 }
@@ -66,7 +70,7 @@ TEST_F(ArtBaking, APictureCutShortIsMissingContent) {
     Files::Write(file, Files::Read(file)->substr(0, 32));
     test::LogCapture log;
     EXPECT_EQ(test::VisiblePixels(*Texture::OnDisk(file, 20, 10)), 0);
-    EXPECT_TRUE(log.Contains("box.picture"));
+    EXPECT_EQ(log.Count("box.picture"), 1);
 }
 
 TEST_F(ArtBaking, AMistakeNamesItsFileAndLine) {

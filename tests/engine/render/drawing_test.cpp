@@ -173,7 +173,7 @@ TEST(Sprite, BakedArtLoadsByNameAndSurvivesBeingReleased) {
     EXPECT_EQ(coin, Sprite::Load("common/ui/coin"));
     const int visible = test::VisiblePixels(*coin->GetTexture());
     EXPECT_GT(visible, 1000);
-    Texture::ReleaseUnused();
+    Texture::ReleaseBaked();
     EXPECT_EQ(test::VisiblePixels(*coin->GetTexture()), visible);
 }
 
