@@ -16,6 +16,17 @@ protected:
         Prefs::SetInt(TutorialKeys::kStep, step);
         play.Start(kSalon);
     }
+    /// Watches the hand carry something, and does the same. The finger stays down.
+    void CopyTheHand() {
+        const Vec2 from = Hint();
+        const auto hand = play.Find<Zelvaro::Finger>()->Owner();
+        play.Await("the end of the hand's move", [&] { return hand->LocalScale().x == 0.f; });
+        const Vec2 to = play.AtWorld(hand->Position());
+        play.Press(from);
+        play.MoveTo(to);
+        play.Wait(0.1f);
+        EXPECT_FALSE(hand->IsActiveSelf());
+    }
 };
 
 TEST_F(FirstRun, LeadsFromAnEmptyFolderThroughTheWholeTownToFreePlay) {
@@ -166,6 +177,41 @@ TEST_F(FirstRun, AToddlerCannotLoseTheWay) {
     play.Wait(1.f);
     play.Drag(play.Find<DollyBeautySalon>(), "HairDoor");
     play.UntilScene("HairSalon");
+}
+
+TEST_F(FirstRun, AChildWhoOnlyCopiesTheHandGetsThroughTheHairAndTheNails) {
+    StartAt(2);
+    TakeDollTo("HairDoor", "HairSalon");
+    play.Tap(Hint());
+    play.Wait(0.5f);
+    play.Tap(Hint());
+    for (int tools = 0; tools < 4; ++tools) {
+        CopyTheHand();
+        play.Scrub("HairArea", 8.f);
+        play.Release();
+    }
+    for (int curlers = 0; curlers < 4; ++curlers) {
+        CopyTheHand();
+        play.Release();
+    }
+    CopyTheHand();
+    play.Scrub("HairArea", 4.f);
+    play.Release();
+    play.UntilScene(kSalon);
+    EXPECT_EQ(play.TimesHeard("hint_curlers"), 1);
+
+    play.Enter("NailSalonPrepare");
+    constexpr int kCreamFileAndClippers = 1 + 5 + 5;
+    for (int moves = 0; moves < kCreamFileAndClippers; ++moves) {
+        CopyTheHand();
+        play.Release();
+    }
+    play.Rub(Hint(), 1.2f);
+    play.UntilScene("Paint");
+
+    TutorialKeys::MarkComplete();
+    play.Enter("NailSalonPrepare");
+    EXPECT_FALSE(play.RunUntil([] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); }, 10.f));
 }
 
 TEST_F(FirstRun, AStepPastTheLastStagePlaysNothing) {

@@ -322,9 +322,9 @@ TEST(HouseTutorial, TheHandLeadsThroughFourPiecesAndEndsTheFirstRun) {
     EXPECT_EQ(logged, "HouseSetBed ");
     play.Put(0, kOnWall);
 
-    // Neither another kind nor closing the list gets the child stuck.
+    // No other kind is offered, and closing the list does not get the child stuck.
     tapTheHintedTab();
-    play.Tap("BedRoomKinds/Closet");
+    EXPECT_FALSE(play.CanReach("BedRoomKinds/Closet"));
     play.Tap("Shelf/Close");
     play.Wait(0.5f);
     play.Tap("ShowButton");

@@ -3,7 +3,6 @@
 #include "engine/storage/prefs.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/house/editor/interior_panel_element.h"
-#include "game/house/map/house_button.h"
 #include "game/interaction/hints/hint_hand.h"
 #include "tests/play/steps/salon_steps.h"
 #include "tests/play/steps/shopper.h"
@@ -27,7 +26,7 @@ protected:
         engine::Prefs::Reload();
         play.Start();
         play.Tap("Play");
-        play.Await("the menu to close", [&] { return play.Scene() != "MainMenu" && !play.IsCovered(); });
+        UntilOutOf("MainMenu");
     }
 
     /// Goes on from wherever the child is, until she comes into `scene` with `step` stored.
@@ -91,14 +90,14 @@ private:
     static constexpr int kMostVisits = 20;
 
     void FollowTour() {
-        engine::Ref<HouseButton> place;
-        play.Await("the end of the tour", [&] {
-            for (const auto& button : engine::FindAll<HouseButton>()) {
-                if (button->isInteractive()) place = button;
-            }
-            return static_cast<bool>(place);
-        });
-        Go(play, place, engine::EnumName(place->TargetScene()));
+        play.Tap(Hint());
+        // Sooner than the tour would go in by itself.
+        play.Await("the way in", [&] { return play.IsCovered(); }, 3.f);
+        UntilOutOf("Map");
+    }
+
+    void UntilOutOf(const std::string& scene) {
+        play.Await("the scene after " + scene, [&] { return play.Scene() != scene && !play.IsCovered(); });
     }
 
     void PlaySalon() {

@@ -1,0 +1,86 @@
+#include "game/interaction/hints/first_run_hints.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/fields.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/flow/audio/sound_service.h"
+#include "game/flow/progress/tutorial_keys.h"
+#include "game/interaction/hints/hint_hand.h"
+#include "game/interaction/touch/interactive_object.h"
+
+using namespace engine;
+
+ENGINE_COMPONENT(FirstRunHints);
+
+namespace {
+
+constexpr float kCarrySeconds = 1.2f;
+constexpr float kRestSeconds = 0.6f;
+
+bool IsInView(Ref<SceneObject> thing) {
+    const Ref<Canvas> canvas = Canvas::RootOf(thing);
+    const Vec2 point = canvas ? canvas->WorldToScreen(thing->Position()) : Camera::Main()->WorldToScreen(thing->Position());
+    return Rect::FromMinMax({}, Screen::Size()).Contains(point);
+}
+
+}  // namespace
+
+void FirstRunHints::Cue::Describe(Fields& fields) {
+    fields.Optional("_thing", _thing);
+    fields.Optional("_places", _places);
+    fields.Optional("_voice", _voice);
+}
+
+bool FirstRunHints::Cue::IsDue() const {
+    if (!_thing) return !_thing.WasSet();
+    const auto touchable = _thing->GetComponent<InteractiveObject>();
+    return _thing->IsActiveInHierarchy() && (!touchable || touchable->isInteractive()) && IsInView(_thing);
+}
+
+void FirstRunHints::Describe(Fields& fields) {
+    fields.Required("_cues", _cues);
+    fields.Optional("_finger", _finger);
+    fields.Optional("_patienceSeconds", _patienceSeconds);
+    fields.Inject(this, &FirstRunHints::Construct);
+}
+
+void FirstRunHints::Start() {
+    SetEnabled(!TutorialKeys::IsComplete());
+}
+
+void FirstRunHints::Update() {
+    const auto due = static_cast<std::size_t>(std::ranges::find_if(_cues, &Cue::IsDue) - _cues.begin());
+    if (std::exchange(_due, due) != due || Input::PointerHeld()) StartOver();
+    if (_isShown || due == _cues.size()) return;
+    _idleSeconds += Time::Delta();
+    if (_idleSeconds >= _patienceSeconds) Show(_cues[due]);
+}
+
+void FirstRunHints::StartOver() {
+    _idleSeconds = 0.f;
+    if (std::exchange(_isShown, false) && _finger) _finger->Hide();
+}
+
+void FirstRunHints::Show(Cue& cue) {
+    _isShown = true;
+    if (!cue._voice.empty()) {
+        _speech.Stop();
+        _speech = _soundService->PlayVoice(std::exchange(cue._voice, {}));
+    }
+    if (!_finger || !cue._thing) return;
+
+    const Vec3 start = cue._thing->Position();
+    const auto place = std::ranges::find_if(cue._places, [](const auto& one) { return one->IsActiveInHierarchy(); });
+    _finger->Owner()->SetPosition(start);
+    if (cue._places.empty()) {
+        _finger->Show(FingerAnimation::Tap, Zelvaro::Finger::kNoWaiting);
+    } else if (place != cue._places.end()) {
+        _finger->SwipeFinger(start, (*place)->Position(), kCarrySeconds, kRestSeconds);
+    }
+}
