@@ -25,7 +25,8 @@ constexpr float kRestSeconds = 0.6f;
 
 bool IsInView(Ref<SceneObject> thing) {
     const Ref<Canvas> canvas = Canvas::RootOf(thing);
-    const Vec2 point = canvas ? canvas->WorldToScreen(thing->Position()) : Camera::Main()->WorldToScreen(thing->Position());
+    const Vec2 point =
+        canvas ? canvas->WorldToScreen(thing->Position()) : Camera::Main()->WorldToScreen(thing->Position());
     return Rect::FromMinMax({}, Screen::Size()).Contains(point);
 }
 

@@ -92,7 +92,8 @@ private:
     void FollowTour() {
         play.Tap(Hint());
         // Sooner than the tour would go in by itself.
-        play.Await("the way in", [&] { return play.IsCovered(); }, 3.f);
+        play.Await(
+            "the way in", [&] { return play.IsCovered(); }, 3.f);
         UntilOutOf("Map");
     }
 
