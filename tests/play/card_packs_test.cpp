@@ -159,6 +159,7 @@ TEST(CardPacks, AToyIsBoughtOnceAndTheScreenMayCloseUnderItsDiamonds) {
 
     play.Tap("Kitten");
     play.Tap("Bubbles");
+    EXPECT_TRUE(play.Heard("collection_need_diamonds"));
     play.Back();
     play.Wait(2.f);
     EXPECT_EQ(Diamonds().Count(), 29);

@@ -9,6 +9,7 @@
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/dolls/panel/character_panel.h"
 #include "tests/game/interaction/dolls/playroom.h"
+#include "tests/support/earlier_run.h"
 
 using namespace engine;
 using namespace Game::Character::StateMachine;
@@ -115,6 +116,32 @@ TEST_F(DollInTheHouse, GoesToBedAndGetsUpAgain) {
     EXPECT_EQ(Pose(), "Idle1");
     EXPECT_NEAR(Place().y, kGround, 0.02f);
     EXPECT_FALSE(doll->GetComponent<CharacterStateMachine>()->CharacterInZone);
+}
+
+TEST_F(DollInTheHouse, IsFoundInHerChairOrBedAndCanGetUp) {
+    const struct {
+        const char *scene, *pose;
+        Vec2 over, away;
+    } places[] = {{"TibloHouseFirstFloor", "SitDown", {-0.9f, -1}, {-3.5f, -2}},
+                  {"TibloHouseSecondFloor", "Sleep", {-2.5f, -1}, {2.5f, -2.5f}}};
+    for (const auto& place : places) {
+        test::EarlierRun([&] {
+            play.Start(place.scene);
+            PullOutDoll();
+            LetGoAt(place.over);
+        });
+        test::EarlierRun([&] {
+            play.Start(place.scene);
+            play.Wait(1.f);
+            doll = play.Find<CharacterStateMachine>()->GetComponent<RandomCharacter>();
+            EXPECT_EQ(Pose(), place.pose);
+            EXPECT_LT(glm::distance(Place(), Vec2(doll->Owner()->Parent()->Position())), 0.01f);
+            play.Press(play.AtWorld(doll->Owner()->FindDeep("Face")->Position()));
+            LetGoAt(place.away);
+            EXPECT_EQ(Pose(), "Idle1");
+            EXPECT_NEAR(Place().y, kGround, 0.02f);
+        });
+    }
 }
 
 TEST_F(DollInTheHouse, DancesOnTheMatAndIsNeverLeftHangingByIt) {

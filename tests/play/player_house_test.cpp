@@ -27,6 +27,8 @@
 #include "services/ads/ads_manager.h"
 #include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
+#include "engine/scene/application.h"
+#include "engine/storage/files.h"
 
 using namespace engine;
 using Kind = TypeInteriorItem;
@@ -152,6 +154,32 @@ TEST(PlayerHouse, IsFoundAsItWasLeftAfterARestart) {
     EXPECT_EQ(play.MiddleRoom()->GetFloor()->FloorIndex, 2);
 }
 
+TEST(PlayerHouse, KeepsAVisitThatEndsWithTheWindowClosedOrHidden) {
+    for (const auto ending : {test::Ending::Quit, test::Ending::Kill}) {
+        std::filesystem::remove_all(Folders::Data());
+        test::EarlierRun(
+            [&] {
+                Decorator play;
+                play.StartFreePlay(kFirstEditor);
+                Purse().SetCoins(45);
+                play.Open("BedRoom");
+                play.Tap(play.Icon(1));
+                play.Put(1, {3.f, -2.f});
+                play.Open("Wall");
+                ASSERT_TRUE(play.Pull(2));
+                if (ending == test::Ending::Kill) Application::SetPaused(true);
+            },
+            ending);
+        test::EarlierRun([] {
+            Decorator play;
+            play.Start(kFirstEditor);
+            EXPECT_EQ(Purse().Coins(), 5);
+            EXPECT_NEAR(PlaceOf(Kind::Bed, 1).x, 3.f, 0.1f);
+            EXPECT_FALSE(Piece(Kind::Wall, 2)) << "the wallpaper in her hand has become furniture";
+        });
+    }
+}
+
 TEST(PlayerHouse, ADollSitsOnTheSofaThatTheChildPutThere) {
     Decorator play;
     play.StartFreePlay("PlayerHouseThirdFloorCreator");
@@ -257,7 +285,13 @@ TEST(FurnitureEditor, APricedPieceIsRefusedWithoutCoinsAndBoughtForGoodWithThem)
         play.Open("BedRoom");
         play.Tap(play.Icon(1));
         EXPECT_TRUE(play.Exists("ForCoins"));
+        EXPECT_TRUE(play.Heard("too_few_coins"));
+        const auto tag = play.Icon(1)->Owner()->FindDeep("ForCoins");
+        const auto isTilted = [&] { return std::abs(tag->Rotation().z) > 0.001f; };
+        EXPECT_TRUE(play.RunUntil(isTilted, 0.2f));
+        play.Tap(play.Icon(1));
         EXPECT_FALSE(play.CanPull(1));
+        EXPECT_FALSE(isTilted());
         EXPECT_EQ(Purse().Coins(), 39);
 
         Purse().SetCoins(45);

@@ -200,6 +200,20 @@ TEST_F(Salon, ThePanelTakesADollBackOverAnotherCardEvenInHerFirstDrag) {
     EXPECT_EQ(FindAll<CharacterCard>().size(), cards.size() + 1);
 }
 
+TEST_F(Salon, SheIsStillOnTheSofaAfterARestart) {
+    test::EarlierRun([&] {
+        Open("Sofa");
+        BringDoll(Above("Sofa", {0.f, 6.f}));
+    });
+    Open("Sofa");
+    const Doll doll = play.Find<DollyBeautySalon>();
+    EXPECT_TRUE(doll->Owner()->IsChildOf(play.Find("Sofa")));
+    EXPECT_LT(doll->Owner()->FindDeep("LegLeft")->LocalScale().y, 0.9f);
+    EXPECT_NEAR(Height(doll), -1.6f, 0.01f);
+    Carry(play.AtWorld(Vec2(doll->Owner()->Position()) + Vec2(0.f, 3.f)), Above("Sofa", {-5.f, 2.f}));
+    EXPECT_NEAR(Height(doll), kFloor, 0.01f);
+}
+
 TEST_F(Salon, SheStaysSeatedWhileSheDrinks) {
     Open("Sofa");
     const Doll doll = BringDoll(Above("Sofa", {0.f, 6.f}));

@@ -148,3 +148,17 @@ TEST(Saves, WithNowhereToWriteTheGamePlaysSaysSoAndDestroysNothing) {
         EXPECT_EQ(ReadSaves(), before);
     }
 }
+
+TEST(Saves, QuittingWhileADollIsBeingMadeAddsNoDoll) {
+    test::EarlierRun(VisitTheTown);
+    const auto file = Folders::Data() / "CharactersProgress.json";
+    const std::string before = Files::Read(file).value();
+    for (const char* scene : {"AvatarBuilder", "CharacterSelect"}) {
+        test::EarlierRun([&] {
+            test::PlayDriver play;
+            play.Start(scene);
+            play.SwitchAway();
+        });
+        EXPECT_EQ(Files::Read(file), before) << scene;
+    }
+}

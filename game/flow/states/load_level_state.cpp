@@ -10,6 +10,9 @@
 #include "game/house/locks/shopping_service.h"
 #include "game/interaction/dolls/character_provider.h"
 #include "services/developer/hidden_information.h"
+#include "engine/scene/application.h"
+#include "game/flow/features/drag/drag_service.h"
+#include "game/flow/progress/tutorial_keys.h"
 
 using namespace engine;
 
@@ -46,6 +49,10 @@ LoadLevelState::LoadLevelState(Ref<IGameStateMachine> stateMachine,
                                          if (const auto scene = ParseEnum<Scenes>(name))
                                              _stateMachine->Enter<LoadLevelState>(*scene);
                                      }};
+    Application::quitting += {this, &LoadLevelState::SaveInMidScene};
+    Application::paused += {this, [this](bool isPaused) {
+                                if (isPaused) SaveInMidScene();
+                            }};
 }
 
 void LoadLevelState::Enter(Scenes scene) {
@@ -53,6 +60,7 @@ void LoadLevelState::Enter(Scenes scene) {
         Log::Error("The scene " + EnumName(scene) + " cannot be loaded now");
         return;
     }
+    _hasProgress = true;
     LeaveScene();
     _sceneLoader->Load(scene, {this, &LoadLevelState::OnLoaded});
 }
@@ -66,6 +74,32 @@ void LoadLevelState::LeaveScene() {
 void LoadLevelState::SaveProgressWriters() {
     CallEach(_contentProgress->ProgressWriters(), "UpdateProgress", &ISavedProgress::UpdateProgress,
              _progress->Progress());
+}
+
+void LoadLevelState::SaveInMidScene() {
+    // A step of the tutorial is taken up again from its beginning, and expects the town as it was then.
+    if (!_hasProgress || !_progress || !TutorialKeys::IsComplete()) return;
+
+    // A piece still in the hand may be wallpaper, or hang where it cannot stay.
+    auto writers = _contentProgress->ProgressWriters();
+    if (const auto carried = _container.GetService<IDragService>()->GetCurrentDrag()) {
+        std::erase_if(writers, [&](const Ref<ISavedProgress>& writer) {
+            const auto component = writer.As<Component>();
+            return component && component->Owner() == carried->Owner();
+        });
+    }
+
+    // Into a copy, since play may go on. A doll who is still being made joins the town only when she is accepted.
+    const Progress& live = _progress->Progress();
+    Progress copy{live.Interior, live.Characters, PlayerProgress(), PurchasesProgress()};
+    CallEach(writers, "UpdateProgress", &ISavedProgress::UpdateProgress, copy);
+    auto& dolls = copy.Characters.Containers;
+    dolls.erase(dolls.begin() + std::ssize(live.Characters.Containers), dolls.end());
+
+    _saveLoad->SaveProgress(live.Player);
+    _saveLoad->SaveProgress(live.Purchases);
+    _saveLoad->SaveProgress(copy.Interior);
+    _saveLoad->SaveProgress(copy.Characters);
 }
 
 void LoadLevelState::ReleaseScene() {

@@ -25,6 +25,8 @@ public:
 private:
     void LeaveScene();
     void SaveProgressWriters();
+    /// The window is closing or hidden, and the child may never leave this scene by its door.
+    void SaveInMidScene();
     void ReleaseScene();
     void OnLoaded();
     void Bindings();
@@ -37,4 +39,6 @@ private:
     engine::Ref<IPersistentProgressService> _progress;
     engine::Ref<ISaveLoadService> _saveLoad;
     DiContainer& _container;
+    /// Until the first scene is asked for, the progress has not been read and must not be written.
+    bool _hasProgress = false;
 };

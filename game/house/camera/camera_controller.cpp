@@ -54,11 +54,15 @@ void CameraController::CalculateBordersZeroPos() {
     OnCalculateBorders();
     CalculateBorders();
 
-    const Vec3 camera = _cameraMainTransform->Position();
     _stageDimensions = _cameraMain->ScreenToWorldPoint({Screen::Size(), 0.f});
-    _rightX = _stageDimensions.x - camera.x;
+    SetViewHalfWidth(_stageDimensions.x - CameraX());
+}
+
+void CameraController::SetViewHalfWidth(float halfWidth) {
+    _aspect = Screen::Aspect();
+    _rightX = halfWidth;
     _leftX = -_rightX;
-    _maxLeftPosition = {_leftBorder->Position().x + std::abs(_leftX), camera.y, kCameraDepth};
+    _maxLeftPosition = {_leftBorder->Position().x + std::abs(_leftX), _cameraMainTransform->Position().y, kCameraDepth};
     CalculateMapBorders();
     _rightBorderCamera->SetLocalPosition({_rightX, 0.f, 0.f});
     _leftBorderCamera->SetLocalPosition({_leftX, 0.f, 0.f});
@@ -70,6 +74,8 @@ void CameraController::CalculateMapBorders() {
 }
 
 void CameraController::Update() {
+    // Scaled, not measured again: the window may be resized in the middle of a close-up.
+    if (_aspect != Screen::Aspect()) SetViewHalfWidth(_rightX * Screen::Aspect() / _aspect);
     if (!isInteractive()) return;
     if (_cameraState == ::CameraState::NonMovable) {
         FollowDraggedItem();

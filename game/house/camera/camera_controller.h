@@ -71,6 +71,7 @@ protected:
 
 private:
     void TakeMainCamera();
+    void SetViewHalfWidth(float halfWidth);
     void FollowSwipe();
     void FollowDraggedItem();
     void ClampToLimits();
@@ -86,6 +87,8 @@ private:
     float _swipeStartActionTreshold = 1.f;
     float pos = 0.f;
 
+    /// The shape of the window that the limits were worked out for.
+    float _aspect = 1.f;
     float _rightX = 0.f, _leftX = 0.f;
     engine::Vec3 _stageDimensions{0.f};
     engine::Vec3 _maxLeftPosition{0.f}, _maxRightPosition{0.f};

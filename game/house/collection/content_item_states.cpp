@@ -19,6 +19,8 @@ void PaidItemState::HandleClick() {
         NotifyOnSucceededClick();
     } else if (_billing->IsCanConsume()) {
         NotifyOnNeedToBuy();
+    } else {
+        _billing->OnPurchaseFailed()();
     }
 }
 

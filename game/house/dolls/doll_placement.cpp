@@ -9,6 +9,9 @@
 #include "game/interaction/dolls/house/falling_character_on_floor.h"
 #include "game/interaction/dolls/random_character.h"
 #include "services/remote/remote_config.h"
+#include "engine/scene/scene.h"
+#include "game/house/furniture/seats.h"
+#include "game/interaction/dolls/house/character_state_machine.h"
 
 using namespace engine;
 
@@ -44,9 +47,13 @@ void CharacterPositionSaver::OnDisable() {
 }
 
 void CharacterPositionSaver::Save() {
+    SaveAt(Owner()->Position());
+}
+
+void CharacterPositionSaver::SaveAt(Vec3 position) {
     InteriorSceneSaved* record = SceneRecord();
-    if (!record) return;
-    const CharacterData placement{_character->UniqID(), DataExtensions::AsVectorData(Owner()->Position())};
+    if (!record || !FBRemoteConfig::IsOn(ConfigKey::AB_Save_pos)) return;
+    const CharacterData placement{_character->UniqID(), DataExtensions::AsVectorData(position)};
     const auto found = std::ranges::find(record->CharacterData, placement.UniqueId, &CharacterData::UniqueId);
     if (found == record->CharacterData.end()) {
         record->CharacterData.push_back(placement);
@@ -81,6 +88,17 @@ void CharacterInitialAction::PerformInitialPlacement() {
     if (!_fallingController) return;
     _fallingController->Interact(true);
     _fallingController->OnStopMovingAction();
+    StartRoutine(ReturnToSeat(Owner()->Position()));
+}
+
+Routine CharacterInitialAction::ReturnToSeat(Vec2 position) {
+    // By then all the furniture is in, and she has started.
+    co_await NextFrame();
+    for (const auto& seat : FindAll<BaseCharacterPace>()) {
+        if (!seat->TakeBack(GetComponent<CharacterStateMachine>(), position)) continue;
+        _fallingController->EndFall();
+        break;
+    }
 }
 
 void SceneCharacterCounter::Describe(Fields& fields) {

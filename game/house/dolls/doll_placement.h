@@ -27,6 +27,8 @@ public:
     void OnDisable() override;
 
     void Save();
+    /// For a doll on her way onto a seat.
+    void SaveAt(engine::Vec3 position);
     void EnterInPanel(engine::Ref<RandomCharacter> character);
 
 private:
@@ -51,6 +53,9 @@ public:
     void PerformInitialPlacement();
 
 private:
+    /// One who was left on a seat or in bed takes her place again instead.
+    engine::Routine ReturnToSeat(engine::Vec2 position);
+
     engine::Ref<FallingCharacterOnFloor> _fallingController;
 };
 

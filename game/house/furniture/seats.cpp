@@ -6,6 +6,8 @@
 #include "game/interaction/dolls/house/character_state_machine.h"
 #include "game/interaction/dolls/house/character_states.h"
 #include "game/interaction/dolls/house/falling_character_on_floor.h"
+#include "engine/scene/scene.h"
+#include "game/house/dolls/doll_placement.h"
 
 using namespace engine;
 using namespace Game::Character::StateMachine;
@@ -36,6 +38,26 @@ void BaseCharacterPace::OnTriggerStay(Collider& other) {
 
 void BaseCharacterPace::OnTriggerExit(Collider& other) {
     if (_currentCharacter && other.Owner() == _currentCharacter->Owner()) UnPreparePlace();
+}
+
+bool BaseCharacterPace::TakeBack(Ref<CharacterStateMachine> doll, Vec2 position) {
+    // The furniture may have been wobbling when she sat down.
+    constexpr float kSamePlace = 0.3f;
+    const auto isHerPlace = [&](const Ref<CharacterPoint>& point) {
+        return glm::distance(Vec2(point->GetPoint()->Position()), position) < kSamePlace;
+    };
+    const bool isFreeForHer = _currentCharacter ? _currentCharacter == doll && isHerPlace(_currentCharacterPoint)
+                                                : std::ranges::any_of(_emptySittingPoints, isHerPlace);
+    if (!isFreeForHer) return false;
+
+    // The seat next door may have noticed her first.
+    for (const auto& seat : FindAll<BaseCharacterPace>()) {
+        if (seat->_currentCharacter == doll) seat->UnPreparePlace();
+    }
+    std::ranges::stable_partition(_emptySittingPoints, isHerPlace);
+    PreparePlace(doll);
+    SitDown();
+    return true;
 }
 
 void BaseCharacterPace::PreparePlace(Ref<CharacterStateMachine> doll) {
@@ -89,6 +111,8 @@ bool BaseCharacterPace::StopHolding() {
     if (!_currentCharacter || !_currentCharacterPoint) return false;
     _currentCharacter->CharacterDrag()->OnStopMoving -= {this, &BaseCharacterPace::SitDown};
     if (const auto falling = _currentCharacter->GetComponent<FallingCharacterOnFloor>()) falling->SetEnabled(true);
+    if (const auto saver = _currentCharacter->GetComponent<CharacterPositionSaver>())
+        saver->SaveAt(_currentCharacterPoint->GetPoint()->Position());
     return true;
 }
 

@@ -28,9 +28,12 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    /// Gives a doll who was saved at `position` her place back. False when this seat has no free place there.
+    bool TakeBack(engine::Ref<CharacterStateMachine> doll, engine::Vec2 position);
+
 protected:
     virtual void SitDown();
-    /// Ends the wait for the finger to lift. False when there is no place to go to.
+    /// Ends the wait for the finger to lift, and saves her place. False when there is no place to go to.
     bool StopHolding();
 
     engine::Ref<CharacterStateMachine> _currentCharacter;

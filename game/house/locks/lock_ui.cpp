@@ -43,6 +43,13 @@ void LockUI::Unlock() {
     _unlockHolder->Enable();
 }
 
+void LockUI::ShakePrice() {
+    constexpr float kDegrees = 14.f;
+    constexpr float kSeconds = 0.5f;
+    _shake.Complete();
+    _shake = tween::PunchRotation(_priceHolder->Owner(), {0.f, 0.f, kDegrees}, kSeconds);
+}
+
 void LockUI::Reset() {
     _priceHolder->Disable();
     _unlockHolder->Disable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Text;
@@ -26,8 +27,10 @@ public:
     void SetAdsRewarded();
     void Unlock();
     void Reset();
+    void ShakePrice();
 
 private:
     engine::Ref<engine::Text> _priceText;
     engine::Ref<LockUIHolder> _priceHolder, _unlockHolder, _adsRewardedHolder;
+    engine::Tween _shake;
 };

@@ -6,6 +6,7 @@
 #include "game/flow/progress/progress_services.h"
 #include "game/house/locks/lock_ui.h"
 #include "game/house/locks/unlock_rules.h"
+#include "game/flow/audio/audio_controller.h"
 
 using namespace engine;
 
@@ -43,6 +44,11 @@ void PurchaseHandler::Lock() {
 void PurchaseHandler::UnLock() {
     IsUnlocked = true;
     LockUI->Unlock();
+}
+
+void PurchaseHandler::Refuse() {
+    LockUI->ShakePrice();
+    WEQ::AudioController::PlaySound("too_few_coins");
 }
 
 void PurchaseHandler::OnCoinsUpdate() {

@@ -20,6 +20,8 @@ public:
     virtual void Initialize(const ::PaidConfig& config, bool unlocked);
     virtual void Lock();
     virtual void UnLock();
+    /// Tells the child that she has too few coins.
+    void Refuse();
     void Click() { OnClick(this); }
     const ::PaidConfig& PaidConfig() const { return _paidConfig.value(); }
 

@@ -40,7 +40,7 @@ void ShoppingService::LockItem(const std::string& index) {
 }
 
 void ShoppingService::ByuItemForCoins(const std::string& index, int price, Ref<PurchaseHandler> handler) {
-    if (Coins() < price) return;
+    if (Coins() < price) return handler->Refuse();
     SpendCoins(price);
     BuyItem(index, BoughtType::Coins);
     handler->UnLock();

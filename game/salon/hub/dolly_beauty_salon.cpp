@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/event_system.h"
+#include "engine/scene/scene.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/common/vector_extensions.h"
 #include "game/flow/progress/progress.h"
@@ -17,6 +17,7 @@
 #include "game/salon/hub/saved_positions.h"
 #include "game/salon/hub/scene_transition.h"
 #include "game/salon/hub/surface_levels.h"
+#include "engine/ui/event_system.h"
 
 using namespace engine;
 using Zelvaro::BeautySalonRework::SceneTransition;
@@ -250,6 +251,23 @@ void DollyBeautySalon::SavePosition(AnimatorParameters parameter) {
     const Vec3 place = (door != doors.end() ? (*door)->LoadPosition() : Owner())->Position();
     if (parameter == AnimatorParameters::None) parameter = _characterAnimatorController->Parameter();
     SalonPositions::Put({_randomCharacter->UniqID(), place.x, place.y, place.z, EnumName(parameter)});
+}
+
+void DollyBeautySalon::LoadProgress(Progress&) {
+    if (!Owner()->IsActiveSelf()) return;
+    constexpr float kSamePlace = 0.05f;
+    const Vec3 position = Owner()->Position();
+    for (const auto& chair : FindAll<SittingItem>()) {
+        const auto seat = chair->NearestFreeSeat(position);
+        if (!seat) continue;
+        // She may have been saved while still sinking in.
+        const Vec3 below = seat->Position() - position;
+        if (std::abs(below.x) > kSamePlace || below.y < -kSamePlace || below.y > kSeatDepth + kSamePlace) continue;
+        Owner()->SetParent(seat);
+        Owner()->SetLocalPosition({0.f, -kSeatDepth, 0.f});
+        _characterAnimatorController->SetAnimation(AnimatorParameters::SitIdle);
+        return;
+    }
 }
 
 void DollyBeautySalon::UpdateProgress(Progress& progress) {

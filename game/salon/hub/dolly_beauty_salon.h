@@ -35,8 +35,8 @@ public:
     void ResetInteraction() override;
 
     void UpdateProgress(Progress& progress) override;
-    /// The salon's load state has placed her already.
-    void LoadProgress(Progress&) override {}
+    /// The salon's load state has placed her already. If that is on a cushion, she sits down on it.
+    void LoadProgress(Progress&) override;
     /// To the positions file. `None` stands for the pose that she is in.
     void SavePosition(AnimatorParameters parameter);
 

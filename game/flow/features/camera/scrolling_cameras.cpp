@@ -71,8 +71,13 @@ void SwipeCamera::Describe(Fields& fields) {
 
 void SwipeCamera::Initialize() {
     BorderedCamera::Initialize();
-    // A place saved on a narrower screen can show the outside on this one, and no swipe could then leave it.
-    if (HasBorders() && RoomToTheLeft() <= RoomToTheRight()) {
+    if (HasBorders()) StepInsideBorders();
+}
+
+// A place saved or reached in a narrower window can show the outside in this one.
+void SwipeCamera::StepInsideBorders() {
+    _aspect = Screen::Aspect();
+    if (RoomToTheLeft() <= RoomToTheRight()) {
         MoveCameraTo(XOf(Owner()) + Clamp(0.f, RoomToTheLeft(), RoomToTheRight()));
     }
 }
@@ -82,6 +87,11 @@ void SwipeCamera::LateUpdate() {
     const auto camera = _cameraProvider->GetCamera();
     if (!camera) return Log::Error("The swipe camera has no camera, and stops");
     if (!HasBorders()) return;
+    if (_aspect != Screen::Aspect()) {
+        _cameraProvider->SetCameraBorder(_leftCameraBorder, _rightCameraBorder, _cameraProvider->GetTopCameraBorder(),
+                                         _cameraProvider->GetBottomCameraBorder());
+        StepInsideBorders();
+    }
 
     if (_dragService->GetCurrentDrag()) {
         _targetPosition.reset();

@@ -45,12 +45,14 @@ public:
     void LateUpdate() override;
 
 private:
+    void StepInsideBorders();
     void FollowFinger(const engine::Camera& camera);
     void Glide();
 
     std::shared_ptr<RemoteFloatValueSO> _swipeSensitivity;
     engine::Vec2 _startMousePosition{0.f};
     float _startCameraPositionX = 0.f;
+    float _aspect = 1.f;
     /// Where the last swipe was heading. Picking something up forgets it, as `CameraFollow` then moves the view.
     std::optional<float> _targetPosition;
     /// This press is no swipe. True at first, so that a finger still down from the scene before moves nothing.

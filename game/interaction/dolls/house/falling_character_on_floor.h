@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
 
     void OnStopMovingAction();
+    void EndFall() { _fall.Kill(); }
 
 private:
     void Construct(engine::Ref<ISoundService> soundService);
@@ -29,7 +30,6 @@ private:
     void StepInFrontOfFurniture();
     bool HasTarget() const;
     void Fall();
-    void EndFall() { _fall.Kill(); }
     void Land();
 
     engine::Ref<Placeholder> _currentPlaceHolder;

@@ -1,0 +1,38 @@
+// A parent drags the window's corner while the child is playing.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/town.h"
+
+using namespace engine;
+
+TEST(ResizedWindow, TheViewEndsWhereTheSceneDoes) {
+    constexpr int kHeight = 720, kNarrow = 960, kWide = 1600;
+    test::PlayDriver play({.width = kNarrow, .height = kHeight});
+    test::SkipTutorial();
+    play.Start();
+    const auto leftEdge = [] { return Camera::Main()->WorldRect().Min().x; };
+    const auto swipeToLeftEnd = [&] {
+        for (int swipe = 0; swipe < 8; ++swipe) play.Drag(play.AtShare(0.3f, 0.01f), play.AtShare(0.75f, 0.01f), 0.2f);
+        play.Wait(1.f);
+    };
+    for (const char* scene :
+         {"Map", "BeautySalonRework", "TibloHouseFirstFloor", "PlayerHouseFirstFloorCreator"}) {
+        SCOPED_TRACE(scene);
+        play.Enter(scene);
+        play.Wait(1.5f);
+        swipeToLeftEnd();
+        const float end = leftEdge();
+
+        Screen::SetSize(kWide, kHeight);
+        play.Step(3);
+        EXPECT_NEAR(leftEdge(), end, 0.05f) << "the outside shows";
+
+        Screen::SetSize(kNarrow, kHeight);
+        swipeToLeftEnd();
+        EXPECT_NEAR(leftEdge(), end, 0.05f) << "the end is out of reach";
+    }
+}
