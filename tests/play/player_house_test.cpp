@@ -6,6 +6,8 @@
 #include "core/analytics/analytics_front.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/application.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/data/static_data_service.h"
@@ -27,8 +29,6 @@
 #include "services/ads/ads_manager.h"
 #include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
-#include "engine/scene/application.h"
-#include "engine/storage/files.h"
 
 using namespace engine;
 using Kind = TypeInteriorItem;

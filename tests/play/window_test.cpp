@@ -19,8 +19,7 @@ TEST(ResizedWindow, TheViewEndsWhereTheSceneDoes) {
         for (int swipe = 0; swipe < 8; ++swipe) play.Drag(play.AtShare(0.3f, 0.01f), play.AtShare(0.75f, 0.01f), 0.2f);
         play.Wait(1.f);
     };
-    for (const char* scene :
-         {"Map", "BeautySalonRework", "TibloHouseFirstFloor", "PlayerHouseFirstFloorCreator"}) {
+    for (const char* scene : {"Map", "BeautySalonRework", "TibloHouseFirstFloor", "PlayerHouseFirstFloorCreator"}) {
         SCOPED_TRACE(scene);
         play.Enter(scene);
         play.Wait(1.5f);

@@ -1,18 +1,18 @@
 #include "game/flow/states/load_level_state.h"
 
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/flow/contexts/scene_context.h"
+#include "game/flow/features/drag/drag_service.h"
 #include "game/flow/progress/first_session.h"
 #include "game/flow/progress/progress_services.h"
+#include "game/flow/progress/tutorial_keys.h"
 #include "game/flow/scenes/initializable.h"
 #include "game/flow/scenes/scene_loader_service.h"
 #include "game/house/interior/room.h"
 #include "game/house/locks/shopping_service.h"
 #include "game/interaction/dolls/character_provider.h"
 #include "services/developer/hidden_information.h"
-#include "engine/scene/application.h"
-#include "game/flow/features/drag/drag_service.h"
-#include "game/flow/progress/tutorial_keys.h"
 
 using namespace engine;
 

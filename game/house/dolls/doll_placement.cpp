@@ -1,17 +1,17 @@
 #include "game/house/dolls/doll_placement.h"
 
 #include "engine/assets/fields.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/flow/progress/progress.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/scenes/scene_loader.h"
+#include "game/house/furniture/seats.h"
 #include "game/interaction/dolls/house/character_drag.h"
+#include "game/interaction/dolls/house/character_state_machine.h"
 #include "game/interaction/dolls/house/falling_character_on_floor.h"
 #include "game/interaction/dolls/random_character.h"
 #include "services/remote/remote_config.h"
-#include "engine/scene/scene.h"
-#include "game/house/furniture/seats.h"
-#include "game/interaction/dolls/house/character_state_machine.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "game/house/dolls/doll_placement.h"
 #include "game/interaction/dolls/house/character_drag.h"
 #include "game/interaction/dolls/house/character_state_machine.h"
 #include "game/interaction/dolls/house/character_states.h"
 #include "game/interaction/dolls/house/falling_character_on_floor.h"
-#include "engine/scene/scene.h"
-#include "game/house/dolls/doll_placement.h"
 
 using namespace engine;
 using namespace Game::Character::StateMachine;

@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "engine/assets/fields.h"
+#include "game/flow/audio/audio_controller.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/house/locks/lock_ui.h"
 #include "game/house/locks/unlock_rules.h"
-#include "game/flow/audio/audio_controller.h"
 
 using namespace engine;
 

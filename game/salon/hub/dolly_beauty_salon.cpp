@@ -4,8 +4,9 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/common/vector_extensions.h"
 #include "game/flow/progress/progress.h"
@@ -17,7 +18,6 @@
 #include "game/salon/hub/saved_positions.h"
 #include "game/salon/hub/scene_transition.h"
 #include "game/salon/hub/surface_levels.h"
-#include "engine/ui/event_system.h"
 
 using namespace engine;
 using Zelvaro::BeautySalonRework::SceneTransition;
