@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets/resources.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
@@ -102,6 +104,46 @@ TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {
         "./tiblo --size 400x300 & game=$!; timeout 60 xdotool search --sync --name Tiblo && sleep 5; kill $game; wait "
         "$game");
     EXPECT_EQ(exitCode, 0) << output;
+}
+
+/// Spoils the paths of the checkout that a program was built with, so that it has nothing there to fall back on.
+void CutOffFromCheckout(const std::filesystem::path& program) {
+    std::string bytes = Files::Read(program).value();
+    for (const auto& folder : {Content::SourceFolder(), Content::BakedFolder()}) {
+        const std::size_t at = bytes.find(folder.string() + '\0');
+        ASSERT_NE(at, bytes.npos) << folder;
+        bytes[at] = '?';
+    }
+    std::ofstream(program, std::ios::binary) << bytes;
+}
+
+TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithoutTheCheckout) {
+    const std::filesystem::path prefix = Folders::Data() / "my games", bin = prefix / "bin";
+    const auto installing = test::Shell(
+        fmt::format("cmake --install . --prefix '{}' && cp tiblo-play '{}'", prefix.string(), bin.string()));
+    ASSERT_EQ(installing.exitCode, 0) << installing.output;
+    EXPECT_TRUE(exists(prefix / "share/applications/tiblo.desktop"));
+    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/tiblo.svg"));
+    CutOffFromCheckout(bin / "tiblo");
+    CutOffFromCheckout(bin / "tiblo-play");
+    const auto runElsewhere = [&](const std::string& command) {
+        return test::Shell(fmt::format("cd / && PATH='{}':$PATH && {{ {}; }}", bin.string(), command));
+    };
+
+    const auto game = runElsewhere(
+        "tiblo --size 400x300 & game=$!; timeout 60 xdotool search --sync --name Tiblo && sleep 3; kill $game; "
+        "wait $game");
+    EXPECT_EQ(game.exitCode, 0) << game.output;
+
+    // The driver finds its content as the game does, and fails on any scene, picture or sound that is missing.
+    const std::string visit =
+        fmt::format(R"(printf 'start Map\nenter Supermarket\nwait 2\nshot %s\n' {} | tiblo-play -)",
+                    (Folders::Data() / "shot.png").string());
+    const auto played = runElsewhere("unset DISPLAY SDL_VIDEODRIVER; " + visit);
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+
+    remove_all(prefix / "share/tiblo");
+    EXPECT_NE(runElsewhere(visit).exitCode, 0) << "it found content outside the installation";
 }
 
 }  // namespace
