@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/render/window.h"
@@ -19,6 +21,16 @@ bool ReadSize(const std::string& text, engine::Window::Options& window) {
            std::min(window.width, window.height) >= kSmallestSide &&
            std::max(window.width, window.height) <= kLargestSide;
 }
+
+/// The benchmark launches the game with TIBLO_SAY_FIRST_PICTURE set, to hear when its first picture is on the screen.
+void SayFirstPicture() {
+    static bool said = std::getenv("TIBLO_SAY_FIRST_PICTURE") == nullptr;
+    if (std::exchange(said, true)) return;
+    std::puts("First picture");
+    std::fflush(stdout);
+}
+
+ENGINE_FRAME_STEP(EndOfFrame, SayFirstPicture);
 
 }  // namespace
 

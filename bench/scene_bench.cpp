@@ -37,6 +37,16 @@ double Milliseconds(Work work) {
     return Now() - start;
 }
 
+double MainThreadNow() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// Timed by the processor, the rasteriser's threads add up their work, which on an idle machine they share out. This
+/// is how long a frame would take with the work of all but the main thread spread over that many cores.
+constexpr double kSharedOver = 8;
+
 double Percentile(std::vector<double> samples, std::size_t percent) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() * percent / 100];
@@ -96,17 +106,22 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
     constexpr int kDrawEvery = 10;
     for (auto _ : state) {
         state.counters["load_ms"] = Enter(scene);
-        std::vector<double> own, drawn;
+        std::vector<double> own, drawn, shared;
         for (int frame = 0; frame < kFrames && !Game().IsCovered(); ++frame) {
             const double update = Milliseconds([] { Game().Step(); });
             own.push_back(update + Milliseconds([] {
                               for (const Ref<Camera>& camera : Camera::All())
                                   ScenePainter::Shared().Compose(camera.Get());
                           }));
-            if (frame % kDrawEvery == 0) drawn.push_back(update + Milliseconds(Draw));
+            if (frame % kDrawEvery != 0) continue;
+            const double mainThreadStart = MainThreadNow();
+            const double drawing = Milliseconds(Draw), mainThread = MainThreadNow() - mainThreadStart;
+            drawn.push_back(update + drawing);
+            shared.push_back(update + mainThread + (drawing - mainThread) / kSharedOver);
         }
         state.counters["own_p99_ms"] = Percentile(own, 99);
         state.counters["drawn_median_ms"] = Percentile(drawn, 50);
+        if (std::getenv("TIBLO_BENCH_CPU")) state.counters["drawn_on_8_median_ms"] = Percentile(shared, 50);
         state.counters["memory_mb"] = Megabytes("VmRSS:");
     }
 }
