@@ -25,6 +25,7 @@ TEST(SoundBaking, EvensOutLoudnessAndKeepsATunesExactLength) {
 loud: synth 0.4 sine 440
 faint: synth 0.4 sine 440 gain -30
 soft: {like: loud, gain: -6, pitch: -12}
+organ: {abc: "CEGE CEGE", instrument: 12, tempo: 240, loop: true}
 )");
     place.Write("music/Tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|\nQ:1/4=60\nG2z2|\n");
     place.Write("voices/a.yaml", "hello: {en: Hello, ru: Привет}");
@@ -35,6 +36,7 @@ soft: {like: loud, gain: -6, pitch: -12}
     EXPECT_NEAR(Peak(Baked(place, "NonLanguage/soft")), loud / 2, 0.02f);
     EXPECT_NEAR(Baked(place, "NonLanguage/soft")->Length(), 0.8f, 0.02f);
     EXPECT_NEAR(Baked(place, "NonLanguage/Tune")->Length(), 2.f + 4.f, 0.005f);
+    EXPECT_NEAR(Baked(place, "NonLanguage/organ")->Length(), 8 * 0.125f, 0.005f) << "a looping tune keeps its beat";
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/English/hello")), 0.1f);
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/Russian/hello")), 0.1f);
 

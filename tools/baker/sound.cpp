@@ -13,7 +13,7 @@ namespace baker {
 namespace {
 
 /// Part of every recipe: raise it when the same source should now sound different.
-constexpr int kMethod = 1;
+constexpr int kMethod = 2;
 constexpr int kDeepestLike = 12;
 constexpr const char* kNoLanguage = "Sounds/NonLanguage";
 
@@ -58,9 +58,9 @@ Samples RenderSource(const Recipe& recipe, const Studio& studio);
 Samples Render(const Recipe& recipe, const Studio& studio, double level) {
     Samples samples = RenderSource(recipe, studio);
     if (recipe.pitch != 0) samples = studio.Apply(samples, fmt::format("speed {}c", recipe.pitch * 100));
-    if (recipe.loop) {
+    if (recipe.loop && recipe.abc.empty()) {
         studio.BlendIntoLoop(samples);
-    } else {
+    } else if (!recipe.loop) {
         studio.Tidy(samples);
     }
     studio.Level(samples, level + recipe.gain);
@@ -72,7 +72,8 @@ Samples RenderSource(const Recipe& recipe, const Studio& studio) {
     if (!recipe.recording.empty()) {
         samples = studio.Recording(recipe.recording);
     } else if (!recipe.abc.empty()) {
-        samples = studio.Perform(recipe.abc, false);
+        // A looping tune keeps its beat: its ring is folded into its start, not blended away.
+        samples = studio.Perform(recipe.abc, recipe.loop);
     } else if (!recipe.say.empty()) {
         samples = studio.Speak(recipe.say, recipe.language, recipe.voice);
     } else if (recipe.layers.empty()) {
