@@ -40,6 +40,7 @@ void StageWithProgressBar::EnableAction(bool enable) {
 void CountingStage::Count() {
     if (!_isActive) return;
     ++_count;
+    OnCounted();
     _progressBarStandart->ShowProgress(float(_count) / Goal());
     if (float(_count) >= Goal()) {
         OnEnableNextStage();
@@ -132,9 +133,9 @@ void FanState::Construct(Ref<ISoundService> soundService) {
     _soundService = soundService;
 }
 
-void FanState::OnProgress() {
+void FanState::OnCounted() {
+    // Even when that first drop is the last.
     if (_count == 1) _soundService->Play("SFX_dryer_loop");
-    ForgivingStage::OnProgress();
 }
 
 void FanState::FinishTheWork() {

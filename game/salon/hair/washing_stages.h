@@ -34,6 +34,8 @@ public:
 protected:
     explicit CountingStage(engine::Event<>& counted) : _counted(counted) {}
     virtual float Goal() const = 0;
+    /// One more has been counted, the last one too.
+    virtual void OnCounted() {}
     /// One more has been counted, and the goal is not reached yet.
     virtual void OnProgress() {}
 
@@ -103,7 +105,7 @@ public:
 private:
     void Construct(engine::Ref<ISoundService> soundService);
     float Goal() const override { return float(_drops.size()); }
-    void OnProgress() override;
+    void OnCounted() override;
     void FinishTheWork() override;
 
     std::vector<engine::Ref<Drop>> _drops;

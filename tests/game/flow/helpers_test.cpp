@@ -155,10 +155,12 @@ TEST(Aspect, BlendsAndReactsByTheShapeOfTheScreen) {
 AspectScale: {_targetScale: [2, 1, 1], _adjustment: {_referenceAspect: [4, 3], _targetAspect: [16, 9]}}
 AspectAction: {_ratio: Smaller, _onSelectedRatio: [{to: Narrow, call: SetActive, args: [true]}]}
 AspectAction#2: {_onSelectedRatio: [{to: Wide, call: SetActive, args: [true]}]}
-children: [{name: Narrow, active: false}, {name: Wide, active: false}])");
+AspectAction#3: {_referenceAspect: [0, 0], _ratio: Equals, _onSelectedRatio: [{to: Shapeless, call: SetActive, args: [true]}]}
+children: [{name: Narrow, active: false}, {name: Wide, active: false}, {name: Shapeless, active: false}])");
     EXPECT_NEAR(panel->LocalScale().x, 1.375f, 1e-3f);
     EXPECT_TRUE(panel->Find("Narrow")->IsActiveSelf());
     EXPECT_FALSE(panel->Find("Wide")->IsActiveSelf());
+    EXPECT_TRUE(panel->Find("Shapeless")->IsActiveSelf());
 }
 
 TEST(AssetAddress, NamesTheEditorTemplates) {

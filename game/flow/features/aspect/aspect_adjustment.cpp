@@ -51,8 +51,10 @@ void AspectAction::Describe(Fields& fields) {
 void AspectAction::Awake() {
     constexpr float kSameShapeWithin = 0.01f;
     const float ratio = _referenceAspect.x / _referenceAspect.y / Screen::Aspect();
-    const Ratio screen = std::abs(ratio - 1.f) < kSameShapeWithin ? Ratio::Equals
-                         : ratio > 1.f                            ? Ratio::Smaller
-                                                                  : Ratio::Bigger;
-    if (static_cast<int>(screen) & static_cast<int>(_ratio)) _onSelectedRatio();
+    // A shape that is no number, such as 0 by 0, is none of them, and so reacts on every screen.
+    const int screen = std::abs(ratio - 1.f) < kSameShapeWithin ? static_cast<int>(Ratio::Equals)
+                       : ratio > 1.f                            ? static_cast<int>(Ratio::Smaller)
+                       : ratio < 1.f                            ? static_cast<int>(Ratio::Bigger)
+                                                                : 0;
+    if ((screen & static_cast<int>(_ratio)) == screen) _onSelectedRatio();
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/flow/container/di_container.h"
 #include "game/interaction/stages/scene_controller.h"
+#include "game/salon/hair/washing_stages.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
 
@@ -45,4 +47,26 @@ TEST(HairDye, TheSimpleStageColoursOnlyWhileTheBrushIsInTheHair) {
         EXPECT_EQ(ends, expectedEnds);
     }
     EXPECT_EQ(set->Find("Hair")->GetComponent<SpriteRenderer>()->color, Color::Hex(0xFF0000));
+}
+
+TEST(HairDryer, HumsFromTheFirstDropItBlowsAwayEvenWhenThatIsTheLast) {
+    test::PlayDriver play;
+    play.Start();
+    const auto set = test::Spawn(R"(
+        SceneController: {_stage: [.]}
+        FanState: {_instrumentPanel: Tray, _targetPoint: Tray, _progressBarStandart: Bar, _drops: [Drop]}
+        children:
+          - {name: Drop, from: Care/Drop}
+          - {name: Bar, from: Care/Bar, ProgressBarStandart: {_image: Fill, _target: .}}
+          - {name: Tray})");
+    DiContainer::Container().TryInjectInto(set->GetComponent<FanState>());
+    int ends = 0;
+    SceneController::OnCompleteLevel += [&] { ++ends; };
+    const auto drop = set->Find("Drop")->GetComponent<Drop>();
+    drop->EnableDrop();
+    set->GetComponent<SceneController>()->Play();
+    drop->DisableDrop();
+    play.Wait(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(play.Heard("SFX_dryer_loop"));
 }
