@@ -80,8 +80,8 @@ protected:
         if (relative) {
             for (Vec3& point : _waypoints) point += start;
         }
-        if (_waypoints.size() < 2 || glm::distance(_waypoints.front(), start) > 1e-4f)
-            _waypoints.insert(_waypoints.begin(), start);
+        // Always, so that waypoint N is the Nth point given, wherever the object stands.
+        _waypoints.insert(_waypoints.begin(), start);
         _distances.push_back(0.f);
         for (int step = 1; step <= Last() * _steps; ++step) {
             _distances.push_back(_distances.back() + glm::distance(At(float(step - 1)), At(float(step))));

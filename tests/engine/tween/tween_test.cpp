@@ -166,6 +166,12 @@ TEST_F(Tweens, APathKeepsAnEvenSpeedAndReportsItsWaypoints) {
     EXPECT_GT(ball->Position().y, X() - 2.f + 0.05f) << "it should bow out from the straight line";
     Pass(0.25f);
     EXPECT_LT(glm::distance(ball->Position(), {5.f, 3.f, 0.f}), 0.01f);
+
+    Pass(0.5f);
+    log.clear();
+    tween::Path(ball, {{7.f, 1.f, 0.f}, {8.f, 1.f, 0.f}}, 0.5f).OnWaypointChange(noteWaypoint);
+    Pass(0.5f);
+    EXPECT_EQ(log, "012") << "the start is waypoint 0, also where the path begins";
 }
 
 TEST_F(Tweens, RotationTakesTheShortWayUnlessRelative) {
