@@ -64,9 +64,11 @@ void Set(std::string_view key, Value value) {
 }
 
 /// A phone ends a game in the background without a word, so waiting for the quit would lose the child's place.
+/// At the quit itself, the save waits until the scenes are gone, since their components may store as they go.
 void SaveAlongTheWay() {
     SceneManager::sceneLoaded += [](Scene&, LoadSceneMode) { Prefs::Save(); };
     Application::paused += [](bool) { Prefs::Save(); };
+    Application::stopped += Prefs::Save;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/application.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -22,6 +23,19 @@ TEST(Prefs, KeepTheirTypesOverARestartAndLoseWhatWasNotSaved) {
     EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
     EXPECT_EQ(Prefs::GetString("name"), "Тибло \"1\"");
     EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST(Prefs, WhatTheScenesStoreAsTheyCloseAtTheQuitIsSaved) {
+    struct Keeper : Component {
+        void OnDisable() override { Prefs::SetInt("camera", 7); }
+    };
+    Content::AddScene("Room", "[]");
+    Application::Start("Room");
+    SceneObject::Create("Camera")->AddComponent<Keeper>();
+    test::RunFrames();
+    Application::Shutdown();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("camera"), 7);
 }
 
 TEST(Prefs, AnUnreadableFileIsSetAsideNotOverwritten) {
