@@ -100,10 +100,18 @@ void Animator::OnLoaded() {
     Restart();
 }
 
+void Animator::OnEnable() {
+    Animated::OnEnable();
+    // Whatever was asked of it while its object was away is forgotten too.
+    if (std::exchange(_restartOnEnable, false)) Restart();
+}
+
 void Animator::OnDisable() {
     Animated::OnDisable();
     // Merely disabled, it holds its pose and later goes on from there.
-    if (!Owner()->IsActiveInHierarchy()) Restart();
+    if (Owner()->IsActiveInHierarchy()) return;
+    Restart();
+    _restartOnEnable = true;
 }
 
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {

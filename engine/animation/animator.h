@@ -53,6 +53,7 @@ class Animator : public Animated {
 public:
     void Describe(Fields& fields) override;
     void OnLoaded() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds) override;
 
@@ -108,6 +109,8 @@ private:
     std::vector<Playhead> _playheads;
     /// Lets an update notice that a behaviour has restarted the animator under it.
     int _restarts = 0;
+    /// Its object has been deactivated, and it is to start afresh when it comes back.
+    bool _restartOnEnable = false;
 };
 
 class ClipPlayer : public Animated {

@@ -101,8 +101,10 @@ TEST_F(Animators, GoHomeToTheFirstStateWhoseConditionHolds) {
     EXPECT_EQ(StateAfter(0.2f), "Sleep");
 
     kitten->SetActive(false);
+    animator->SetBool("Walk", true);
+    animator->Play("Purr");
     kitten->SetActive(true);
-    EXPECT_EQ(StateAfter(0.1f), "Idle");
+    EXPECT_EQ(StateAfter(0.1f), "Idle") << "what was asked while it was away is forgotten";
     EXPECT_TRUE(tail->IsActiveSelf());
 }
 
