@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/input/sdl_input.h"
@@ -43,9 +45,21 @@ void CreateWindow(const Window::Options& options, Uint32 flags) {
 }
 
 /// With no display to be found, SDL falls back on a driver that shows nothing.
-bool HasDisplay() {
+bool HasDisplay(bool driverWasChosen) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+    return driverWasChosen || (driver != "offscreen" && driver != "dummy");
+}
+
+/// Without a socket to look for, Wayland can only fail, and its library would say so on the terminal before the game
+/// had its say.
+void PassOverUnreachableWayland() {
+    if (SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET") || SDL_getenv("XDG_RUNTIME_DIR")) return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland") others += std::string(others.empty() ? "" : ",") + std::string(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 void MeasureScreen() {
@@ -96,7 +110,9 @@ void DrawWindow() {
 ENGINE_FRAME_STEP(Draw, DrawWindow);
 
 void Window::Open(const Options& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay())
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen) PassOverUnreachableWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay(driverWasChosen))
         throw std::runtime_error("The game needs a display to open its window on, and there is none.");
     CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));

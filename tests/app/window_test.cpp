@@ -31,10 +31,12 @@ TEST(CommandLine, ABadOneGivesUsageAndCodeTwo) {
 }
 
 TEST(CommandLine, NoDisplayGivesOneSentence) {
-    const auto [exitCode, output] = test::Shell(
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 60 ./tiblo");
-    EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(output, "The game needs a display to open its window on, and there is none.\n");
+    for (const char* runtimeFolder : {"XDG_RUNTIME_DIR=/nonexistent", "-u XDG_RUNTIME_DIR"}) {
+        const auto [exitCode, output] = test::Shell(
+            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} timeout 60 ./tiblo", runtimeFolder));
+        EXPECT_EQ(exitCode, 1) << runtimeFolder;
+        EXPECT_EQ(output, "The game needs a display to open its window on, and there is none.\n") << runtimeFolder;
+    }
 }
 
 /// Runs on an X server of its own, 400 x 300, whose screen is a file.
@@ -97,6 +99,14 @@ TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
     EXPECT_EQ(ScreenPixel(60, 60), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(60, 240), 0x0000FFu);
     Window::Close();
+}
+
+TEST_F(RealWindow, NoOpenGlEsGivesOneSentence) {
+    const auto [exitCode, output] =
+        test::Shell("SDL_VIDEO_X11_FORCE_EGL=1 SDL_VIDEO_EGL_DRIVER=/nonexistent timeout 60 ./tiblo");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(output.starts_with("The game needs OpenGL ES 3, which could not be started")) << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 
 TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {

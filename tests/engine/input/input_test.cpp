@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <SDL2/SDL_events.h>
+#include <SDL2/SDL_keyboard.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/gestures.h"
@@ -85,6 +86,14 @@ TEST(Gestures, TwoFingersOrTheWheelPinchAndTwistEvenWithMultiTouchOff) {
     InputFeed::TurnWheel(-1.f);
     play.Wait(0.5f);
     EXPECT_LT(spread, 0.f);
+    EXPECT_EQ(ends, 2);
+
+    turned = 0.f;
+    SDL_SetModState(KMOD_LSHIFT);
+    Feed({.wheel = {.type = SDL_MOUSEWHEEL, .y = 2}});
+    SDL_SetModState(KMOD_NONE);
+    play.Wait(0.5f);
+    EXPECT_GT(turned, 10.f) << "Shift turns the wheel into a twist";
     EXPECT_EQ(ends, 2);
 }
 
