@@ -64,7 +64,10 @@ void Helper::BuildOverlay() {
     _systemInfo = Ui::AddText(_canvas, Ui::Place::Between({0.005f, 0.5f}, {0.5f, 1.f}));
     _systemInfo->style.align = TextAlign::TopLeft;
 
-    const auto holder = Ui::AddObject("Main", _canvas, Beside({0.01f, 0.44f}, {0.065f, 0.06f}));
+    // Its top edge half-way down, and as large on a tall screen as on a wide one.
+    const Vec2 screen = Screen::Size();
+    const Vec2 size = Vec2(0.065f * std::max(screen.x, screen.y), 0.06f * std::min(screen.x, screen.y)) / screen;
+    const auto holder = Ui::AddObject("Main", _canvas, Beside({0.01f, 0.5f - size.y}, size));
     const auto button = Ui::AddButton(holder, "Hide", {this, [this] { open_ = !open_; }});
     holder->AddComponent<Movable>();
     _buttonLabel = button->GetComponentInChildren<Text>();

@@ -5,6 +5,8 @@
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/progress/progress.h"
@@ -194,6 +196,20 @@ TEST_F(Services, TheTestersOverlayCountsOnlyErrorsAndShowsThem) {
     EXPECT_FALSE(play.CanReach("Hud/Play"));
     play.Tap("Button Log");
     EXPECT_TRUE(play.CanReach("Hud/Play"));
+}
+
+TEST_F(Services, TheTestersButtonKeepsItsSizeOnATallScreen) {
+    play.Start();
+    engine::Screen::SetSize(600, 1200);
+    engine::SceneObject::Create("Tester")->AddComponent<HiddenInformation::TestHelper>();
+    play.Step(1);
+    const auto main = play.Find("Main");
+    const auto canvas = engine::Canvas::RootOf(main);
+    const auto corners = engine::RectTransform::Of(main)->WorldCorners();
+    const engine::Vec2 low = canvas->WorldToScreen(corners[0]), high = canvas->WorldToScreen(corners[2]);
+    EXPECT_NEAR(std::abs(high.x - low.x), 0.065f * 1200, 1.f);
+    EXPECT_NEAR(std::abs(high.y - low.y), 0.06f * 600, 1.f);
+    EXPECT_NEAR(1200 - std::max(low.y, high.y), 0.5f * 1200, 1.f) << "the top edge, from the top";
 }
 
 TEST_F(Services, TheHiddenMenuOpensToItsCodeAndLeadsBackToAWorkingScene) {
