@@ -283,6 +283,18 @@ TEST_F(NailPainting, FinishingPaysOnceAndReturnsToTheSalon) {
     play.UntilScene("BeautySalonRework");
 }
 
+TEST_F(NailPainting, OnTheFirstVisitTheNarratorNamesTheGreenButtonOnlyOnceTheQuestionIsAnswered) {
+    Stroke({-2, 0}, {2, 0});
+    play.UntilReachable("BackToHand");
+    play.Tap("BackToHand");
+    play.UntilReachable("ApplyToAll/Cancel");
+    play.Wait(5.f);
+    EXPECT_FALSE(play.Heard("hint_nails_done"));
+    play.Tap("ApplyToAll/Cancel");
+    play.Wait(5.f);
+    EXPECT_TRUE(play.Heard("hint_nails_done"));
+}
+
 TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
     const test::LogCapture log;
     const auto hintsAfterAPause = [&] {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/interaction/hints/hint_hand.h"
@@ -27,7 +28,11 @@ bool IsInView(Ref<SceneObject> thing) {
     const Ref<Canvas> canvas = Canvas::RootOf(thing);
     const Vec2 point =
         canvas ? canvas->WorldToScreen(thing->Position()) : Camera::Main()->WorldToScreen(thing->Position());
-    return Rect::FromMinMax({}, Screen::Size()).Contains(point);
+    if (!Rect::FromMinMax({}, Screen::Size()).Contains(point)) return false;
+    // A button under a question is not the one to tap now, and "the green button" would be the question's own.
+    if (!canvas) return true;
+    const Ref<SceneObject> front = EventSystem::PressTarget(point).object;
+    return front && front->IsChildOf(thing);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ private:
         void Describe(engine::Fields& fields);
         bool IsDue() const;
 
-        /// It is this thing's turn while it is in view and takes touches. Without one, the cue is always due.
+        /// It is this thing's turn while it is in view and takes touches, and, on a canvas, nothing covers it there.
+        /// Without one, the cue is always due.
         engine::Ref<engine::SceneObject> _thing;
         /// The hand carries it to the first of these that is active. With none, the hand taps it.
         std::vector<engine::Ref<engine::SceneObject>> _places;
