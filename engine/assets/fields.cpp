@@ -1,5 +1,7 @@
 #include "engine/assets/fields.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 
 #include "engine/base/text.h"

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -45,7 +46,7 @@ std::string PngChunk(const char* kind, const std::string& data) {
 }
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>((channel > 0.f ? (channel < 1.f ? channel : 1.f) : 0.f) * 255.f + 0.5f);
+    return static_cast<uint8_t>(std::lround((channel > 0.f ? (channel < 1.f ? channel : 1.f) : 0.f) * 255.f));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "tests/support/earlier_run.h"
 
 using namespace engine;
-using Zelvaro::BeautySalonRework::SceneTransition;
 
 namespace {
 
