@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/fields.h"
+#include "engine/input/input.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
@@ -83,6 +84,10 @@ Vec2 Camera::ScreenToWorld(Vec2 pixels) const {
     const Affine view = WorldToPixels();
     const Vec2 x(view.x), y(view.y), fromCentre = pixels - PixelSize() * 0.5f;
     return Vec2(Owner()->Position()) + Vec2(glm::dot(fromCentre, x), glm::dot(fromCentre, y)) / glm::dot(x, x);
+}
+
+Vec2 Camera::PointerInWorld() const {
+    return ScreenToWorld(Input::PointerPosition());
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 pixels) const {

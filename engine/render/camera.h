@@ -39,6 +39,8 @@ public:
     bool Sees(int layer) const { return cullingMask >> layer & 1; }
 
     Vec2 ScreenToWorld(Vec2 pixels) const;
+    /// Where the pointer is, or last was.
+    Vec2 PointerInWorld() const;
     Vec2 WorldToScreen(Vec2 world) const { return WorldToPixels().Point(world); }
     /// The viewport runs from (0, 0) at the bottom left to (1, 1).
     Vec2 ViewportToWorld(Vec2 point) const { return ScreenToWorld(point * PixelSize()); }

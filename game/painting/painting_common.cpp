@@ -1,16 +1,11 @@
 #include "game/painting/painting_common.h"
 
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "game/flow/audio/audio_controller.h"
 
 using namespace engine;
 
 namespace Painting {
-
-Vec2 PointerInWorld() {
-    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
-}
 
 bool SameColor(Color a, Color b) {
     constexpr float kTolerance = 1e-10f;

@@ -17,9 +17,6 @@ inline constexpr const char* kWorkAreaTag = "workSpace";
 inline constexpr const char* kSpongeTag = "sponge";
 inline constexpr const char* kPaletteTag = "Palitra";
 
-/// Where the finger is, or last was, as the main camera sees it.
-engine::Vec2 PointerInWorld();
-
 /// Equal as far as single precision can tell.
 bool SameColor(engine::Color a, engine::Color b);
 

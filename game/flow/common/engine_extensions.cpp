@@ -38,7 +38,7 @@ Vec2 CameraExtensions::GetCameraSize(Ref<Camera> camera) {
 }
 
 std::vector<RaycastHit> CameraExtensions::GetRaycastHits2DMousePosition(Ref<Camera> camera) {
-    return Physics::RaycastAll(camera->ScreenToWorld(Input::PointerPosition()), Vec2(0.f));
+    return Physics::RaycastAll(camera->PointerInWorld(), Vec2(0.f));
 }
 
 Tween ScrollRectExtensions::ShowContentAnchored(Ref<ScrollView> list, Vec2 anchoredPosition, float duration,

@@ -74,7 +74,7 @@ void CameraFollow::MoveTowardsBorder(float borderX, bool isAlreadyThere) {
 
 void SwipeCamera::LateUpdate() {
     if (!IsInteraction()) return;
-    const Vec2 pointer = _cameraMain->ScreenToWorld(Input::PointerPosition());
+    const Vec2 pointer = _cameraMain->PointerInWorld();
     if (Input::PointerDown()) {
         _startPosition = pointer;
         _isClickedOnUI = false;

@@ -40,7 +40,7 @@ void InteriorPanelElement::Update() {
         isPressed = false;
     } else if (-moved.x > kPullPixels) {
         isPressed = false;
-        Spawn({Camera::Main()->ScreenToWorld(Input::PointerPosition()), 0.f});
+        Spawn({Camera::Main()->PointerInWorld(), 0.f});
     }
 }
 

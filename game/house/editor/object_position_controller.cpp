@@ -41,7 +41,7 @@ void ObjectPositionController::OnDisable() {
 
 void ObjectPositionController::Update() {
     if (_currentEditorBaseItem && Input::PointerUp()) SetCorrectPosition();
-    const Vec2 pointer = _camera->ScreenToWorld(Input::PointerPosition());
+    const Vec2 pointer = _camera->PointerInWorld();
     if (_currentEditorBaseItem) {
         Carry(pointer);
         const auto checker = _currentEditorBaseItem->ObjectIntersectionChecker();

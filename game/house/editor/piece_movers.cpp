@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kDepthPerHeight = 0.01f;
 
-Vec2 PointerInWorld() {
-    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
-}
-
 }  // namespace
 
 void FurnitureDrag::Describe(Fields& fields) {
@@ -27,7 +23,8 @@ void FurnitureDrag::Describe(Fields& fields) {
 }
 
 void FurnitureDrag::StartMove() {
-    const Vec2 heldAt = Input::PointerDown() ? PointerInWorld() : GetComponent<Collider>()->Bounds().Center();
+    const Vec2 heldAt =
+        Input::PointerDown() ? Camera::Main()->PointerInWorld() : GetComponent<Collider>()->Bounds().Center();
     _grip = Vec2(Owner()->Position()) - heldAt;
     Drag::StartMove();
 }
@@ -43,7 +40,7 @@ void FollowToPointer::Describe(Fields& fields) {
 }
 
 void FollowToPointer::Update() {
-    if (_isFollowing) Owner()->SetPosition({PointerInWorld(), 0.f});
+    if (_isFollowing) Owner()->SetPosition({Camera::Main()->PointerInWorld(), 0.f});
 }
 
 void StopFollowOnPointerUp::Describe(Fields& fields) {

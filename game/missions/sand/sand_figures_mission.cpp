@@ -112,7 +112,7 @@ void SandFiguresMission::SandErase() {
     if (!m_SandErase) m_SandErase = AudioController::PlaySound("Brash_sand");
     if (!std::exchange(m_EraseParticleRdy, false)) return;
     if (const auto dust = FirstIdle(m_EraseParticles)) {
-        dust->Owner()->SetPosition({Camera::Main()->ScreenToWorld(Input::PointerPosition()), 0.f});
+        dust->Owner()->SetPosition({Camera::Main()->PointerInWorld(), 0.f});
         dust->Play();
     }
     tween::DelayedCall(this, m_EraseDelay, [this] { m_EraseParticleRdy = true; });

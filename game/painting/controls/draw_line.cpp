@@ -1,6 +1,7 @@
 #include "game/painting/controls/draw_line.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/painting/painting_common.h"
 
@@ -29,7 +30,7 @@ void DrawLine::CreateLine() {
 void DrawLine::Update() {
     constexpr float kStep = 0.1f;
     if (!canDraw) return;
-    tempFingerPos = Vec3(Painting::PointerInWorld(), 0);
+    tempFingerPos = Vec3(Camera::Main()->PointerInWorld(), 0);
     if (glm::distance(Vec2(tempFingerPos), Vec2(lineRenderer->points.back())) > kStep) UpdateLine(Vec2(tempFingerPos));
 }
 

@@ -1,6 +1,7 @@
 #include "game/painting/controls/item_dragging.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/painting/painting_common.h"
@@ -90,7 +91,7 @@ void StickersDragHandler::OnEndDrag() {
 
 void StickersDragHandler::CheckHit() {
     constexpr float kReach = 5.f;
-    hit = Physics::RaycastAll(Painting::PointerInWorld(), {0, 0}, kReach);
+    hit = Physics::RaycastAll(Camera::Main()->PointerInWorld(), {0, 0}, kReach);
     for (const RaycastHit& each : hit)
         if (const auto target = each.collider->GetComponent<StickersDropHandler>()) return target->DropOn(*this);
 }

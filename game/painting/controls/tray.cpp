@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/input/gestures.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/flow/audio/audio_controller.h"
@@ -76,7 +77,7 @@ void SpongeBase::OnDisable() {
 }
 
 void SpongeBase::OnTouchHeld(const Gesture&) {
-    if (canUse) Owner()->SetPosition({Painting::PointerInWorld(), 0});
+    if (canUse) Owner()->SetPosition({Camera::Main()->PointerInWorld(), 0});
 }
 
 void SpongeBase::RememberHome() {

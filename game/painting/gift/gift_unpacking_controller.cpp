@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/audio/audio_controller.h"
@@ -69,7 +70,7 @@ void GiftUnpackingController::OnColliderUp() {
 }
 
 bool GiftUnpackingController::PlaceBrush() {
-    _mousePosition = Painting::PointerInWorld();
+    _mousePosition = Camera::Main()->PointerInWorld();
     _x = std::clamp(Painting::PixelAt(_mousePosition.x, _left, _right, _size.x), 0, _size.x - 1);
     _y = std::clamp(Painting::PixelAt(_mousePosition.y, _bot, _top, _size.y), 0, _size.y - 1);
     _startX = std::max(_x - _radius, 0);

@@ -7,6 +7,7 @@
 #include "core/runtime/pause_manager.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/painting/painting_common.h"
@@ -89,7 +90,7 @@ void CameraMask::Update() {
     if (!active) return;
     newHolePosition.reset();
     if (!sprite || !Input::PointerHeld() || PauseManager::IsPaused()) return;
-    const Vec2 inside = Painting::PointerInWorld() + m_PointerOffset - screenRect.Min();
+    const Vec2 inside = Camera::Main()->PointerInWorld() + m_PointerOffset - screenRect.Min();
     if (inside.x < 0 || inside.y < 0 || inside.x >= screenRect.width || inside.y >= screenRect.height) return;
 
     const Vec2 centre = glm::floor(MaskSize() / 2.f);

@@ -6,6 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/painting/controls/ui_item.h"
 #include "game/painting/nails/paint_processes_controller.h"
@@ -35,7 +36,7 @@ void ColorsPalitraController::Describe(Fields& fields) {
 }
 
 bool ColorsPalitraController::IsPointerOnPalette() {
-    const Ref<Collider> hit = Physics::OverlapPoint(Painting::PointerInWorld(), kPaletteLayer);
+    const Ref<Collider> hit = Physics::OverlapPoint(Camera::Main()->PointerInWorld(), kPaletteLayer);
     return hit && hit->Owner()->Tag() == Painting::kPaletteTag;
 }
 
@@ -45,7 +46,7 @@ void ColorsPalitraController::LateUpdate() {
     if (Input::PointerHeld() && IsPointerOnPalette()) {
         // It may still be growing.
         paintingTexture->StartTexture();
-        targetColor = paintingTexture->GetColor(Painting::PointerInWorld());
+        targetColor = paintingTexture->GetColor(Camera::Main()->PointerInWorld());
         colorIndicator->SetColor(targetColor);
         targetItem->SetMainColor(targetColor);
     }

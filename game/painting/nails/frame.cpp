@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/painting/nails/paint_processes_controller.h"
 #include "game/painting/nails/paint_scene_controller.h"
@@ -103,7 +104,7 @@ void TouchController::OnDisable() {
 }
 
 void TouchController::SetInitialPos() {
-    initialPos = Painting::PointerInWorld() - Vec2(Owner()->Position());
+    initialPos = Camera::Main()->PointerInWorld() - Vec2(Owner()->Position());
 }
 
 bool TouchController::MayDrag(const Gesture& gesture) {
@@ -122,7 +123,7 @@ void TouchController::OnTouchHeld(const Gesture& gesture) {
     if (!IsMoveStart) return;
     // While a second finger rests on the screen the frame stays put, and must not jump when it lifts.
     if (MayDrag(gesture))
-        Owner()->SetPositionXY(Painting::PointerInWorld() - initialPos);
+        Owner()->SetPositionXY(Camera::Main()->PointerInWorld() - initialPos);
     else
         SetInitialPos();
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/painting/controls/ui_item.h"
@@ -47,7 +48,7 @@ void PaintProcessesController::LateUpdate() {
 }
 
 Ref<SceneObject> PaintProcessesController::CheckPoint() const {
-    const auto hits = Physics::OverlapPointAll(Painting::PointerInWorld(), _layerMask);
+    const auto hits = Physics::OverlapPointAll(Camera::Main()->PointerInWorld(), _layerMask);
     for (const auto& hit : hits)
         if (hit->Owner()->Tag() == Painting::kPaletteTag) return nullptr;
     return hits.empty() ? nullptr : hits.front()->Owner();

@@ -1,5 +1,6 @@
 #include "game/painting/strokes/paint_process.h"
 
+#include "engine/render/camera.h"
 #include "game/flow/audio/audio_controller.h"
 #include "game/painting/painting_common.h"
 
@@ -30,7 +31,7 @@ Ref<SceneObject> APaintProcess::Place(Vec2 position, float degrees) const {
 }
 
 Vec2 APaintProcess::StrokePoint() const {
-    return Painting::PointerInWorld() + offset;
+    return Camera::Main()->PointerInWorld() + offset;
 }
 
 void APaintProcess::PlayAudio(const std::string& sound) {

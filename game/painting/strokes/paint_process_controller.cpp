@@ -5,6 +5,7 @@
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/painting/controls/ui_item.h"
 #include "game/painting/painting_common.h"
 #include "game/painting/pixels/painting_texture.h"
@@ -43,7 +44,7 @@ bool APaintProcessController::IsOneFinger() {
 }
 
 Ref<SceneObject> APaintProcessController::CheckPoint() const {
-    const Ref<Collider> hit = Physics::OverlapPoint(Painting::PointerInWorld(), kWorkAreaLayer);
+    const Ref<Collider> hit = Physics::OverlapPoint(Camera::Main()->PointerInWorld(), kWorkAreaLayer);
     return hit ? hit->Owner() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "game/painting/strokes/pixel_tools.h"
 
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/painting/painting_common.h"
 #include "game/painting/pixels/painting_texture.h"
@@ -40,7 +41,7 @@ void Smudge::StartProcess() {
 void Smudge::Process() {
     if (!processStarted || !paintingTexture) return;
     startActionOnNail = true;
-    const Vec2 point = Painting::PointerInWorld();
+    const Vec2 point = Camera::Main()->PointerInWorld();
     for (const auto& trail : queueLines)
         if (trail) trail->SetPosition({point, 0});
 
@@ -103,7 +104,7 @@ void Cleaning::StartProcess() {
 void Cleaning::Process() {
     if (!IsMouseOnSponge() || !paintingTexture) return;
     startActionOnNail = true;
-    paintingTexture->ChangeTextureForCleaning(Painting::PointerInWorld());
+    paintingTexture->ChangeTextureForCleaning(Camera::Main()->PointerInWorld());
     Painting::KeepSounding(kCleaningSound, true);
 }
 

@@ -51,7 +51,7 @@ void PartController::Cut() {
         isFinished = true;
         return;
     }
-    const Vec2 finger = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    const Vec2 finger = Camera::Main()->PointerInWorld();
     const Vec3 next = path[reachedCounter + 1];
     scissorsPosition = {NearestOnSegment(path[reachedCounter], next, finger), 0.f};
     pointChanged(scissorsPosition);

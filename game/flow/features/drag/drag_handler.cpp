@@ -17,10 +17,6 @@ namespace {
 /// In world units, sideways.
 constexpr float kPullDistance = 1.5f;
 
-Vec2 PointerInWorld() {
-    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
-}
-
 }  // namespace
 
 void DragHandler::Describe(Fields& fields) {
@@ -45,7 +41,7 @@ void DragHandler::OnBeginDrag() {
     isHolding = true;
     image->maskable = false;
     Log::Info(fmt::format("Start{}", lastMousePos.x));
-    lastMousePos = currentMousePos = PointerInWorld();
+    lastMousePos = currentMousePos = Camera::Main()->PointerInWorld();
     _decision.Stop();
     _decision = StartRoutine(Decide());
 }
@@ -70,7 +66,7 @@ void DragHandler::LeaveList() {
 }
 
 void DragHandler::OnDrag() {
-    currentMousePos = PointerInWorld();
+    currentMousePos = Camera::Main()->PointerInWorld();
     if (!canDrag) return;
     const Vec2 onCanvas = RectTransform::Of(canvas->Owner())->ScreenToLocal(Input::PointerPosition());
     Owner()->SetPosition(canvas->Owner()->TransformPoint({onCanvas, 0.f}));

@@ -42,17 +42,13 @@ void DragService::Hold() {
     PointerEvent event;
     event.position = Input::PointerPosition();
     EventSystem::Send(_currentDragGO, &IDrag::OnDrag, event);
-    if (_currentDrag) _currentDrag->Move({PointerInWorld(), 0.f});
+    if (_currentDrag) _currentDrag->Move({_cameraProvider->GetCamera()->PointerInWorld(), 0.f});
 }
 
 void DragService::Pick() {
-    for (const auto& collider : Physics::OverlapPointAll(PointerInWorld())) {
+    for (const auto& collider : Physics::OverlapPointAll(_cameraProvider->GetCamera()->PointerInWorld())) {
         if (const auto drag = collider->GetComponent<Drag>()) return SetDragItem(drag);
     }
-}
-
-Vec2 DragService::PointerInWorld() const {
-    return _cameraProvider->GetCamera()->ScreenToWorld(Input::PointerPosition());
 }
 
 }  // namespace Game::Features::DragFeature::Service

@@ -31,7 +31,6 @@ private:
     void Release();
     void Hold();
     void Pick();
-    engine::Vec2 PointerInWorld() const;
 
     engine::Ref<ICameraProvider> _cameraProvider;
     engine::Ref<Drag> _currentDrag;

@@ -22,7 +22,7 @@ namespace {
 constexpr float kFollowCameraSpeed = 20.f;
 
 bool IsPointerOverCardPanel() {
-    const Vec2 point = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    const Vec2 point = Camera::Main()->PointerInWorld();
     return std::ranges::any_of(Physics::OverlapPointAll(point), [](const Ref<Collider>& collider) {
         return static_cast<bool>(collider->GetComponent<ViewportCharacterPanel>());
     });

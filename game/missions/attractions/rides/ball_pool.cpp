@@ -79,8 +79,7 @@ void PoolAttractionController::JumpTowardsFinger() {
     if (!IsGrounded()) return;
     AudioController::PlaySound("Rustle_plastic_1");
     m_TouchTheGround = false;
-    const bool toTheLeft =
-        Camera::Main()->ScreenToWorld(Input::PointerPosition()).x < m_character->Owner()->Position().x;
+    const bool toTheLeft = Camera::Main()->PointerInWorld().x < m_character->Owner()->Position().x;
     if (toTheLeft != (m_character->Direction() == Character::kFacingLeft)) m_character->FlipCharacter();
     _body->AddImpulse({toTheLeft ? -m_horizontalForce : m_horizontalForce, m_verticalForce});
 }

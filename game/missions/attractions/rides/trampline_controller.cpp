@@ -25,7 +25,7 @@ constexpr float kImpulsePerPull = 35.f;
 constexpr Vec3 kHintReach{0.f, 1.5f, 0.f};
 
 Vec2 FingerInWorld() {
-    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    return Camera::Main()->PointerInWorld();
 }
 
 }  // namespace
