@@ -45,7 +45,7 @@ protected:
     void Apply(float share, int rounds, Notify) override {
         share += static_cast<float>(rounds);
         const Vec4 value = share == 1.f ? to : LerpUnclamped(_from, to, share);
-        set(snapping ? glm::round(value) : value);
+        set(value);
     }
 
 private:
@@ -60,7 +60,7 @@ public:
 
 protected:
     Vec3 Get() const { return ((*_object).*_property.get)(); }
-    void Set(Vec3 value) const { ((*_object).*_property.set)(snapping ? glm::round(value) : value); }
+    void Set(Vec3 value) const { ((*_object).*_property.set)(value); }
 
 private:
     Ref<SceneObject> _object;
@@ -162,30 +162,6 @@ private:
     Vec3 _start;
 };
 
-class JumpTween final : public PropertyTween {
-public:
-    JumpTween(Ref<SceneObject> object, Vec3 to, float height, int jumps)
-        : PropertyTween(object, kPosition), _to(to), _height(height), _jumps(std::max(jumps, 1)) {
-        ease = Ease::Linear;
-    }
-
-protected:
-    float Begin() override {
-        _from = Get();
-        if (relative) _to += _from;
-        return glm::distance(_from, _to);
-    }
-    void Apply(float share, int, Notify) override {
-        const float hop = Repeat(share * static_cast<float>(_jumps), 1.f);
-        Set(share == 1.f ? _to : LerpUnclamped(_from, _to, share) + Vec3(0.f, 4.f * _height * hop * (1.f - hop), 0.f));
-    }
-
-private:
-    Vec3 _from, _to;
-    float _height;
-    int _jumps;
-};
-
 /// A tween of nothing at all is the caller's bug, and should show where it is made.
 template <class State, class... Arguments>
 Tween LaunchOn(Ref<SceneObject> object, float seconds, Arguments... arguments) {
@@ -245,17 +221,11 @@ Tween Value(Target target, float from, float to, float seconds, Action<float> ap
 Tween Move(Ref<SceneObject> object, Vec3 to, float seconds) {
     return ToVector(object, kPosition, to, seconds);
 }
-Tween MoveXY(Ref<SceneObject> object, Vec2 to, float seconds) {
-    return ToVector(object, kPosition, {to, 0.f}, seconds, {1.f, 1.f, 0.f});
-}
 Tween MoveX(Ref<SceneObject> object, float to, float seconds) {
     return ToAxis(object, kPosition, 0, to, seconds);
 }
 Tween MoveY(Ref<SceneObject> object, float to, float seconds) {
     return ToAxis(object, kPosition, 1, to, seconds);
-}
-Tween MoveZ(Ref<SceneObject> object, float to, float seconds) {
-    return ToAxis(object, kPosition, 2, to, seconds);
 }
 Tween LocalMove(Ref<SceneObject> object, Vec3 to, float seconds) {
     return ToVector(object, kLocalPosition, to, seconds);
@@ -279,33 +249,15 @@ Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, Pat
     return LaunchOn<PathTween>(object, seconds, kPosition, std::move(points), type);
 }
 
-Tween LocalPath(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type) {
-    return LaunchOn<PathTween>(object, seconds, kLocalPosition, std::move(points), type);
-}
-
-Tween Jump(Ref<SceneObject> object, Vec3 to, float height, int jumps, float seconds) {
-    return LaunchOn<JumpTween>(object, seconds, to, height, jumps);
-}
-
 Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds) {
     return ToVector(object, kScale, to, seconds);
 }
 Tween Scale(Ref<SceneObject> object, float to, float seconds) {
     return Scale(object, Vec3(to), seconds);
 }
-Tween ScaleX(Ref<SceneObject> object, float to, float seconds) {
-    return ToAxis(object, kScale, 0, to, seconds);
-}
-Tween ScaleY(Ref<SceneObject> object, float to, float seconds) {
-    return ToAxis(object, kScale, 1, to, seconds);
-}
 
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float seconds, RotateMode mode) {
     return ToVector(object, kAngles, degrees, seconds, Vec3(1.f), mode == RotateMode::Shortest);
-}
-
-Tween LocalRotate(Ref<SceneObject> object, Vec3 degrees, float seconds, RotateMode mode) {
-    return ToVector(object, kLocalAngles, degrees, seconds, Vec3(1.f), mode == RotateMode::Shortest);
 }
 
 Tween PunchPosition(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato, float elasticity) {

@@ -27,9 +27,6 @@ Tween Tween::SetSpeedBased(bool speedBased) const {
 Tween Tween::SetUnscaled(bool unscaled) const {
     return With(&TweenState::unscaled, unscaled);
 }
-Tween Tween::SetSnapping(bool snapping) const {
-    return With(&TweenState::snapping, snapping);
-}
 Tween Tween::SetTarget(Ref<const Object> target) const {
     return With(&TweenState::target, target);
 }
@@ -57,9 +54,6 @@ Tween Tween::OnWaypointChange(Action<int> callback) const {
 }
 Tween Tween::OnComplete(Callback callback) const {
     return With(&TweenState::onComplete, std::move(callback));
-}
-Tween Tween::OnKill(Callback callback) const {
-    return With(&TweenState::onKill, std::move(callback));
 }
 
 Tween Tween::Append(Tween tween) const {
@@ -127,15 +121,6 @@ bool Tween::IsPlaying() const {
 }
 int Tween::CompletedLoops() const {
     return _state ? _state->CompletedLoops() : 0;
-}
-float Tween::Duration() const {
-    return _state ? static_cast<float>(_state->TotalDuration()) : 0.f;
-}
-float Tween::Elapsed() const {
-    return _state ? static_cast<float>(_state->Elapsed()) : 0.f;
-}
-float Tween::ElapsedShare() const {
-    return Duration() > 0.f ? Elapsed() / Duration() : 1.f;
 }
 
 Wait Tween::Completion() const {

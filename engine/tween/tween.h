@@ -39,8 +39,6 @@ public:
     Tween SetSpeedBased(bool speedBased = true) const;
     /// Runs on real time, also while the time scale is 0.
     Tween SetUnscaled(bool unscaled = true) const;
-    /// Whole numbers only.
-    Tween SetSnapping(bool snapping = true) const;
     /// What tween::Kill finds it by, and what it dies with.
     Tween SetTarget(Ref<const Object> target) const;
     /// One more thing to die with.
@@ -54,7 +52,6 @@ public:
     /// Of a path; the place it starts from is waypoint 0.
     Tween OnWaypointChange(Action<int> callback) const;
     Tween OnComplete(Callback callback) const;
-    Tween OnKill(Callback callback) const;
 
     // For a sequence. A tween that is put in is from then on played by the sequence alone.
     Tween Append(Tween tween) const;
@@ -76,10 +73,6 @@ public:
     bool IsPlaying() const;
     explicit operator bool() const { return IsActive(); }
     int CompletedLoops() const;
-    /// Of all loops together.
-    float Duration() const;
-    float Elapsed() const;
-    float ElapsedShare() const;
     /// For `co_await`: over when the tween has ended or was killed.
     Wait Completion() const;
 
@@ -96,12 +89,10 @@ namespace tween {
 
 using Target = Ref<const Object>;
 
-// In the world, unless they say Local. The forms that take a Vec2 leave z alone.
+// In the world, unless they say Local.
 Tween Move(Ref<SceneObject> object, Vec3 to, float seconds);
-Tween MoveXY(Ref<SceneObject> object, Vec2 to, float seconds);
 Tween MoveX(Ref<SceneObject> object, float to, float seconds);
 Tween MoveY(Ref<SceneObject> object, float to, float seconds);
-Tween MoveZ(Ref<SceneObject> object, float to, float seconds);
 Tween LocalMove(Ref<SceneObject> object, Vec3 to, float seconds);
 Tween LocalMoveX(Ref<SceneObject> object, float to, float seconds);
 Tween LocalMoveY(Ref<SceneObject> object, float to, float seconds);
@@ -109,16 +100,10 @@ Tween LocalMoveY(Ref<SceneObject> object, float to, float seconds);
 Tween AdditiveMoveBy(Ref<SceneObject> object, Vec3 by, float seconds);
 /// From where the object is through the points, at an even speed before easing.
 Tween Path(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
-Tween LocalPath(Ref<SceneObject> object, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
-/// Hops `jumps` times on the way, each `height` above the straight line.
-Tween Jump(Ref<SceneObject> object, Vec3 to, float height, int jumps, float seconds);
 
 Tween Scale(Ref<SceneObject> object, Vec3 to, float seconds);
 Tween Scale(Ref<SceneObject> object, float to, float seconds);
-Tween ScaleX(Ref<SceneObject> object, float to, float seconds);
-Tween ScaleY(Ref<SceneObject> object, float to, float seconds);
 Tween Rotate(Ref<SceneObject> object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
-Tween LocalRotate(Ref<SceneObject> object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 
 // Springs out by `punch` and settles back, swinging `vibrato` times a second; `elasticity` (0 to 1) is how far it
 // swings past the start. These four work on the local pose.
@@ -139,8 +124,6 @@ Tween Value(Target target, float from, float to, float seconds, Action<float> ap
 
 /// Returns how many tweens of this target there were. Those inside a sequence go by the sequence's target.
 int Kill(Target target, bool complete = false);
-bool IsTweening(Target target);
-void KillAll();
 /// Returns how many were playing.
 int PauseAll();
 std::vector<Tween> PausedTweens();

@@ -119,11 +119,9 @@ void TweenState::Complete() {
 
 void TweenState::Kill() {
     if (_killed) return;
-    const bool orphaned = IsOrphaned();
     _killed = true;
     KillParts();
     EndLifetime();
-    if (!orphaned) Guarded(target.Get(), "a tween's callback", onKill);
 }
 
 void TweenState::Call(const Callback& callback, Notify notify) const {
@@ -229,16 +227,6 @@ int Kill(Target target, bool complete) {
         Tween(state).Kill(complete);
     });
     return count;
-}
-
-bool IsTweening(Target target) {
-    bool found = false;
-    ForEachTween([&](const TweenState& state) { found |= target && state.target == target; });
-    return found;
-}
-
-void KillAll() {
-    ForEachTween([](TweenState& state) { state.Kill(); });
 }
 
 int PauseAll() {

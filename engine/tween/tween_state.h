@@ -43,8 +43,8 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = kDefaultEase;
-    bool relative = false, speedBased = false, unscaled = false, snapping = false, paused = false, nested = false;
-    Callback onStart, onUpdate, onStepComplete, onPause, onComplete, onKill;
+    bool relative = false, speedBased = false, unscaled = false, paused = false, nested = false;
+    Callback onStart, onUpdate, onStepComplete, onPause, onComplete;
     Action<int> onWaypointChange;
 
 protected:

@@ -184,13 +184,12 @@ TEST_F(Tweens, RotationTakesTheShortWayUnlessRelative) {
     EXPECT_NEAR(ball->EulerAngles().z, 250.f, 0.01f);
 }
 
-TEST_F(Tweens, PunchesShakesAndHopsLeaveAndComeBack) {
+TEST_F(Tweens, PunchesAndShakesLeaveAndComeBack) {
     const std::function<Tween()> motions[] = {
         [&] {
             return tween::PunchPosition(ball, {0.f, 1.f, 0.f}, 1.f, 2);
         },
         [&] { return tween::ShakePosition(ball, 1.f, 1.f, 2); },
-        [&] { return tween::Jump(ball, {}, 1.f, 2, 1.f); },
     };
     for (const auto& motion : motions) {
         motion();
