@@ -23,6 +23,9 @@ struct Press {
     std::shared_ptr<PointerEvent> event;
     /// The objects that have been told the finger is over them.
     std::vector<Ref<SceneObject>> entered;
+    /// What the press went to, and where its click goes unless a handler hands the press on. A button inside a pressed
+    /// object is clicked while the object hears the press; a click handler above it hears nothing.
+    Ref<SceneObject> pressed, clicked;
 };
 
 bool isEnabled = true;
@@ -100,7 +103,7 @@ void SendEnterAndExit(Press& press, Ref<SceneObject> under) {
 }
 
 void BeginPress(const Touch& touch) {
-    Press press{EventSystem::MakeEvent(touch.position), {}};
+    Press press{EventSystem::MakeEvent(touch.position), {}, {}, {}};
     PointerEvent& event = *press.event;
     const Ref<SceneObject> target = event.currentHit.object;
     event.pointerId = touch.fingerId;
@@ -112,9 +115,10 @@ void BeginPress(const Touch& touch) {
     const Ref<SceneObject> clickHandler = EventSystem::FindHandler<IPointerClick>(target);
     const bool clickIsNearer = clickHandler && (!downHandler || clickHandler->IsChildOf(downHandler));
     event.pointerDrag = EventSystem::FindHandler<IDrag>(target);
-    event.pointerPress = clickIsNearer ? clickHandler
-                         : downHandler ? downHandler
-                                       : EventSystem::FindHandler<IPointerUp>(target);
+    event.pointerPress = press.pressed = downHandler    ? downHandler
+                                         : clickHandler ? clickHandler
+                                                        : EventSystem::FindHandler<IPointerUp>(target);
+    press.clicked = clickIsNearer ? clickHandler : press.pressed;
     presses.push_back(press);
     EventSystem::Send(event.pointerPress, &IPointerDown::OnPointerDown, event);
 }
@@ -139,9 +143,10 @@ void Drag(PointerEvent& event) {
 
 void EndPress(Press& press, bool isCanceled) {
     PointerEvent& event = *press.event;
-    const Ref<SceneObject> clicked = EventSystem::FindHandler<IPointerClick>(FrontTarget(event.hits).object);
+    const Ref<SceneObject> under = EventSystem::FindHandler<IPointerClick>(FrontTarget(event.hits).object);
+    const Ref<SceneObject> clicked = event.pointerPress == press.pressed ? press.clicked : event.pointerPress;
     EventSystem::Send(event.pointerPress, &IPointerUp::OnPointerUp, event);
-    if (!isCanceled && event.eligibleForClick && clicked == event.pointerPress)
+    if (!isCanceled && event.eligibleForClick && event.pointerPress && clicked == under)
         EventSystem::Send(clicked, &IPointerClick::OnPointerClick, event);
     if (event.dragging && event.pointerDrag) {
         if (!isCanceled) EventSystem::Send(EventSystem::FindHandler<IDrop>(event.pointerEnter), &IDrop::OnDrop, event);

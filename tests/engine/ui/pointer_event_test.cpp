@@ -90,6 +90,24 @@ TEST_F(Pointer, OnePressComesInOrderAndCanBeCutShortOrHandedOn) {
     play.Release();
 }
 
+TEST_F(Pointer, AButtonOnAPressedObjectIsClickedWhileTheObjectHearsThePress) {
+    struct Tapped : Component, IPointerClick {
+        void OnPointerClick(PointerEvent&) override { ++taps; }
+        int taps = 0;
+    };
+    const auto door = test::Spawn(
+        "{name: Door, SpriteRenderer: {}, BoxCollider: {size: [2, 2]},"
+        " children: [{name: Button, SpriteRenderer: {order: 1}, CircleCollider: {radius: 0.3}}]}");
+    const auto listener = door->AddComponent<Listener>();
+    const auto button = play.Find("Button")->AddComponent<Tapped>();
+    play.Tap("Button");
+    EXPECT_EQ(listener->Take(), "down up ");
+    EXPECT_EQ(button->taps, 1);
+    play.Tap(play.AtWorld({0.8f, 0.8f}));
+    EXPECT_EQ(listener->Take(), "down up click ");
+    EXPECT_EQ(button->taps, 1);
+}
+
 TEST_F(Pointer, WhatIsDrawnInFrontTakesThePressButDeafCollidersLetItThrough) {
     const auto front = Toy("Front", 5), back = Toy("Back", 1);
     const auto zone = test::Spawn("{name: Zone, SpriteRenderer: {order: 3}, BoxCollider: {size: [4, 4]}}");
