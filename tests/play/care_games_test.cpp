@@ -8,6 +8,7 @@
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/interaction/stages/scene_controller.h"
+#include "game/interaction/touch/interactive_object.h"
 #include "game/salon/dressing/dressing_buttons.h"
 #include "game/salon/dressing/dressing_panel.h"
 #include "game/salon/face/face_parts.h"
@@ -90,6 +91,15 @@ TEST_F(CareGames, FaceCareGoesFromFoamToCream) {
     play.Rub("Cream3/Dab", 1.f);
     play.UntilScene("BeautySalonRework");
     EXPECT_TRUE(wasTaskDone);
+}
+
+TEST_F(CareGames, InTheTutorialTheLastDabIsTheOnlyWayOnAndTheLockShutsIt) {
+    play.Start("FaceCare");
+    DoFaceUpToLastDab();
+    EXPECT_FALSE(play.Exists("Hud/Home"));
+    EXPECT_TRUE(play.CanTouchSomething()) << "a dab takes nothing but a drag";
+    GlobalSceneInteractionController::DisableSceneInteractionStatic();
+    EXPECT_FALSE(play.CanTouchSomething());
 }
 
 TEST_F(CareGames, TheHandIsCreamedFiledAndTrimmedOnceEach) {

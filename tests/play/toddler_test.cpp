@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/localization/localization_manager.h"
-#include "engine/ui/pointer_event.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -14,14 +13,6 @@ namespace {
 int Setting(const char* variable, int usual) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : usual;
-}
-
-template <class Handler>
-bool CanTouchAny(const test::PlayDriver& play) {
-    return std::ranges::any_of(engine::FindAll<Handler>(), [&](const engine::Ref<Handler>& handler) {
-        const auto component = handler.template As<engine::Component>();
-        return component->IsActiveAndEnabled() && play.CanReach(component);
-    });
 }
 
 class Toddler : public testing::TestWithParam<std::string> {};
@@ -41,10 +32,7 @@ TEST_P(Toddler, BreaksNothingAndIsNeverShutIn) {
     for (int left = Setting("TIBLO_MONKEY_SECONDS", 30); left > 0; left -= kVisitSeconds) {
         if (play.Scene() != GetParam()) play.Enter(GetParam());
         play.Monkey(kVisitSeconds);
-        play.Await("a way on", [&] {
-            return !play.IsCovered() &&
-                   (CanTouchAny<engine::IPointerClick>(play) || CanTouchAny<engine::IPointerDown>(play));
-        });
+        play.Await("a way on", [&] { return play.CanTouchSomething(); });
     }
 }
 

@@ -21,6 +21,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
+#include "game/house/collection/carousel.h"
+#include "game/interaction/touch/interactive_object.h"
 #include "tests/support/play_game.h"
 
 using namespace engine;
@@ -77,6 +80,21 @@ bool HasSurface(const SceneObject& object) {
     const auto graphics = object.GetComponentsInChildren<Graphic>();
     return object.GetComponentInChildren<Collider>() ||
            std::ranges::any_of(graphics, [](const auto& graphic) { return graphic->raycastTarget; });
+}
+
+/// Off by its own switch or the scene-wide lock, it ignores fingers whatever its component says.
+bool IsSwitchedOff(const Ref<Component>& handler) {
+    const Ref<InteractiveObject> interactive = handler.As<InteractiveObject>();
+    return interactive && !interactive->isInteractive();
+}
+
+template <class Handler>
+bool CanTouchAny(const PlayDriver& driver) {
+    return std::ranges::any_of(FindAll<Handler>(), [&](const Ref<Handler>& handler) {
+        const auto component = handler.template As<Component>();
+        return component->IsActiveAndEnabled() && !IsSwitchedOff(component) && !component.template As<ScrollView>() &&
+               !component.template As<ScrollSnapping>() && driver.CanReach(component);
+    });
 }
 
 void AppendTree(const PlayDriver& driver, SceneObject& object, int depth, std::string& text) {
@@ -337,6 +355,11 @@ bool PlayDriver::CanReach(const Target& target) const {
     } catch (const PlayFailure&) {
         return false;
     }
+}
+
+bool PlayDriver::CanTouchSomething() const {
+    return !IsCovered() &&
+           (CanTouchAny<IPointerClick>(*this) || CanTouchAny<IPointerDown>(*this) || CanTouchAny<IBeginDrag>(*this));
 }
 
 int PlayDriver::TimesHeard(const std::string& sound) const {

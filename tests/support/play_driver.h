@@ -107,6 +107,9 @@ public:
     /// A screen point by shares of the width and height, from the bottom left.
     engine::Vec2 AtShare(float x, float y) const;
     bool CanReach(const Target& target) const;
+    /// The screen is uncovered and a finger can set something going now: press, click or pick up a thing that is
+    /// switched on. A scroll alone goes nowhere, so it does not count.
+    bool CanTouchSomething() const;
 
     /// The names of the clips started so far, oldest first.
     const std::vector<std::string>& Sounds() const { return _sounds; }
