@@ -3,10 +3,13 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
 #include "tests/support/play_driver.h"
 
 using namespace engine;
@@ -17,11 +20,13 @@ constexpr int kFramesInStroke = 60;
 
 test::PlayDriver& OpenNailScene() {
     static test::PlayDriver* const play = [] {
-        auto* driver = new test::PlayDriver({.dataFolder = std::filesystem::temp_directory_path() / "tiblo-bench"});
+        Log::SetPrintLevel(LogLevel::Fault);
+        auto* driver = new test::PlayDriver(
+            {.dataFolder = std::filesystem::temp_directory_path() / ("tiblo-bench-" + std::to_string(getpid()))});
         driver->Start();
+        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         return driver;
     }();
-    Log::SetPrintLevel(LogLevel::Fault);
     play->Enter("Paint");
     play->UntilReachable("Mechanics/Polish");
     play->Rub("WorkingNail", 3);
