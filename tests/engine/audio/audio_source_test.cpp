@@ -58,6 +58,27 @@ TEST(AudioSource, FollowsTheClockThroughPitchPauseAndLoop) {
     EXPECT_EQ(source->TimeSamples(), 0);
 }
 
+// A voice-gated step waits while its sound "is playing or is not back at position 0".
+TEST(AudioSource, AListenerPauseHoldsEveryoneButThoseWhoIgnoreIt) {
+    AudioListener::SetPaused(true);
+    const auto held = SourceOf(test::SteadyClip("a", 0.5f));
+    const auto menu = SourceOf(test::SteadyClip("b", 0.5f));
+    menu->SetIgnoreListenerPause(true);
+    held->Play();
+    menu->Play();
+    test::RunSeconds(1.f);
+    EXPECT_TRUE(held->IsPlaying()) << "a sound started during the pause has not ended";
+    EXPECT_EQ(held->TimeSamples(), 0);
+    EXPECT_FALSE(menu->IsPlaying());
+
+    AudioListener::SetPaused(false);
+    test::RunSeconds(0.25f);
+    EXPECT_TRUE(held->IsPlaying());
+    test::RunSeconds(0.35f);
+    EXPECT_FALSE(held->IsPlaying());
+    EXPECT_EQ(held->TimeSamples(), 0);
+}
+
 TEST(AudioSource, ManySoundsNeverClipAndADestroyedOneFadesWithoutAClick) {
     test::Ear ear;
     std::vector<Ref<AudioSource>> sources;
