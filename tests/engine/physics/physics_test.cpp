@@ -103,6 +103,21 @@ TEST(Triggers, TellBothSidesWhenMovedByHandAndEndWithTheCollider) {
     EXPECT_EQ(seat->log, "+Doll-Doll+Doll-Doll");
 }
 
+// Where a doll stands in two zones at once, the one that tells her last wins, so the order must not wander.
+TEST(Triggers, StayInTheSameOrderEveryStep) {
+    struct Zones : Component {
+        void OnTriggerStay(Collider& zone) override { heard += zone.Owner()->Name(); }
+        std::string heard;
+    };
+    const auto doll = Spawn("{name: Doll, CircleCollider: {radius: 0.2}}")->AddComponent<Zones>();
+    for (const char* zone : {"B", "A", "C"}) Spawn(fmt::format("{{name: {}, BoxCollider: {{trigger: true}}}}", zone));
+    for (int step = 0; step < 4; ++step) {
+        doll->Owner()->SetPositionXY({0.01f * static_cast<float>(step), 0.f});
+        RunFrames(3);
+    }
+    EXPECT_EQ(doll->heard.substr(0, 12), "BACBACBACBAC");
+}
+
 TEST(Triggers, AHookMayDestroyEitherSide) {
     const auto basket = Spawn("{name: Basket, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
     const auto apple = Spawn("{name: Apple, BoxCollider: {}}");
