@@ -5,9 +5,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <span>
 
+#include "core/localization/localization_storage.h"
 #include "engine/audio/audio_clip.h"
+#include "game/flow/audio/audio_controller.h"
+#include "game/flow/audio/background_music_controller.h"
+#include "tests/support/sounds.h"
 
 using namespace engine;
 
@@ -33,6 +38,28 @@ float Rms(std::span<const float> samples) {
     double energy = 0;
     for (const float sample : samples) energy += sample * sample;
     return static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+}
+
+/// Of the spoken part of a line: its tenths of a second that are within 25 dB of its loudest.
+float SpokenLevel(std::span<const float> samples) {
+    constexpr std::size_t kWindow = 2205;
+    std::vector<float> levels;
+    for (std::size_t at = 0; at + kWindow <= samples.size(); at += kWindow) {
+        levels.push_back(Rms(samples.subspan(at, kWindow)));
+    }
+    const float loudest = levels.empty() ? 0.f : std::ranges::max(levels);
+    double energy = 0;
+    int spoken = 0;
+    for (const float level : levels) {
+        if (level < loudest / 18) continue;
+        energy += level * level;
+        ++spoken;
+    }
+    return static_cast<float>(std::sqrt(energy / std::max(spoken, 1)));
+}
+
+float Decibels(float level) {
+    return 20 * std::log10(std::max(level, 1e-9f));
 }
 
 /// The largest step from one sample to the next.
@@ -74,4 +101,43 @@ TEST(Loudness, EveryTuneIsLongAndLoopsWithoutAClickOrAGap) {
         EXPECT_GT(Rms(all.last(kBar)), kHush * Peak(left)) << clip->Name() << " ends in a hush";
         EXPECT_GT(Rms(all.first(kBar)), kHush * Peak(left)) << clip->Name() << " starts in a hush";
     }
+}
+
+// Either language has every line, each short and as loud as the others.
+TEST(Loudness, EveryLineIsSpokenInBothLanguagesAtOneLevel) {
+    constexpr float kLongest = 8.f, kSpread = 3.f;
+    std::map<std::string, std::map<std::string, float>> levels;
+    std::vector<float> all;
+    for (const char* language : {"English", "Russian"}) {
+        for (const auto& clip : AudioClip::LoadAll(fmt::format("Sounds/MultiLanguage/{}/", language))) {
+            EXPECT_LT(clip->Length(), kLongest) << language << " " << clip->Name();
+            const float level = Decibels(SpokenLevel(Left(*clip)));
+            levels[clip->Name()][language] = level;
+            all.push_back(level);
+        }
+    }
+    ASSERT_FALSE(all.empty());
+    std::ranges::nth_element(all, all.begin() + all.size() / 2);
+    const float middle = all[all.size() / 2];
+    for (const auto& [name, languages] : levels) {
+        EXPECT_EQ(languages.size(), 2U) << name << " is spoken in one language only";
+        for (const auto& [language, level] : languages) EXPECT_NEAR(level, middle, kSpread) << language << " " << name;
+    }
+}
+
+// The music plays on under a line, well below it.
+TEST(Loudness, AVoiceStandsWellAboveTheMusic) {
+    constexpr float kAbove = 10.f;  // decibels
+    InitLocalization::Init();
+    test::Ear ear;
+    BackgroundMusicController::StartMusic();
+    ear.After(3.f);
+    const float music = Rms(ear.heard);
+    const std::size_t before = ear.heard.size();
+    const float seconds = AudioController::PlayVoice("nar_tb_zv-1").TimeLeft();
+    ASSERT_GT(seconds, 1.f);
+    ear.After(seconds);
+    const float both = SpokenLevel(std::span(ear.heard).subspan(before));
+    EXPECT_GT(Decibels(std::sqrt(std::max(both * both - music * music, 0.f))) - Decibels(music), kAbove);
+    AudioController::Release();
 }

@@ -13,12 +13,15 @@ namespace baker {
 namespace {
 
 /// Part of every recipe: raise it when the same source should now sound different.
-constexpr int kMethod = 2;
+constexpr int kMethod = 4;
 constexpr int kDeepestLike = 12;
 constexpr const char* kNoLanguage = "Sounds/NonLanguage";
 
-/// Of the loudest moment, in decibels. Music is loud here because the game plays it at an eighth of its volume.
-constexpr double kEffectLevel = -17, kLoopLevel = -22, kVoiceLevel = -13, kMusicLevel = -8;
+/// Of the loudest moment, in decibels; for a line, of its spoken part. Music is loud here because the game plays it
+/// at an eighth of its volume.
+constexpr double kEffectLevel = -17, kLoopLevel = -22, kVoiceLevel = -17, kMusicLevel = -8;
+/// No effect peaks higher: a short knock brought to the level of a long chime would startle.
+constexpr double kEffectCeiling = 0.7;
 
 const std::map<std::string, std::string> kLanguageFolders = {{"en", "Sounds/MultiLanguage/English"},
                                                              {"ru", "Sounds/MultiLanguage/Russian"}};
@@ -229,10 +232,18 @@ private:
     Job ShortJob(const Source& source) const {
         const Recipe recipe = Read(source, 0);
         const double level = source.kind == Source::Kind::Voice ? kVoiceLevel : recipe.loop ? kLoopLevel : kEffectLevel;
+        const bool spoken = source.kind == Source::Kind::Voice;
         return {source.where, fmt::format("sound {} {} {} {}", kMethod, Target(source), level, recipe.Key()),
-                [recipe, level, target = Target(source)](const fs::path& folder) {
+                [recipe, level, spoken, target = Target(source)](const fs::path& folder) {
                     const Studio studio(folder / "scratch", 1);
-                    studio.WriteOgg(Render(recipe, studio, level), folder / target);
+                    Samples samples = Render(recipe, studio, level);
+                    if (spoken) {
+                        studio.LevelSpeech(samples, level + recipe.gain);
+                    } else {
+                        studio.Clean(samples, recipe.loop);
+                        studio.Level(samples, level + recipe.gain, kEffectCeiling);
+                    }
+                    studio.WriteOgg(samples, folder / target);
                 }};
     }
 

@@ -15,8 +15,13 @@ namespace baker {
 namespace {
 
 constexpr double kHighestPeak = 0.85;
+/// A line's peaks are held down further: the encoder rounds a held-down peak off above where it was held.
+constexpr double kSpeechCeiling = 0.7;
 /// Relative to the peak.
 constexpr float kSilence = 0.003f;
+/// Relative to the loudest moment of a line, quieter moments are pauses.
+constexpr double kPause = 0.003;
+constexpr double kAttackSeconds = 0.003, kReleaseSeconds = 0.008;
 constexpr double kLongestLoopBlend = 0.15;
 
 struct Speaker {
@@ -141,7 +146,7 @@ void Studio::MixInto(Samples& mix, const Samples& layer, double atSeconds) const
     for (std::size_t i = 0; i < layer.size(); ++i) mix[start + i] += layer[i];
 }
 
-void Studio::Level(Samples& samples, double decibels) const {
+void Studio::Level(Samples& samples, double decibels, double ceiling) const {
     const std::size_t window = Count(0.1);
     double energy = 0, loudest = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -151,8 +156,62 @@ void Studio::Level(Samples& samples, double decibels) const {
     }
     if (loudest < 1e-7) throw std::runtime_error("the sound is silent");
     const double wanted = std::pow(10, decibels / 20) / std::sqrt(loudest / window);
-    const auto factor = static_cast<float>(std::min(wanted, kHighestPeak / Peak(samples)));
+    const auto factor = static_cast<float>(std::min(wanted, ceiling / Peak(samples)));
     for (float& sample : samples) sample *= factor;
+}
+
+void Studio::LevelSpeech(Samples& samples, double decibels) const {
+    const std::size_t window = std::min(Count(0.05), samples.size());
+    std::vector<double> energies;
+    for (std::size_t start = 0; window > 0 && start + window <= samples.size(); start += window) {
+        double energy = 0;
+        for (std::size_t i = start; i < start + window; ++i) energy += samples[i] * samples[i];
+        energies.push_back(energy / static_cast<double>(window));
+    }
+    const double loudest = energies.empty() ? 0 : std::ranges::max(energies);
+    if (loudest < 1e-9) throw std::runtime_error("the line is silent");
+    double spoken = 0;
+    int count = 0;
+    for (const double energy : energies) {
+        if (energy < loudest * kPause) continue;
+        spoken += energy;
+        ++count;
+    }
+    const auto factor = static_cast<float>(std::pow(10, decibels / 20) / std::sqrt(spoken / count));
+    for (float& sample : samples) sample *= factor;
+
+    // Each sample takes the least gain that any sample near it needs, smoothed over the same reach: the gain
+    // never rises above what a peak needs, and it moves too slowly to be heard as a click.
+    const std::size_t reach = Count(0.002), size = samples.size();
+    std::vector<float> needed(size), least(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        needed[i] = static_cast<float>(std::min(1.0, kSpeechCeiling / std::max(std::abs(samples[i]), 1e-9f)));
+    }
+    const auto around = [&](std::size_t i) { return std::pair(i - std::min(i, reach), std::min(size, i + reach + 1)); };
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto [from, to] = around(i);
+        least[i] = *std::min_element(needed.begin() + from, needed.begin() + to);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto [from, to] = around(i);
+        double sum = 0;
+        for (std::size_t j = from; j < to; ++j) sum += least[j];
+        needed[i] = static_cast<float>(sum / static_cast<double>(to - from));
+    }
+    for (std::size_t i = 0; i < size; ++i) samples[i] *= needed[i];
+}
+
+void Studio::Clean(Samples& samples, bool loop) const {
+    constexpr const char* kFilter = "highpass 40";
+    if (!loop) {
+        samples = Apply(samples, kFilter);
+        return;
+    }
+    // Filtered twice round, the second time starts from where the first ended, as when it plays on.
+    Samples twice = samples;
+    twice.insert(twice.end(), samples.begin(), samples.end());
+    twice = Apply(twice, kFilter);
+    samples.assign(twice.end() - static_cast<std::ptrdiff_t>(samples.size()), twice.end());
 }
 
 void Studio::Tidy(Samples& samples) const {
@@ -160,7 +219,8 @@ void Studio::Tidy(Samples& samples) const {
     std::size_t end = samples.size();
     while (end > 0 && std::abs(samples[end - 1]) < silence) --end;
     samples.resize(end - end % _channels);
-    const std::size_t attack = std::min(Count(0.001), samples.size()), release = std::min(Count(0.008), samples.size());
+    const std::size_t attack = std::min(Count(kAttackSeconds), samples.size());
+    const std::size_t release = std::min(Count(kReleaseSeconds), samples.size());
     for (std::size_t i = 0; i < attack; ++i) samples[i] *= static_cast<float>(i) / attack;
     for (std::size_t i = 0; i < release; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / release;
 }

@@ -28,8 +28,13 @@ public:
     Samples Speak(const std::string& text, const std::string& language, const std::string& voice) const;
 
     void MixInto(Samples& mix, const Samples& layer, double atSeconds) const;
-    /// Brings the loudest tenth of a second to `decibels` (0 is full scale), or as near as it goes unclipped.
-    void Level(Samples& samples, double decibels) const;
+    /// Brings the loudest tenth of a second to `decibels` (0 is full scale), or as near as it goes with no peak above
+    /// `ceiling`.
+    void Level(Samples& samples, double decibels, double ceiling = 0.85) const;
+    /// Brings the spoken part of a line, its pauses left out, to `decibels`, and holds its peaks down without clipping.
+    void LevelSpeech(Samples& samples, double decibels) const;
+    /// Takes away the offset and the rumble below what a speaker plays. A loop is filtered as it will be heard, round.
+    void Clean(Samples& samples, bool loop) const;
     /// Cuts the silence off the end and softens both edges, so that neither clicks.
     void Tidy(Samples& samples) const;
     void BlendIntoLoop(Samples& samples) const;
