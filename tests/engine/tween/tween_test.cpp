@@ -124,6 +124,24 @@ TEST_F(Tweens, DieQuietlyWithTheirTargetEvenInsideTheirOwnCallback) {
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(Tweens, AKillFromInsideACallbackEndsItThere) {
+    Tween slide, sequence;
+    slide = Slide(4.f, 1.f).OnUpdate([this, &slide] {
+        log += 'u';
+        slide.Kill();
+    });
+    slide.OnComplete(Note('x'));
+    sequence = tween::Sequence()
+                   .Append(tween::Scale(ball, 2.f, 0.5f).OnUpdate([this, &sequence] {
+                       log += 'n';
+                       sequence.Kill();
+                   }))
+                   .AppendCallback(Note('x'));
+    Pass(1.f);
+    EXPECT_EQ(log, "un");
+    EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(Tweens, ACallbackThatThrowsIsAFaultAndTheRestGoOn) {
     const test::LogCapture capture;
     tween::DelayedCall(ball, 0.f, [] { throw std::runtime_error("oops"); });
