@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class Animator;
 class Graphic;
+class Material;
 class RectTransform;
 }  // namespace engine
 class FSM;
@@ -146,4 +148,6 @@ private:
     std::string m_SaveKey;
     std::vector<engine::Ref<engine::Graphic>> m_Graphic;
     ContentCategory m_Content = ContentCategory::SandFigures;
+    /// What a locked one is drawn with: left out, it is a black shape.
+    std::shared_ptr<engine::Material> m_LockedShade;
 };
