@@ -26,6 +26,7 @@ TEST(BundleBaking, PacksBakedFoldersWithAManifestOfTheirVersions) {
     EXPECT_NE(again->LoadAsset<AssetBundleManifest>("AssetBundleManifest")->HashOf("sounds"), first)
         << "a changed bundle has a new version";
 
-    place.Write("bundles/extras.yaml", "sounds: [Sounds/Nowhere]\n");
-    EXPECT_NE(place.Bake().find("extras.yaml"), std::string::npos);
+    place.Write("bundles/extras.yaml", "sounds: [Sounds/NonLanguage]\nmore: [Sounds/Nowhere]\n");
+    const std::string errors = place.Bake();
+    EXPECT_NE(errors.find("extras.yaml: line 2: nothing is baked into Sounds/Nowhere"), std::string::npos) << errors;
 }

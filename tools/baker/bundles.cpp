@@ -39,13 +39,17 @@ Job SetJob(const fs::path& file, const fs::path& baked) {
     std::map<std::string, Entries> archives;
     std::string manifest;
     for (const auto& row : YAML::LoadFile(file)) {
+        const auto fail = [&](const std::string& what) {
+            return std::runtime_error(fmt::format("line {}: {}", row.first.Mark().line + 1, what));
+        };
         Entries& entries = archives[row.first.Scalar()];
         for (const auto& folder : row.second) {
+            if (!fs::is_directory(baked / folder.Scalar())) throw fail("nothing is baked into " + folder.Scalar());
             for (const auto& item : fs::directory_iterator(baked / folder.Scalar())) {
                 if (item.is_regular_file()) entries[item.path().filename()] = ReadFile(item.path());
             }
         }
-        if (entries.empty()) throw std::runtime_error(row.first.Scalar() + " would be empty");
+        if (entries.empty()) throw fail(row.first.Scalar() + " would be empty");
         manifest += fmt::format("{} {}\n", Digest(entries), row.first.Scalar());
     }
     const std::string set = file.stem();
