@@ -97,7 +97,9 @@ struct XServer {
         if (!display.empty()) setenv("DISPLAY", (":" + display).c_str(), 1);
     }
     ~XServer() {
-        if (process > 0) Stop(process, output);
+        if (process <= 0) return;
+        Stop(process, output);
+        unsetenv("DISPLAY");
     }
 };
 
