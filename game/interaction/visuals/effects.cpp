@@ -105,6 +105,7 @@ Routine PulsePauseManager::Pulse() {
 void BezierCurve::Describe(Fields& fields) {
     fields.Required("m_points", m_points);
     fields.Optional("Curve", Curve);
+    fields.Optional("m_OnDrawGizmosSelected", m_OnDrawGizmosSelected);
 }
 
 std::vector<Vec3> BezierCurve::GetPath(int points) const {

@@ -79,4 +79,6 @@ public:
 
 private:
     Points m_points;
+    /// For the editor, which draws the curve when the object is chosen.
+    bool m_OnDrawGizmosSelected = true;
 };

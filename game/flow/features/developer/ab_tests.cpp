@@ -1,6 +1,7 @@
 #include "game/flow/features/developer/ab_tests.h"
 
 #include "engine/assets/fields.h"
+#include "engine/storage/prefs.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/flow/scenes/scene_loader.h"
 #include "game/house/switching/scene_switch_buttons.h"
@@ -9,6 +10,8 @@
 
 ENGINE_COMPONENT(PauseMenuButtonABTest);
 ENGINE_COMPONENT(CharacterEnableAutoHideABTest);
+
+using engine::Prefs;
 
 void PauseMenuButtonABTest::Describe(engine::Fields& fields) {
     fields.Optional("_sceneSwitcher", _sceneSwitcher);
@@ -29,7 +32,7 @@ void CharacterEnableAutoHideABTest::Describe(engine::Fields& fields) {
 
 void CharacterEnableAutoHideABTest::Start() {
     const bool isInTutorial =
-        WEQ::SceneLoader::GetCurrentScene() == Scenes::BeautySalonRework && !TutorialKeys::IsComplete();
+        WEQ::SceneLoader::GetCurrentScene() == Scenes::BeautySalonRework && Prefs::GetInt(TutorialKeys::kComplete) != 1;
     if (!isInTutorial && _characterPanel && _remoteBoolValueSO)
         _characterPanel->EnableAutoHide(_remoteBoolValueSO->Value());
 }
