@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/flow/audio/sound_service.h"
@@ -53,6 +54,9 @@ void Card::OnBeginDrag(PointerEvent& event) {
     if (!isInteractive()) return;
     _characterGO = _characterProvider->GetCharacter(_uniqID);
     OnClickDownStatic(Owner());
+    _heardUp = _heardEnd = false;
+    StopAllRoutines();
+    StartRoutine(HearRelease());
     if (IsSideways(event)) {
         _viewport->OnBeginDrag(event);
         event.pointerDrag = _viewport->Owner();
@@ -90,12 +94,26 @@ void Card::OnDrag(PointerEvent& event) {
 
 void Card::OnPointerUp(PointerEvent&) {
     if (!isInteractive()) return;
+    _heardUp = true;
     OnClickUpStatic(Owner());
     _characterGO = nullptr;
 }
 
 void Card::OnEndDrag(PointerEvent&) {
-    if (isInteractive()) OnClickUpStatic(Owner());
+    if (!isInteractive()) return;
+    _heardEnd = true;
+    OnClickUpStatic(Owner());
+}
+
+// A card that hands its drag on hears of neither, and whoever holds still while a card is pressed would wait forever.
+Routine Card::HearRelease() {
+    co_await Until([] { return !Input::PointerHeld(); });
+    co_await NextFrame();
+    if (!_heardUp) {
+        OnClickUpStatic(Owner());
+        _characterGO = nullptr;
+    }
+    if (!_heardEnd) OnClickUpStatic(Owner());
 }
 
 void CardBodyPart::Describe(Fields& fields) {

@@ -42,11 +42,14 @@ public:
 private:
     void Construct(engine::Ref<ISoundService> soundService, engine::Ref<ICharacterProvider> characterProvider);
     void TakeOut(engine::PointerEvent& event);
+    /// Tells of the release and of the end of the drag when they went to the list or the doll instead.
+    engine::Routine HearRelease();
 
     engine::Ref<engine::SceneObject> _root;
     engine::Ref<engine::ScrollView> _viewport;
     engine::Ref<::RandomCharacter> _characterGO;
     int _uniqID = 0;
+    bool _heardUp = false, _heardEnd = false;
     engine::Ref<ISoundService> _soundService;
     engine::Ref<ICharacterProvider> _characterProvider;
 };

@@ -93,13 +93,25 @@ children:
     const auto doll = dolls->GetCharacter(3);
     DiContainer::Container().TryInjectInto(card);
     play.Step(2);
+    // The supermarket's camera holds still from the first of these to the last.
+    std::string heard;
+    Card::OnClickDownStatic += [&](Ref<SceneObject> object) { heard += object == card->Owner() ? "down " : "? "; };
+    Card::OnClickUpStatic += [&](Ref<SceneObject> object) { heard += object == card->Owner() ? "up " : "? "; };
 
+    play.Tap(card);
+    EXPECT_EQ(heard, "up ") << "no drag began";
+    heard.clear();
     play.Drag(card, play.PointOf(card) + Vec2(100, 0));
+    play.Step(2);
+    EXPECT_EQ(heard, "down up up ");
+    heard.clear();
     EXPECT_GT(card->Owner()->Position().x, 0.5f);
     EXPECT_FALSE(doll->Owner()->IsActiveSelf());
     play.Drag(card, play.PointOf(card) + Vec2(0, 100));
     EXPECT_TRUE(doll->Owner()->IsActiveSelf());
     EXPECT_FALSE(play.Exists("OldCard/Picture"));
+    play.Step(2);
+    EXPECT_EQ(heard, "down up up ") << "also when the doll has the drag";
 
     loader->MoveCharacterToWorldInstantly(3);
     EXPECT_FALSE(card->Owner()->IsActiveSelf());

@@ -101,6 +101,27 @@ TEST(LoadIllustratorFiles, LaysPiecesOutRoundTheSecondPosition) {
         EXPECT_LT(glm::distance(Vec2(pieces.at(index)->Owner()->Position()), places[index]), 0.001f);
         EXPECT_EQ(pieces.at(index)->sortingOrder, 3 - index);
     }
+
+    // Again: the same places. Then without the shift, which still finds the shifted places first.
+    for (const auto& piece : pieces) Destroy(piece->Owner());
+    test::RunFrames();
+    const auto layout = tool->GetComponent<LoadIllustratorFiles>();
+    layout->LoadSVGSprites();
+    layout->SetToCoord();
+    const auto twice = FindAll<SpriteRenderer>();
+    ASSERT_EQ(twice.size(), 6u);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_LT(glm::distance(Vec2(twice.at(index)->Owner()->Position()), places[index % 3]), 0.001f) << index;
+}
+
+TEST(LoadIllustratorFiles, StopsAtAPieceThatIsNotANumber) {
+    Content::AddResource("Test/Piece", "{SpriteRenderer: {}}");
+    const auto tool = test::Spawn(
+        "{LoadIllustratorFiles: {positionsJSON: '{a:1024,b:7.5.1},{a:2048,b:0}', _sprites: [{template: Test/Piece}]}}");
+    test::LogCapture log;
+    tool->GetComponent<LoadIllustratorFiles>()->LoadSVGSprites();
+    EXPECT_EQ(log.Count("7.5.1"), 1);
+    EXPECT_TRUE(FindAll<SpriteRenderer>().empty());
 }
 
 TEST(Widgets, AnglesWrap) {

@@ -23,9 +23,10 @@ namespace {
 TEST(Widgets, AGridIsFittedToItsRowsCountingItselfAsACell) {
     std::string cells;
     for (int i = 0; i < 7; ++i) cells += "{RectTransform: {}},";
-    const std::string grid = "RectTransform: {size: [300, 10]}, GridLayout: {cell: [100, 50], spacing: [0, 10], "
-                             "columns: 3}, children: [" +
-                             cells + "]";
+    const std::string grid =
+        "RectTransform: {size: [300, 10]}, GridLayout: {cell: [100, 50], spacing: [0, 10], "
+        "columns: 3}, children: [" +
+        cells + "]";
     test::LogCapture log;
     const auto whole = test::Spawn("{at: [4, 7], ContainerFitter: {}, " + grid + "}");
     EXPECT_EQ(log.Count(" ContainerFitter countOfChildren = 8"), 1);
@@ -83,9 +84,9 @@ TEST(Widgets, AnArrowFadesAsItsListScrollsAlongItsOwnAxis) {
              _transparentCurve: [{time: 0, value: 0, outTangent: 1}, {time: 1, value: 1, inTangent: 1}]}}]})");
         const auto scroll = list->Find("List")->GetComponent<ScrollView>();
         test::RunFrames();
-        EXPECT_FLOAT_EQ(list->Find("Arrow")->GetComponent<Image>()->Alpha(),
-                        axis == std::string("Vertical") ? scroll->NormalizedPosition().y
-                                                        : scroll->NormalizedPosition().x)
+        EXPECT_FLOAT_EQ(list->Find("Arrow")->GetComponent<Image>()->Alpha(), axis == std::string("Vertical")
+                                                                                 ? scroll->NormalizedPosition().y
+                                                                                 : scroll->NormalizedPosition().x)
             << "when it starts";
         scroll->SetNormalizedPosition(to);
         test::RunFrames();
@@ -110,8 +111,9 @@ TEST(Widgets, AChosenEntryIsColouredAndOutlined) {
 TEST(Widgets, AButtonClicksAsTheFingerComesDown) {
     test::PlayDriver play;
     play.Start();
-    const auto button = test::Spawn("{Canvas: {}, children: [{name: Key, RectTransform: {size: [200, 200]}, "
-                                    "Image: {}, ClickSound: {}}]}");
+    const auto button = test::Spawn(
+        "{Canvas: {}, children: [{name: Key, RectTransform: {size: [200, 200]}, "
+        "Image: {}, ClickSound: {}}]}");
     play.Step();
     play.Press(button->Find("Key"));
     EXPECT_EQ(play.TimesHeard("Click"), 1);
