@@ -5,10 +5,14 @@
 #include "engine/input/gestures.h"
 #include "engine/render/line_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/house/diamonds/resource_components.h"
+#include "game/interaction/widgets/list_widgets.h"
 #include "game/painting/controls/buttons.h"
+#include "game/painting/controls/draw_line.h"
 #include "game/painting/controls/item_dragging.h"
+#include "game/painting/controls/ui_item.h"
 #include "game/painting/nails/main_game_controller.h"
 #include "game/painting/strokes/line_tools.h"
 #include "game/painting/strokes/paint_process_controller.h"
@@ -107,6 +111,87 @@ TEST_F(PaintingControls, AButtonShakesOnlyAfterAQuietSpell) {
     EXPECT_TRUE(play.RunUntil(isShaking, 1));
     play.Tap(play.AtWorld({6, 0}));
     EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+}
+
+TEST_F(PaintingControls, AClickChoosesAnItemAmongItsOwnKindOnly) {
+    const auto item = [](const std::string& name, const std::string& kind, bool selectable) {
+        return test::Spawn(
+                   "{name: " + name + ", UIItem: {paintingType: " + kind +
+                   (selectable ? ", _selectable: Tick}, children: [{name: Tick, UI.SelectedHighlight: {}}]}" : "}}"))
+            ->GetComponent<UIItem>();
+    };
+    const auto red = item("Red", "NAIL_POLISH", true), blue = item("Blue", "NAIL_POLISH", true);
+    const auto star = item("Star", "STICKERS", true), bare = item("Bare", "NAIL_POLISH", false);
+    const auto chosen = [](Ref<UIItem> each) {
+        return each->GetComponentInChildren<UI::SelectedHighlight>()->IsSelected();
+    };
+    star->Click();
+    red->Click();
+    EXPECT_TRUE(chosen(red) && chosen(star));
+    blue->Click();
+    EXPECT_TRUE(!chosen(red) && chosen(blue) && chosen(star));
+    blue->Owner()->SetActive(false);
+    red->Click();
+    blue->Owner()->SetActive(true);
+    EXPECT_TRUE(chosen(blue) && chosen(red)) << "a hidden item hears nothing";
+    bare->Click();
+    EXPECT_TRUE(!chosen(red) && !chosen(blue) && chosen(star)) << "one that cannot show it is chosen is still clicked";
+}
+
+TEST_F(PaintingControls, AStickerIsDroppedOnTheFirstTargetOnly) {
+    test::Spawn("{at: [2, 0], BoxCollider: {size: [2, 2]}, StickersDropHandler: {}}");
+    test::Spawn("{at: [2.5, 0], BoxCollider: {size: [2, 2]}, StickersDropHandler: {}}");
+    const auto sticker = test::Spawn(
+                             "{Image: {}, children: [{name: Clone, active: false, Image: {}}], "
+                             "StickersDragHandler: {imageClone: Clone}}")
+                             ->GetComponent<StickersDragHandler>();
+    play.Step();
+    test::LogCapture log;
+    for (const auto& [at, drops] : {std::pair{Vec2(2.2f, 0), 1}, {Vec2(-2, 0), 1}}) {
+        play.Press(play.AtWorld(at));
+        sticker->OnBeginDrag();
+        EXPECT_TRUE(play.Exists("Clone"));
+        sticker->OnEndDrag();
+        play.Release();
+        EXPECT_FALSE(play.Exists("Clone"));
+        EXPECT_EQ(log.Count("STAND!"), drops) << "so far, after " << at.x;
+    }
+}
+
+TEST_F(PaintingControls, TheFinalButtonSlidesInAndOut) {
+    const auto hud = test::Spawn(R"({Canvas: {}, FinalCanvasController: {finalButton: Done, duration: 0.5},
+        children: [{name: Done, RectTransform: {anchor: top, position: [30, 200], size: [100, 100]}}]})");
+    const auto button = RectTransform::Of(hud->Find("Done"));
+    for (const auto& [show, y] : {std::pair{true, -43.f}, {false, 200.f}}) {
+        hud->GetComponent<FinalCanvasController>()->ShowButton(show);
+        test::RunSeconds(0.25f);
+        EXPECT_NE(button->AnchoredPosition().y, y);
+        test::RunSeconds(0.3f);
+        EXPECT_EQ(button->AnchoredPosition(), Vec2(30, y));
+    }
+}
+
+TEST_F(PaintingControls, AFingerLineSkipsTinyMovesAndStopsWhenAsked) {
+    Content::AddResource("Test/Line", "{LineRenderer: {}}");
+    const auto pen = test::Spawn("{DrawLine: {lineTemplate: {template: Test/Line}}}")->GetComponent<DrawLine>();
+    play.Step();
+    const auto line = FindAll<LineRenderer>().front();
+    EXPECT_EQ(line->points.at(0), Vec3(0));
+    EXPECT_EQ(line->points.at(1), Vec3(0));
+    const std::size_t before = line->points.size();
+    for (const Vec2& at : {Vec2(1, 0), Vec2(1.05f, 0.05f), Vec2(1, 1)}) {
+        play.Press(play.AtWorld(at));
+        play.Step();
+        play.Release();
+    }
+    ASSERT_EQ(line->points.size(), before + 2);
+    EXPECT_NEAR(line->points.back().y, 1.f, 0.01f);
+    EXPECT_EQ(line->points.back().z, 0.f);
+    pen->StopDraw();
+    play.Press(play.AtWorld({-2, -2}));
+    play.Step();
+    EXPECT_EQ(line->points.size(), before + 2);
+    play.Release();
 }
 
 TEST(Diamonds, TheFirstVisitGivesAHundredWhichCanBeSpent) {
