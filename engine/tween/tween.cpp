@@ -57,13 +57,13 @@ Tween Tween::OnComplete(Callback callback) const {
 }
 
 Tween Tween::Append(Tween tween) const {
-    if (const auto sequence = _state.As<SequenceState>()) sequence->lastAppendedAt = sequence->duration;
+    if (const auto sequence = _state.As<SequenceState>()) sequence->lastAddedAt = sequence->duration;
     return Join(tween);
 }
 
 Tween Tween::Join(Tween tween) const {
     const auto sequence = _state.As<SequenceState>();
-    return sequence ? Insert(sequence->lastAppendedAt, tween) : *this;
+    return sequence ? Insert(sequence->lastAddedAt, tween) : *this;
 }
 
 Tween Tween::Insert(float atSeconds, Tween tween) const {
@@ -74,7 +74,7 @@ Tween Tween::Insert(float atSeconds, Tween tween) const {
 
 Tween Tween::AppendInterval(float seconds) const {
     if (const auto sequence = _state.As<SequenceState>()) {
-        sequence->lastAppendedAt = sequence->duration;
+        sequence->lastAddedAt = sequence->duration;
         sequence->duration += seconds;
     }
     return *this;

@@ -55,7 +55,7 @@ public:
 
     // For a sequence. A tween that is put in is from then on played by the sequence alone.
     Tween Append(Tween tween) const;
-    /// Starts together with what was appended last.
+    /// Starts together with what was put in last: a tween, a callback or an interval.
     Tween Join(Tween tween) const;
     Tween Insert(float atSeconds, Tween tween) const;
     Tween AppendInterval(float seconds) const;

@@ -155,6 +155,7 @@ void SequenceState::Insert(float at, Callback callback) {
 }
 
 void SequenceState::Add(Part part) {
+    lastAddedAt = part.start;
     duration = std::max(duration, part.end);
     const auto place =
         std::find_if(_parts.begin(), _parts.end(), [&](const Part& it) { return it.start > part.start; });

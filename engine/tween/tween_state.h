@@ -71,7 +71,8 @@ public:
     void Insert(float at, Callback callback);
     bool IsOrphaned() const override;
 
-    float lastAppendedAt = 0.f;
+    /// Where the part put in last begins, its delay included: a joined one begins there too.
+    float lastAddedAt = 0.f;
 
 protected:
     void Apply(float share, int rounds, Notify notify) override;

@@ -89,6 +89,24 @@ TEST_F(Tweens, ASequenceRunsItsPartsInOrderAndAgainInEachLoop) {
     EXPECT_EQ(log, "abcdabcd!");
 }
 
+TEST_F(Tweens, AJoinedTweenStartsWithWhatWasPutInLast) {
+    tween::Sequence()
+        .Append(Slide(1.f, 0.5f).SetDelay(0.5f))
+        .Join(tween::Scale(ball, 3.f, 0.5f).SetEase(Ease::Linear))
+        .InsertCallback(2.f, Note('c'))
+        .Join(tween::MoveY(ball, 2.f, 0.5f).SetEase(Ease::Linear));
+    Pass(0.5f);
+    EXPECT_FLOAT_EQ(ball->LocalScale().x, 1.f) << "it waits out the delay of the slide";
+    Pass(0.25f);
+    EXPECT_FLOAT_EQ(X(), 0.5f);
+    EXPECT_FLOAT_EQ(ball->LocalScale().x, 2.f);
+    Pass(1.25f);
+    EXPECT_EQ(log, "c");
+    EXPECT_FLOAT_EQ(ball->Position().y, 0.f);
+    Pass(0.25f);
+    EXPECT_FLOAT_EQ(ball->Position().y, 1.f);
+}
+
 TEST_F(Tweens, AYoyoSequenceRetracesItsSteps) {
     tween::Sequence().Append(Slide(2.f, 1.f)).Append(Slide(10.f, 1.f)).SetLoops(-1, LoopType::Yoyo);
     for (const float expected : {1.f, 6.f, 6.f, 1.f, 1.f, 6.f}) {
