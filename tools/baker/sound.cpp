@@ -13,7 +13,7 @@ namespace baker {
 namespace {
 
 /// Part of every recipe: raise it when the same source should now sound different.
-constexpr int kMethod = 4;
+constexpr int kMethod = 5;
 constexpr int kDeepestLike = 12;
 constexpr const char* kNoLanguage = "Sounds/NonLanguage";
 

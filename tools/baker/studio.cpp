@@ -130,7 +130,7 @@ Samples Studio::Speak(const std::string& text, const std::string& language, cons
     WriteFile(line, text + "\n");
     // Spoken slowly, then sped up: that raises the voice without the warble of a pitch shift.
     if (language == "ru") {
-        RunProgram({"espeak-ng", "-v", speaker->second.russian, "-s", "135", "-a", "70", "-f", line, "-w", wave},
+        RunProgram({"espeak-ng", "-v", speaker->second.russian, "-s", "115", "-a", "70", "-f", line, "-w", wave},
                    _scratch / "log");
     } else {
         RunProgram(
