@@ -53,6 +53,7 @@ class ButtonSceneSwitcher : public engine::Component, public engine::IPointerCli
 public:
     void Describe(engine::Fields& fields) override;
     void OnPointerClick(engine::PointerEvent& event) override;
+    Scenes TargetScene() const { return _targetScene; }
     void SetTargetScene(Scenes scene) { _targetScene = scene; }
 
 private:

@@ -33,6 +33,7 @@ public:
     void Initialize();
     /// Whether the drawer closes when a doll is taken out.
     void EnableAutoHide(bool enable) { _isAutoHideEnabled = enable; }
+    bool IsAutoHideEnabled() const { return _isAutoHideEnabled; }
 
     /// What the cards are children of.
     engine::Ref<engine::SceneObject> Parent() const { return _parent; }
