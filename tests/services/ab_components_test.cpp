@@ -27,8 +27,7 @@ void Group(const std::string& value) {
 TEST(ABComponents, AnObjectStaysOrMovesForItsGroupOnly) {
     test::PlayDriver play;
     play.Start();
-    for (const auto& [value, kept] :
-         {std::pair{"2", true}, {"1", false}, {"", false}, {"3", false}, {"102", true}}) {
+    for (const auto& [value, kept] : {std::pair{"2", true}, {"1", false}, {"", false}, {"3", false}, {"102", true}}) {
         Group(value);
         for (const bool isActive : {true, false}) {
             const auto object = test::Spawn("{ABGameObject: {_key: AB_Swipe, _value: 2, isActive: " +
@@ -51,10 +50,11 @@ TEST(ABComponents, ASceneButtonIsRetargetedOnlyForAWholeGroupNumber) {
     play.Start();
     Group("2");
     for (const auto& [group, target] : {std::pair{"2.0", Scenes::Supermarket}, {"2.5", Scenes::Map}}) {
-        const auto button = test::Spawn("{ButtonSceneSwitcher: {_targetScene: Map}, PauseMenuButtonABTest: "
-                                        "{_sceneSwitcher: ., _configKey: AB_Swipe, _targetScene: Supermarket, "
-                                        "_groupId: " +
-                                        std::string(group) + "}}");
+        const auto button = test::Spawn(
+            "{ButtonSceneSwitcher: {_targetScene: Map}, PauseMenuButtonABTest: "
+            "{_sceneSwitcher: ., _configKey: AB_Swipe, _targetScene: Supermarket, "
+            "_groupId: " +
+            std::string(group) + "}}");
         test::RunFrames();
         EXPECT_EQ(button->GetComponent<ButtonSceneSwitcher>()->TargetScene(), target) << group;
     }

@@ -29,7 +29,9 @@ TEST(DeveloperTools, TheDebugButtonHidesAndThenPutsTheFamilyToSleepAndWakesThem)
 }
 
 TEST(DeveloperTools, TheTutorialStepIsShownAsANumber) {
-    const auto shown = [] { return test::Spawn("{Text: {}, PrefabShow: {_text: .}}")->GetComponent<Text>()->GetText(); };
+    const auto shown = [] {
+        return test::Spawn("{Text: {}, PrefabShow: {_text: .}}")->GetComponent<Text>()->GetText();
+    };
     EXPECT_EQ(shown(), "0");
     Prefs::SetInt("Tutorial", 6);
     EXPECT_EQ(shown(), "6");
@@ -51,7 +53,8 @@ TEST(DeveloperTools, ItemsTakeTheGroupsAndPicturesOfAnotherList) {
     EXPECT_EQ(to->Child(1)->GetComponent<UIItemDressing>()->Group(), ClothGroup::Shoes);
     EXPECT_EQ(image(0)->GetSprite(), lists->Find("From")->Child(0)->GetComponent<SVGImageCustom>()->GetSprite());
     EXPECT_EQ(image(0)->GetColor(), Color::White()) << "an item's own picture keeps its colour";
-    EXPECT_EQ(image(1)->GetSprite(), lists->Find("From")->Child(1)->GetComponentInChildren<SVGImageCustom>()->GetSprite());
+    EXPECT_EQ(image(1)->GetSprite(),
+              lists->Find("From")->Child(1)->GetComponentInChildren<SVGImageCustom>()->GetSprite());
     EXPECT_EQ(image(1)->GetColor(), Color::Hex(0x00FF00));
 }
 
