@@ -4,7 +4,6 @@
 
 #include "core/audio/audio_controller_base.h"
 #include "core/runtime/pause_manager.h"
-#include "engine/render/material.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphic.h"
 #include "game/flow/common/enumerable_extensions.h"
@@ -285,7 +284,6 @@ void ContentBook::ContentItem::Describe(Fields& fields) {
     fields.Required("m_SaveKey", m_SaveKey);
     fields.Optional("m_Graphic", m_Graphic);
     fields.Required("m_Content", m_Content);
-    fields.Optional("m_LockedShade", m_LockedShade);
 }
 
 void ContentBook::ContentItem::OnLoaded() {
@@ -296,12 +294,5 @@ void ContentBook::ContentItem::OnLoaded() {
 }
 
 void ContentBook::ContentItem::OnEnable() {
-    // A shade shows only the shape, as the cards in the collection do, softened as they are.
-    constexpr float kShadeAlpha = 0.8f;
-    const bool isLocked = Locked(m_SaveKey);
-    const Color lockedColor = m_LockedShade ? Color::White().WithAlpha(kShadeAlpha) : Color::Black();
-    for (const auto& graphic : m_Graphic) {
-        graphic->SetMaterial(isLocked ? m_LockedShade : nullptr);
-        graphic->SetColor(isLocked ? lockedColor : Color::White());
-    }
+    for (const auto& graphic : m_Graphic) graphic->SetColor(Locked(m_SaveKey) ? Color::Black() : Color::White());
 }

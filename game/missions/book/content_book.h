@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 namespace engine {
 class Animator;
 class Graphic;
-class Material;
 class RectTransform;
 }  // namespace engine
 class FSM;
@@ -148,6 +146,4 @@ private:
     std::string m_SaveKey;
     std::vector<engine::Ref<engine::Graphic>> m_Graphic;
     ContentCategory m_Content = ContentCategory::SandFigures;
-    /// What a locked one is drawn with: left out, it is a black shape.
-    std::shared_ptr<engine::Material> m_LockedShade;
 };
