@@ -19,7 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr float kAudible = 0.04f;
-constexpr float kFullScale = 0.99f;
+/// -1 dB: nothing comes near clipping, even where the encoder rounds a peak up.
+constexpr float kHighestPeak = 0.89f;
 
 float Peak(const std::vector<float>& samples) {
     float peak = 0.f;
@@ -80,7 +81,7 @@ TEST(Loudness, NoSoundIsSilentOrClipped) {
             clip->OpenReader()->Read(0, stereo);
             const float peak = Peak(stereo);
             EXPECT_GT(peak, kAudible) << clip->Name();
-            EXPECT_LT(peak, kFullScale) << clip->Name();
+            EXPECT_LT(peak, kHighestPeak) << clip->Name();
         }
     }
 }
