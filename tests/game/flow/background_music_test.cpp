@@ -4,6 +4,7 @@
 #include "core/localization/localization_storage.h"
 #include "game/flow/audio/audio_controller.h"
 #include "game/flow/audio/background_music_controller.h"
+#include "game/painting/nails/main_game_controller.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/sounds.h"
 
@@ -32,4 +33,21 @@ TEST(BackgroundMusic, GivesUpWhenNoTuneIsThere) {
     BackgroundMusicController::StartMusic();
     test::RunSeconds(2.f);
     EXPECT_EQ(log.Count("not found!"), 4);
+}
+
+TEST(BackgroundMusic, TheNailSceneHasNineTunesToGoRoundInOrder) {
+    InitLocalization::Init();
+    test::Ear ear;
+    float round = 0.f;
+    std::vector<std::string> tunes;
+    for (int number = 1; number <= 9; ++number) {
+        tunes.push_back(std::to_string(number));
+        const auto tune = AudioController::GetSound(tunes.back());
+        ASSERT_TRUE(tune) << number;
+        round += tune->Length();
+    }
+    test::Spawn("{MainGameController: {}}")->GetComponent<MainGameController>()->PlayMusicLoop();
+    ear.After(round + 0.5f);
+    tunes.push_back("1");
+    EXPECT_EQ(ear.started, tunes);
 }
