@@ -112,11 +112,6 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
     if (_group) _group->_toggles.emplace_back(this);
 }
 
-void Toggle::SetGraphic(Ref<Graphic> graphic) {
-    _graphic = graphic;
-    ShowState();
-}
-
 void Toggle::Set(bool isOn, bool notify) {
     if (isOn == _isOn) return;
     _isOn = isOn;

@@ -63,8 +63,6 @@ public:
     void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
     Ref<ToggleGroup> Group() const { return _group; }
     void SetGroup(Ref<ToggleGroup> group);
-    /// The mark that shows while it is on.
-    void SetGraphic(Ref<Graphic> graphic);
 
     SceneEvent<bool> onValueChanged;
 

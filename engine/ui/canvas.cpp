@@ -55,12 +55,6 @@ void Canvas::ForceUpdate() {
     LayoutPart::RunAll();
 }
 
-Vec2 Canvas::ScreenPointOf(Ref<SceneObject> object) {
-    if (const Ref<Canvas> canvas = RootOf(object)) return canvas->WorldToScreen(object->Position());
-    const Vec2 world = object->Position();
-    return Camera::Main() ? Camera::Main()->WorldToScreen(world) : world;
-}
-
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("mode", _mode);

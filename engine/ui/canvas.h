@@ -23,8 +23,6 @@ public:
     static Ref<Canvas> RootOf(Ref<SceneObject> object);
     /// Lays everything out now, as happens anyway before each drawing.
     static void ForceUpdate();
-    /// Where an object, on a canvas or not, is on the screen.
-    static Vec2 ScreenPointOf(Ref<SceneObject> object);
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;

@@ -19,7 +19,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    bool IsFocused() const { return _isFocused; }
     void Focus();
 
     Ref<Text> label;

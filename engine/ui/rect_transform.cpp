@@ -147,13 +147,6 @@ void RectTransform::SetPivot(Vec2 pivot) {
     Refresh();
 }
 
-Vec2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - _size * _pivot;
-}
-Vec2 RectTransform::OffsetMax() const {
-    return OffsetMin() + _size;
-}
-
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
     SetAnchoredPosition(min + _size * _pivot);
@@ -191,18 +184,6 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Ref<Canvas> canvas = Canvas::RootOf(Owner());
     const Vec2 world = canvas ? Vec2(canvas->ScreenToWorld(screenPoint)) : screenPoint;
     return Owner()->InverseTransformPoint({world, Owner()->Position().z});
-}
-
-Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
-    const Ref<Canvas> canvas = Canvas::RootOf(Owner());
-    const Vec3 world = Owner()->TransformPoint({localPoint, 0.f});
-    return canvas ? canvas->WorldToScreen(world) : Vec2(world);
-}
-
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-    // Scaled to nothing, every point would map to the pivot.
-    const Rect bounds = WorldBounds();
-    return bounds.width > 0.f && bounds.height > 0.f && GetRect().Contains(ScreenToLocal(screenPoint));
 }
 
 void RectTransform::Refresh(Inactive inactive) {

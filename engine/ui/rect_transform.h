@@ -38,16 +38,11 @@ public:
     void SetSize(Vec2 size);
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot);
     /// From each anchor to its corner.
-    Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Fills the parent.
     void Stretch(Vec2 shift = {});
@@ -60,10 +55,8 @@ public:
     std::array<Vec3, 4> WorldCorners() const;
     Rect WorldBounds() const;
 
-    /// These go through the camera of the canvas.
+    /// Through the camera of the canvas.
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    Vec2 LocalToScreen(Vec2 localPoint) const;
-    bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     /// Brings this rectangle and all below it into line with their anchors.
     void Refresh(Inactive inactive = Inactive::Include);

@@ -88,11 +88,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    ScrollAxisTo(0, position.x);
-    ScrollAxisTo(1, position.y);
-}
-
 void ScrollView::ScrollAxisTo(int axis, float position) {
     if (!content) return;
     Canvas::ForceUpdate();

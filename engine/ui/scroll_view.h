@@ -25,12 +25,8 @@ public:
 
     /// Its own rectangle unless another was set.
     Ref<RectTransform> Viewport() const;
-    void SetViewport(Ref<RectTransform> viewport) { _viewport = viewport; }
 
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-    float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float position) { ScrollAxisTo(0, position); }
     void SetVerticalNormalizedPosition(float position) { ScrollAxisTo(1, position); }
     void StopMovement() { velocity = {}; }

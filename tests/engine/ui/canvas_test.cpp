@@ -26,7 +26,8 @@ TEST(Canvas, AnchorsFollowTheScreenAndTheCamera) {
     test::Spawn(R"({Canvas: {}, children: [
         {name: Home, RectTransform: {anchor: top-left, position: [100, -100]}},
         {name: Shelf, RectTransform: {anchor: bottom-stretch, size: [-200, 50]}}]})");
-    EXPECT_TRUE(Near(Canvas::ScreenPointOf(RectOf("Home")->Owner()), {72, 648})) << "before any frame";
+    const auto home = RectOf("Home")->Owner();
+    EXPECT_TRUE(Near(Canvas::RootOf(home)->WorldToScreen(home->Position()), {72, 648})) << "before any frame";
 
     Screen::SetSize(1000, 500);
     camera->SetPositionXY({30, 0});
