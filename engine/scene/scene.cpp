@@ -87,12 +87,6 @@ int Scene::BuildIndex() const {
     return found == names.end() ? -1 : 1 + static_cast<int>(found - names.begin());
 }
 
-std::vector<Ref<SceneObject>> Scene::Roots() const {
-    std::vector<Ref<SceneObject>> roots;
-    for (const auto& root : _roots) roots.emplace_back(root.get());
-    return roots;
-}
-
 bool SceneManager::Exists(std::string_view name) {
     return Catalogue::Get().HasScene(name);
 }
@@ -151,10 +145,6 @@ Ref<SceneObject> SceneManager::FindObject(std::string_view path) {
     const auto exact = FindActive([&](const SceneObject& o) { return o.Name() == name && o.Path() == path; });
     return exact ? exact
                  : FindActive([&](const SceneObject& o) { return o.Name() == name && o.Path().ends_with(ending); });
-}
-
-Ref<SceneObject> SceneManager::FindWithTag(std::string_view tag) {
-    return FindActive([&](const SceneObject& object) { return object.Tag() == tag; });
 }
 
 void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode, const Callback& beforeWaking) {

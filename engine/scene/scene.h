@@ -19,7 +19,6 @@ public:
     const std::string& Name() const { return _name; }
     /// 0 for the scene that the game started in, then by name; -1 for one made by code.
     int BuildIndex() const;
-    std::vector<Ref<SceneObject>> Roots() const;
     const std::vector<std::unique_ptr<SceneObject>>& RootList() const { return _roots; }
 
 private:
@@ -66,7 +65,6 @@ public:
     static void DontDestroyOnLoad(Ref<SceneObject> object);
     /// The active object at "Root/Child", or failing that with such a path at any depth.
     static Ref<SceneObject> FindObject(std::string_view path);
-    static Ref<SceneObject> FindWithTag(std::string_view tag);
 
 private:
     friend class Application;

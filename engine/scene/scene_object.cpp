@@ -154,10 +154,6 @@ void SceneObject::SetSiblingIndex(int index) {
     ++Lifecycle::hierarchyVersion;
 }
 
-void SceneObject::SetAsLastSibling() {
-    SetSiblingIndex(std::numeric_limits<int>::max());
-}
-
 void SceneObject::SetLocalPosition(Vec3 position) {
     _position = position;
     MarkWorldStale();
@@ -250,10 +246,6 @@ void DestroyComponent(Ref<Component> component, float delay) {
 
 void DestroyImmediate(Ref<SceneObject> object) {
     if (SceneObject* const root = object.Get()) Lifecycle::DestroyNow({&root, 1});
-}
-
-void DestroyComponentImmediate(Ref<Component> component) {
-    if (component) Lifecycle::DestroyNow(*component);
 }
 
 }  // namespace engine

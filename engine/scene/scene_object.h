@@ -61,7 +61,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
 
     Vec3 LocalPosition() const { return _position; }
     void SetLocalPosition(Vec3 position);
@@ -201,7 +200,6 @@ void Destroy(Ref<SceneObject> object, float delay = 0.f);
 void DestroyComponent(Ref<Component> component, float delay = 0.f);
 /// Gone for every Ref at once; safe even from the object's own code, as the memory lasts out the frame.
 void DestroyImmediate(Ref<SceneObject> object);
-void DestroyComponentImmediate(Ref<Component> component);
 
 template <class T>
 Ref<T> Component::GetComponent() const {
