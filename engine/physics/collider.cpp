@@ -13,7 +13,6 @@ ENGINE_COMPONENT(engine::BoxCollider);
 ENGINE_COMPONENT(engine::CircleCollider);
 ENGINE_COMPONENT(engine::CapsuleCollider);
 ENGINE_COMPONENT(engine::PolygonCollider);
-ENGINE_COMPONENT(engine::EdgeCollider);
 
 namespace engine {
 namespace {
@@ -175,16 +174,6 @@ void CircleCollider::Describe(Fields& fields) {
     fields.Optional("radius", _radius);
 }
 
-float CircleCollider::Radius() const {
-    FollowSprite();
-    return _radius;
-}
-
-void CircleCollider::SetRadius(float radius) {
-    Reshape();
-    _radius = radius;
-}
-
 void CircleCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const {
     const Vec2 scale = ScaleOf(toWorld);
     SetSingle(shapes, toWorld, {Vec2(0.f)}, _radius * std::max(scale.x, scale.y));
@@ -232,16 +221,6 @@ void PolygonCollider::Awake() {
     if (_points.empty()) FitToSprite();
 }
 
-const std::vector<Vec2>& PolygonCollider::Points() const {
-    FollowSprite();
-    return _points;
-}
-
-void PolygonCollider::SetPoints(std::vector<Vec2> points) {
-    Reshape();
-    _points = std::move(points);
-}
-
 void PolygonCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const {
     shapes.clear();
     for (std::vector<Vec2>& piece : geometry::ConvexPieces(_points)) {
@@ -253,29 +232,6 @@ void PolygonCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& sha
 Vec2 PolygonCollider::Measure(const SpriteRenderer& picture) const {
     _points = picture.sprite->Outline();
     for (Vec2& point : _points) point *= Vec2(picture.flipX ? -1.f : 1.f, picture.flipY ? -1.f : 1.f);
-    return Vec2(0.f);
-}
-
-void EdgeCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields.Optional("points", _points);
-}
-
-void EdgeCollider::SetPoints(std::vector<Vec2> points) {
-    Reshape();
-    _points = std::move(points);
-}
-
-void EdgeCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const {
-    shapes.clear();
-    for (std::size_t i = 1; i < _points.size(); ++i) {
-        shapes.push_back({{toWorld.Point(_points[i - 1]), toWorld.Point(_points[i])}, 0.f});
-    }
-}
-
-Vec2 EdgeCollider::Measure(const SpriteRenderer& picture) const {
-    const Rect rect = picture.LocalBounds();
-    _points = {Vec2(rect.x, rect.Max().y), rect.Max()};
     return Vec2(0.f);
 }
 

@@ -121,8 +121,6 @@ private:
 class CircleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
-    float Radius() const;
-    void SetRadius(float radius);
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
@@ -152,22 +150,6 @@ class PolygonCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
-    const std::vector<Vec2>& Points() const;
-    void SetPoints(std::vector<Vec2> points);
-
-protected:
-    void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const SpriteRenderer& picture) const override;
-
-private:
-    mutable std::vector<Vec2> _points;
-};
-
-/// An open line with no inside, for floors and walls. Fitted to a sprite, it is the sprite's top edge.
-class EdgeCollider : public Collider {
-public:
-    void Describe(Fields& fields) override;
-    void SetPoints(std::vector<Vec2> points);
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;

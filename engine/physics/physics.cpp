@@ -80,10 +80,6 @@ std::vector<Ref<Collider>> Physics::OverlapCircleAll(Vec2 center, float radius, 
     return OverlapAll({{&center, 1}, radius}, center, layers);
 }
 
-Ref<Collider> Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, LayerMask layers) {
-    return FirstOf(OverlapBoxAll(center, size, degrees, layers));
-}
-
 std::vector<Ref<Collider>> Physics::OverlapBoxAll(Vec2 center, Vec2 size, float degrees, LayerMask layers) {
     return OverlapAll({Corners(center, size, degrees)}, center, layers);
 }

@@ -33,7 +33,6 @@ public:
     static std::vector<Ref<Collider>> OverlapPointAll(Vec2 point, LayerMask layers = kAllLayers);
     static Ref<Collider> OverlapCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);
     static std::vector<Ref<Collider>> OverlapCircleAll(Vec2 center, float radius, LayerMask layers = kAllLayers);
-    static Ref<Collider> OverlapBox(Vec2 center, Vec2 size, float degrees = 0.f, LayerMask layers = kAllLayers);
     static std::vector<Ref<Collider>> OverlapBoxAll(Vec2 center, Vec2 size, float degrees = 0.f,
                                                     LayerMask layers = kAllLayers);
 

@@ -21,7 +21,6 @@ public:
     BodyType Type() const { return _type; }
     void SetType(BodyType type) { _type = type; }
     bool IsKinematic() const { return _type == BodyType::Kinematic; }
-    void SetIsKinematic(bool kinematic) { _type = kinematic ? BodyType::Kinematic : BodyType::Dynamic; }
 
     /// Exactly 0 along an axis on which the body rests.
     Vec2 Velocity() const { return _velocity; }

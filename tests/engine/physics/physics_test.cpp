@@ -62,7 +62,7 @@ TEST(Colliders, AFittedOneFollowsItsSprite) {
 }
 
 TEST(PhysicsQueries, RaysHitNearestFirstWithinTheirLengthAndLayers) {
-    Spawn("{name: Floor, layer: 16, EdgeCollider: {points: [[-9, -4], [9, -4]]}}");
+    Spawn("{name: Floor, layer: 16, at: [0, -4.5], BoxCollider: {size: [18, 1]}}");
     Spawn("{name: Ball, at: [0.6, -2], CircleCollider: {radius: 1, trigger: true}}");
     const auto hits = Physics::RaycastAll({0.f, 3.f}, {0.f, -1.f});
     ASSERT_EQ(hits.size(), 2u);
@@ -145,12 +145,12 @@ TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {
     RunSeconds(1.f);
     EXPECT_NEAR(ball->Position().y, 9.81f / 2.f, 0.15f);
 
-    body->SetIsKinematic(true);
+    body->SetType(BodyType::Kinematic);
     body->SetVelocity({});
     ball->SetPositionXY({7.f, 1.f});
     RunSeconds(1.f);
     EXPECT_EQ(Vec2(ball->Position()), Vec2(7.f, 1.f));
-    body->SetIsKinematic(false);
+    body->SetType(BodyType::Dynamic);
     RunSeconds(1.f);
     EXPECT_EQ(feeler->log, "landedlanded");
     EXPECT_NEAR(ball->Position().x, 7.f, 1e-3f);
