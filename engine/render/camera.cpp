@@ -102,10 +102,6 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     return ScreenToWorldPoint(point * Vec3(PixelSize(), 1));
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    return WorldToScreenPoint(world) / Vec3(PixelSize(), 1);
-}
-
 void Camera::Render() {
     if (target) ScenePainter::Shared().Paint(*this, target.get());
 }

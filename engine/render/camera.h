@@ -49,7 +49,6 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 pixels) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 WorldToViewportPoint(Vec3 world) const;
 
     /// Draws into `target` now, enabled or not.
     void Render();

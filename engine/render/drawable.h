@@ -24,7 +24,6 @@ class Sortable : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    std::string SortingLayerName() const { return EnumName(sortingLayer); }
     /// An unknown name is missing content, and changes nothing.
     void SetSortingLayerName(std::string_view name);
 

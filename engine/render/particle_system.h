@@ -46,7 +46,6 @@ public:
     void Emit(int count);
     /// Emitting, or with particles still in the air.
     bool IsPlaying() const;
-    bool IsEmitting() const { return _emitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
     /// Each particle takes `sprite`, or one of `sprites`; and `startColor` times one of `colors`.

@@ -1,7 +1,6 @@
 #include "engine/render/screen.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_painter.h"
@@ -10,7 +9,6 @@ namespace engine {
 namespace {
 
 int screenWidth = 1280, screenHeight = 720;
-std::optional<Rect> safeArea;
 
 }  // namespace
 
@@ -25,15 +23,10 @@ int Screen::Height() {
 void Screen::SetSize(int width, int height) {
     screenWidth = std::max(width, 1);
     screenHeight = std::max(height, 1);
-    safeArea.reset();
 }
 
 Rect Screen::SafeArea() {
-    return safeArea.value_or(Rect::FromMinMax({0, 0}, Size()));
-}
-
-void Screen::SetSafeArea(const Rect& area) {
-    safeArea = area;
+    return Rect::FromMinMax({0, 0}, Size());
 }
 
 TexturePtr Screen::Capture() {

@@ -12,12 +12,10 @@ public:
     static int Height();
     static Vec2 Size() { return Vec2(Width(), Height()); }
     static float Aspect() { return Size().x / Size().y; }
-    /// Also makes the whole screen safe again.
     static void SetSize(int width, int height);
 
-    /// The part that no notch or rounded corner covers.
+    /// The part that no notch or rounded corner covers: on a computer, all of it.
     static Rect SafeArea();
-    static void SetSafeArea(const Rect& area);
 
     /// Draws the scenes as they are now into a picture. Works without a window.
     static TexturePtr Capture();
