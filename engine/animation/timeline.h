@@ -93,7 +93,6 @@ public:
     /// Samples one moment without playing.
     void Evaluate(double time);
     bool IsPlaying() const { return _playing; }
-    double CurrentTime() const { return _time; }
 
     std::shared_ptr<Timeline> timeline;
     bool playOnStart = false;

@@ -138,10 +138,6 @@ const fs::path& Content::BakedFolder() {
     return folder;
 }
 
-void Content::MountPlace(const fs::path& folder) {
-    Catalogue::Get().Mount(folder);
-}
-
 void Content::AddScene(const std::string& name, const std::string& yaml) {
     Catalogue::Get().AddScene(name, Node::ParseYaml(yaml, name));
 }

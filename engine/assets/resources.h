@@ -79,8 +79,6 @@ public:
     static const std::filesystem::path& SourceFolder();
     static const std::filesystem::path& BakedFolder();
 
-    /// Adds the `scenes/` and `resources/` of one more place, such as an unpacked bundle.
-    static void MountPlace(const std::filesystem::path& folder);
     /// Content from memory, for tests. It replaces any of the same name.
     static void AddScene(const std::string& name, const std::string& yaml);
     static void AddResource(const std::string& name, const std::string& yaml);

@@ -65,13 +65,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return target;
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    for (int axis = 0; axis < 3; ++axis) {
-        current[axis] = SmoothDamp(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
-    }
-    return current;
-}
-
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0.f && wrapped < length ? wrapped : 0.f;

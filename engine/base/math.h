@@ -92,7 +92,6 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Eases towards `target` like a critically damped spring; `velocity` carries over from call to call.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another.

@@ -108,9 +108,6 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::AllFingers() {
     return TheState().fingers;
 }
-bool Input::MultiTouchEnabled() {
-    return TheState().multiTouch;
-}
 void Input::SetMultiTouchEnabled(bool enabled) {
     TheState().multiTouch = enabled;
 }

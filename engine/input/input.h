@@ -39,7 +39,6 @@ public:
     static Touch GetTouch(int index);
     /// Every finger, whether or not multi-touch is on: two-finger gestures need them.
     static const std::vector<Touch>& AllFingers();
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
     static bool KeyDown(Key key);

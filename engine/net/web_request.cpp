@@ -69,12 +69,6 @@ void WebRequest::Send(int timeoutSeconds, const std::string& userAgent) {
     curl_multi_add_handle(_transfer->multi, easy);
 }
 
-void WebRequest::Abort() {
-    if (IsDone()) return;
-    _transfer.reset();
-    _error = "Request aborted";
-}
-
 float WebRequest::Progress() const {
     if (Succeeded()) return 1.f;
     const auto received = static_cast<float>(_body.size());

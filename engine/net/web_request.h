@@ -24,9 +24,6 @@ public:
     explicit WebRequest(std::string url);
     ~WebRequest();
 
-    /// Ends it as a failure, without raising `completed`.
-    void Abort();
-
     const std::string& Url() const { return _url; }
     bool IsDone() const { return _transfer == nullptr; }
     /// Done, whole, and with a status below 400.

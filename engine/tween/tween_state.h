@@ -28,7 +28,6 @@ public:
     void Call(const Callback& callback, Notify notify = Notify::Yes) const;
 
     double TotalDuration() const;
-    double Elapsed() const { return _time; }
     int CompletedLoops() const { return _cycle + (_done ? 1 : 0); }
     bool IsDone() const { return _done; }
     bool IsKilled() const { return _killed; }
