@@ -88,7 +88,8 @@ TEST(Widgets, AnArrowFadesAsItsListScrollsAlongItsOwnAxis) {
                                                                                  ? scroll->NormalizedPosition().y
                                                                                  : scroll->NormalizedPosition().x)
             << "when it starts";
-        scroll->SetNormalizedPosition(to);
+        scroll->SetHorizontalNormalizedPosition(to.x);
+        scroll->SetVerticalNormalizedPosition(to.y);
         test::RunFrames();
         EXPECT_NEAR(list->Find("Arrow")->GetComponent<Image>()->Alpha(), alpha, 0.001f) << axis;
     }
