@@ -24,6 +24,7 @@ void Test::Describe(Fields& fields) {
     fields.Required("_spriteTransform", _spriteTransform);
     fields.Method("SetCameraSize", this, &Test::SetCameraSize);
     fields.Method("CaptureScreenShot", this, &Test::CaptureScreenShot);
+    fields.Method("TestMask", this, &Test::TestMask);
 }
 
 void Test::SetCameraSize() {

@@ -19,6 +19,8 @@ public:
     /// Frames the sprite.
     void SetCameraSize();
     void CaptureScreenShot();
+    /// A button kept for trying masks out; it does nothing.
+    void TestMask() {}
 
 private:
     engine::Ref<engine::Camera> _renderCamera;
