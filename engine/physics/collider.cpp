@@ -144,29 +144,29 @@ Vec2 Collider::ClosestPoint(Vec2 point) const {
     return nearest.distance > 0.f ? nearest.point : point;
 }
 
-void BoxCollider::Describe(Fields& fields) {
+void SizedCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("size", _size);
 }
 
-Vec2 BoxCollider::Size() const {
+Vec2 SizedCollider::Size() const {
     FollowSprite();
     return _size;
 }
 
-void BoxCollider::SetSize(Vec2 size) {
+void SizedCollider::SetSize(Vec2 size) {
     Reshape();
     _size = size;
+}
+
+Vec2 SizedCollider::Measure(const SpriteRenderer& picture) const {
+    _size = picture.LocalBounds().Size();
+    return picture.LocalBounds().Center();
 }
 
 void BoxCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const {
     const Vec2 half = _size / 2.f;
     SetSingle(shapes, toWorld, {-half, {half.x, -half.y}, half, {-half.x, half.y}}, 0.f);
-}
-
-Vec2 BoxCollider::Measure(const SpriteRenderer& picture) const {
-    _size = picture.LocalBounds().Size();
-    return picture.LocalBounds().Center();
 }
 
 void CircleCollider::Describe(Fields& fields) {
@@ -184,32 +184,12 @@ Vec2 CircleCollider::Measure(const SpriteRenderer& picture) const {
     return picture.LocalBounds().Center();
 }
 
-void CapsuleCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields.Optional("size", _size);
-}
-
-Vec2 CapsuleCollider::Size() const {
-    FollowSprite();
-    return _size;
-}
-
-void CapsuleCollider::SetSize(Vec2 size) {
-    Reshape();
-    _size = size;
-}
-
 void CapsuleCollider::Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const {
     const Vec2 scale = glm::max(ScaleOf(toWorld), 1e-6f);
     const Vec2 half = _size * scale / 2.f;
     const float radius = std::min(half.x, half.y);
     const Vec2 end = (half - radius) / scale;
     SetSingle(shapes, toWorld, {-end, end}, radius);
-}
-
-Vec2 CapsuleCollider::Measure(const SpriteRenderer& picture) const {
-    _size = picture.LocalBounds().Size();
-    return picture.LocalBounds().Center();
 }
 
 void PolygonCollider::Describe(Fields& fields) {

@@ -103,18 +103,26 @@ private:
     std::uint64_t _serial = 0;
 };
 
-class BoxCollider : public Collider {
+/// A shape given by its width and height, which a sprite gives it when fitted.
+class SizedCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
     Vec2 Size() const;
     void SetSize(Vec2 size);
 
 protected:
-    void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
+    explicit SizedCollider(Vec2 size) : _size(size) {}
     Vec2 Measure(const SpriteRenderer& picture) const override;
 
-private:
-    mutable Vec2 _size{1.f, 1.f};
+    mutable Vec2 _size;
+};
+
+class BoxCollider : public SizedCollider {
+public:
+    BoxCollider() : SizedCollider({1.f, 1.f}) {}
+
+protected:
+    void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
 };
 
 /// Stays round: under an uneven scale it takes the larger one.
@@ -131,18 +139,12 @@ private:
 };
 
 /// A box whose shorter sides are half circles.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public SizedCollider {
 public:
-    void Describe(Fields& fields) override;
-    Vec2 Size() const;
-    void SetSize(Vec2 size);
+    CapsuleCollider() : SizedCollider({1.f, 2.f}) {}
 
 protected:
     void Build(const Affine& toWorld, std::vector<ConvexShape>& shapes) const override;
-    Vec2 Measure(const SpriteRenderer& picture) const override;
-
-private:
-    mutable Vec2 _size{1.f, 2.f};
 };
 
 /// A closed outline, which may be concave. Without points it fits the sprite.
