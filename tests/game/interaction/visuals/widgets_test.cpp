@@ -13,6 +13,7 @@
 #include "game/interaction/visuals/svg_color.h"
 #include "game/interaction/widgets/fitters.h"
 #include "game/interaction/widgets/list_widgets.h"
+#include "game/interaction/widgets/pulsing.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
 
@@ -131,6 +132,27 @@ TEST(Widgets, ASalonDollIsShownInPlaceOfHerStandIns) {
     EXPECT_TRUE(stage->Find("Doll")->IsActiveSelf());
     EXPECT_FALSE(stage->Find("A")->IsActiveSelf() || stage->Find("B")->IsActiveSelf());
     EXPECT_EQ(log.Count("7"), 1);
+}
+
+TEST(Effects, APulseSwingsFourTimesFromAScaleOfItsOwn) {
+    const auto button =
+        test::Spawn("{scale: 3, Zelvaro.Pulsing: {_delay: 0.5, _duration: 0.1, _startCustomScale: [2, 1, 0]}}");
+    const auto pulse = button->GetComponent<Zelvaro::Pulsing>();
+    int starts = 0, swings = 0;
+    pulse->OnStartPulsation += [&] { ++starts; };
+    pulse->OnStepCompletePulsation += [&] { ++swings; };
+    test::RunSeconds(0.45f);
+    EXPECT_EQ(starts + swings, 0);
+    float least = 3.f;
+    for (int frame = 0; frame < 28; ++frame) {
+        test::RunFrames();
+        least = std::min(least, button->LocalScale().y);
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_NEAR(least, 1.1f, 0.01f) << "it swings to its own scale, not to the object's";
+    EXPECT_EQ(swings, 4);
+    button->SetActive(false);
+    EXPECT_EQ(button->LocalScale(), Vec3(2, 1, 0));
 }
 
 TEST(Effects, ARippleWaitsItsTurnAndAWipeTakesTwoSeconds) {
