@@ -10,7 +10,6 @@
 #include "engine/scene/application.h"
 #include "engine/ui/canvas.h"
 
-ENGINE_COMPONENT(engine::ColliderRaycaster);
 ENGINE_COMPONENT(engine::EventTrigger);
 
 namespace engine {
@@ -52,19 +51,15 @@ void AddUiHits(Vec2 screenPoint, std::vector<RankedHit>& hits) {
     }
 }
 
+/// Colliders take touches through the main camera alone, on the layers that it draws.
 void AddColliderHits(Vec2 screenPoint, std::vector<RankedHit>& hits) {
-    for (const Ref<Camera>& camera : Camera::All()) {
-        const Ref<ColliderRaycaster> raycaster = camera->GetComponent<ColliderRaycaster>();
-        const bool takesTouches = raycaster ? raycaster->IsEnabled() : camera == Camera::Main();
-        if (!takesTouches) continue;
-        const Vec2 world = camera->ScreenToWorld(screenPoint);
-        const LayerMask layers =
-            static_cast<LayerMask>(camera->cullingMask) & (raycaster ? raycaster->eventMask : kAllLayers);
-        for (const Ref<Collider>& collider : Physics::OverlapPointAll(world, layers)) {
-            const Ref<SceneObject> object = collider->Owner();
-            hits.push_back(
-                {{object, {world, object->Position().z}, camera, false}, {false, camera->depth, RankOf(*object)}});
-        }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 world = camera->ScreenToWorld(screenPoint);
+    for (const Ref<Collider>& collider : Physics::OverlapPointAll(world, static_cast<LayerMask>(camera->cullingMask))) {
+        const Ref<SceneObject> object = collider->Owner();
+        hits.push_back(
+            {{object, {world, object->Position().z}, camera, false}, {false, camera->depth, RankOf(*object)}});
     }
 }
 
@@ -270,10 +265,6 @@ std::shared_ptr<PointerEvent> EventSystem::MakeEvent(Vec2 screenPoint) {
 void EventSystem::Submit(Ref<SceneObject> object) {
     PointerEvent event;
     Send(object, &ISubmit::OnSubmit, event);
-}
-
-void ColliderRaycaster::Describe(Fields& fields) {
-    fields.Optional("eventMask", eventMask);
 }
 
 void EventTrigger::Describe(Fields& fields) {

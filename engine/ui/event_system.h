@@ -66,14 +66,6 @@ public:
     }
 };
 
-/// On a camera, limits the layers whose colliders take pointer events; disabled, none do.
-class ColliderRaycaster : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    int eventMask = ~0;
-};
-
 /// Passes its object's pointer events on to whatever content has wired to them. It takes all of them, wired or not,
 /// so none reaches a parent.
 class EventTrigger : public Component,
