@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "tests/support/play_driver.h"
@@ -33,5 +35,38 @@ TEST(ResizedWindow, TheViewEndsWhereTheSceneDoes) {
         Screen::SetSize(kNarrow, kHeight);
         swipeToLeftEnd();
         EXPECT_NEAR(leftEdge(), end, 0.05f) << "the end is out of reach";
+    }
+}
+
+TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
+    struct Case {
+        const char* scene;
+        const char* opener;
+        std::vector<const char*> buttons;
+    };
+    const std::vector<Case> cases = {
+        {"TibloHouseFirstFloor", "OpenButton", {"AddCharacter", "OpenButton"}},
+        {"MiniGamesHub", "Hud/Book", {"CloseBook", "PreviousPage", "NextPage"}},
+        {"Map", "CollectionButton", {"Shop/Close", "CommonPack/Buy"}},
+        {"PlayerHouseFirstFloorCreator", "BedRoomTab", {"Hud/Done", "BedRoomTab"}},
+        {"Dressing", nullptr, {"Back", "Apply"}},
+    };
+    test::PlayDriver play;
+    test::SkipTutorial();
+    play.Start();
+    for (const Case& panel : cases) {
+        SCOPED_TRACE(panel.scene);
+        Screen::SetSize(1280, 720);
+        play.Enter(panel.scene);
+        play.Wait(1.5f);
+        if (panel.opener) {
+            play.Tap(panel.opener);
+            play.Wait(2.f);
+        }
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}}) {
+            Screen::SetSize(width, height);
+            play.Step(3);
+            for (const char* button : panel.buttons) EXPECT_TRUE(play.CanReach(button)) << button << " at " << width;
+        }
     }
 }
