@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -67,6 +68,23 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
             Screen::SetSize(width, height);
             play.Step(3);
             for (const char* button : panel.buttons) EXPECT_TRUE(play.CanReach(button)) << button << " at " << width;
+        }
+    }
+}
+
+TEST(WideWindow, TheCareRoomsShowNoEndOfTheirWalls) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}, std::pair{2000, 720}}) {
+        test::PlayDriver play({.width = width, .height = height});
+        test::SkipTutorial();
+        play.Start();
+        for (const char* scene : {"FaceCare", "HairSalon", "NailSalonPrepare"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
+            play.Enter(scene);
+            play.Wait(1.f);
+            const Rect view = Camera::Main()->WorldRect();
+            const Rect wall = play.Find("Backdrop")->GetComponent<SpriteRenderer>()->Bounds();
+            EXPECT_LE(wall.Min().x, view.Min().x);
+            EXPECT_GE(wall.Max().x, view.Max().x);
         }
     }
 }
