@@ -72,19 +72,25 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
     }
 }
 
-TEST(WideWindow, TheCareRoomsShowNoEndOfTheirWalls) {
+TEST(WideWindow, TheRoomsSeenWholeShowNoEndOfTheirWalls) {
+    const std::vector<std::pair<const char*, const char*>> walls = {
+        {"FaceCare", "Backdrop"},      {"HairSalon", "Backdrop"},       {"NailSalonPrepare", "Backdrop"},
+        {"AvatarBuilder", "Backdrop"}, {"CharacterSelect", "Backdrop"}, {"Dressing", "Backdrop"},
+        {"MiniGamesHub", "Hall"},      {"HouseTutorial", "Room/Wall"},
+    };
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}, std::pair{2000, 720}}) {
         test::PlayDriver play({.width = width, .height = height});
         test::SkipTutorial();
         play.Start();
-        for (const char* scene : {"FaceCare", "HairSalon", "NailSalonPrepare"}) {
+        for (const auto& [scene, wall] : walls) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
             play.Enter(scene);
             play.Wait(1.f);
             const Rect view = Camera::Main()->WorldRect();
-            const Rect wall = play.Find("Backdrop")->GetComponent<SpriteRenderer>()->Bounds();
-            EXPECT_LE(wall.Min().x, view.Min().x);
-            EXPECT_GE(wall.Max().x, view.Max().x);
+            const Rect picture = play.Find(wall)->GetComponent<SpriteRenderer>()->Bounds();
+            constexpr float kRounding = 0.001f;
+            EXPECT_LE(picture.Min().x, view.Min().x + kRounding);
+            EXPECT_GE(picture.Max().x, view.Max().x - kRounding);
         }
     }
 }
