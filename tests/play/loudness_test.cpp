@@ -1,4 +1,4 @@
-// Nothing may crackle, and nothing that is meant to be heard may be silent. The tunes go round and round.
+// Nothing may crackle, and nothing that is meant to be heard may be silent. The tunes follow one another.
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,6 @@ float Decibels(float level) {
     return 20 * std::log10(std::max(level, 1e-9f));
 }
 
-/// The largest step from one sample to the next.
-float Steepest(std::span<const float> samples) {
-    float step = 0.f;
-    for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 1]));
-    return step;
-}
-
 }  // namespace
 
 TEST(Loudness, NoSoundIsSilentOrClipped) {
@@ -86,21 +79,25 @@ TEST(Loudness, NoSoundIsSilentOrClipped) {
     }
 }
 
-// The end runs on into the start: no click where they meet, and no hush while the last bar dies away.
-TEST(Loudness, EveryTuneIsLongAndLoopsWithoutAClickOrAGap) {
-    constexpr float kLongest = 30.f, kHush = 0.01f;   // -40 dB under the tune's peak
-    constexpr std::size_t kNear = 441, kBar = 22050;  // 10 ms, half a second
-    for (int number = 1; number <= 4; ++number) {
-        const auto clip = AudioClip::Load(fmt::format("Tiblo Music {}", number));
-        ASSERT_TRUE(clip) << number;
-        EXPECT_GE(clip->Length(), kLongest) << clip->Name();
+// The game plays its tunes one after another, a frame or a pause apart: each starts and ends in silence, or the joins
+// click, and none starts in a hush.
+TEST(Loudness, EveryTuneRingsOutToSilenceSoTheNextFollowsWithoutAClick) {
+    constexpr float kLongest = 30.f, kHush = 0.01f;  // -40 dB under the tune's peak
+    constexpr float kSilent = 0.002f;
+    constexpr std::size_t kBar = 22050;  // half a second
+    std::vector<std::string> tunes;
+    for (int number = 1; number <= 4; ++number) tunes.push_back(fmt::format("Tiblo Music {}", number));
+    for (int number = 1; number <= 9; ++number) tunes.push_back(std::to_string(number));
+    for (const std::string& name : tunes) {
+        const auto clip = AudioClip::Load(name);
+        ASSERT_TRUE(clip) << name;
+        if (name.starts_with("Tiblo")) {
+            EXPECT_GE(clip->Length(), kLongest) << name;
+        }
         const std::vector<float> left = Left(*clip);
-        const std::span all(left);
-        const float seam = std::abs(left.front() - left.back());
-        // A note that starts on the first beat may be steep; a cut is many times steeper.
-        EXPECT_LE(seam, 2 * std::max(Steepest(all.first(kNear)), Steepest(all.last(kNear)))) << clip->Name();
-        EXPECT_GT(Rms(all.last(kBar)), kHush * Peak(left)) << clip->Name() << " ends in a hush";
-        EXPECT_GT(Rms(all.first(kBar)), kHush * Peak(left)) << clip->Name() << " starts in a hush";
+        EXPECT_LE(std::abs(left.front()), kSilent) << name;
+        EXPECT_LE(std::abs(left.back()), kSilent) << name << " is cut off";
+        EXPECT_GT(Rms(std::span(left).first(kBar)), kHush * Peak(left)) << name << " starts in a hush";
     }
 }
 

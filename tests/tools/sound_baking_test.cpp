@@ -17,6 +17,12 @@ float Peak(const AudioClipPtr& clip) {
     return std::ranges::max(stereo);
 }
 
+float Last(const AudioClipPtr& clip) {
+    std::vector<float> stereo(2 * clip->Samples());
+    clip->OpenReader()->Read(0, stereo);
+    return stereo.back();
+}
+
 }  // namespace
 
 TEST(SoundBaking, EvensOutLoudnessAndKeepsATunesExactLength) {
@@ -28,6 +34,7 @@ soft: {like: loud, gain: -6, pitch: -12}
 organ: {abc: "CEGE CEGE", instrument: 12, tempo: 240, loop: true}
 )");
     place.Write("music/Tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|\nQ:1/4=60\nG2z2|\n");
+    place.Write("music/Ring.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|G4|\n");
     place.Write("voices/a.yaml", "hello: {en: Hello, ru: Привет}");
     ASSERT_EQ(place.Bake(), "");
 
@@ -35,7 +42,10 @@ organ: {abc: "CEGE CEGE", instrument: 12, tempo: 240, loop: true}
     EXPECT_NEAR(Peak(Baked(place, "NonLanguage/faint")), loud, 0.02f);
     EXPECT_NEAR(Peak(Baked(place, "NonLanguage/soft")), loud / 2, 0.02f);
     EXPECT_NEAR(Baked(place, "NonLanguage/soft")->Length(), 0.8f, 0.02f);
-    EXPECT_NEAR(Baked(place, "NonLanguage/Tune")->Length(), 2.f + 4.f, 0.005f);
+    EXPECT_NEAR(Baked(place, "NonLanguage/Tune")->Length(), 2.f + 4.f, 0.005f) << "its rests are kept";
+    // Tunes are played one after another: the last note rings out to silence, not into the start.
+    EXPECT_GT(Baked(place, "NonLanguage/Ring")->Length(), 4.1f);
+    EXPECT_NEAR(Last(Baked(place, "NonLanguage/Ring")), 0.f, 1e-3f);
     EXPECT_NEAR(Baked(place, "NonLanguage/organ")->Length(), 8 * 0.125f, 0.005f) << "a looping tune keeps its beat";
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/English/hello")), 0.1f);
     EXPECT_GT(Peak(Baked(place, "MultiLanguage/Russian/hello")), 0.1f);

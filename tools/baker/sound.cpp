@@ -14,6 +14,8 @@ namespace {
 
 /// Part of every recipe: raise it when the same source should now sound different.
 constexpr int kMethod = 5;
+/// Likewise, for the tunes alone.
+constexpr int kMusicMethod = 1;
 constexpr int kDeepestLike = 12;
 constexpr const char* kNoLanguage = "Sounds/NonLanguage";
 
@@ -248,11 +250,15 @@ private:
     }
 
     static Job MusicJob(const Source& source) {
-        return {source.where, fmt::format("music {} {} {}", kMethod, Target(source), ReadFile(source.file)),
+        return {source.where,
+                fmt::format("music {} {} {} {}", kMethod, kMusicMethod, Target(source), ReadFile(source.file)),
                 [file = source.file, target = Target(source)](const fs::path& folder) {
                     const Studio studio(folder / "scratch", 2);
+                    // The game plays its tunes one after another, never one round and round: each rings out to
+                    // silence, so that the next may follow it a frame later, or after any pause, without a click.
                     Samples samples =
-                        file.extension() == ".abc" ? studio.Perform(ReadFile(file), true) : studio.Recording(file);
+                        file.extension() == ".abc" ? studio.Perform(ReadFile(file), false) : studio.Recording(file);
+                    studio.Soften(samples);
                     studio.Level(samples, kMusicLevel);
                     studio.WriteOgg(samples, folder / target);
                 }};

@@ -114,11 +114,17 @@ Samples Studio::Perform(const std::string& abc, bool loop) const {
                 SoundFont(), midi},
                _scratch / "log");
     Samples samples = Recording(wave);
+    const std::size_t length = Count(MidiSeconds(ReadFile(midi)));
+    if (length == 0) throw std::runtime_error("the tune is empty");
     if (loop) {
-        const std::size_t length = Count(MidiSeconds(ReadFile(midi)));
-        if (length == 0) throw std::runtime_error("the tune is empty");
         for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
         samples.resize(length);
+    } else {
+        samples.resize(std::max(samples.size(), length));
+        const float silence = Peak(samples) * kSilence;
+        std::size_t end = samples.size();
+        while (end > length && std::abs(samples[end - 1]) < silence) --end;
+        samples.resize(end - end % _channels);
     }
     return samples;
 }
@@ -219,6 +225,10 @@ void Studio::Tidy(Samples& samples) const {
     std::size_t end = samples.size();
     while (end > 0 && std::abs(samples[end - 1]) < silence) --end;
     samples.resize(end - end % _channels);
+    Soften(samples);
+}
+
+void Studio::Soften(Samples& samples) const {
     const std::size_t attack = std::min(Count(kAttackSeconds), samples.size());
     const std::size_t release = std::min(Count(kReleaseSeconds), samples.size());
     for (std::size_t i = 0; i < attack; ++i) samples[i] *= static_cast<float>(i) / attack;

@@ -22,7 +22,8 @@ public:
     Samples Recording(const std::filesystem::path& file, const std::string& effects = "") const;
     Samples Synthesize(const std::string& effects) const;
     Samples Apply(const Samples& samples, const std::string& effects) const;
-    /// With `loop`, the result is exactly as long as the score, and the last notes ring on into the first.
+    /// With `loop`, the result is exactly as long as the score, and the last notes ring on into the first. Without, it
+    /// keeps the score's rests at the end, and the last notes ring out after it until they die away.
     Samples Perform(const std::string& abc, bool loop) const;
     /// `language` is "en" or "ru"; `voice` is narrator, child, woman or man.
     Samples Speak(const std::string& text, const std::string& language, const std::string& voice) const;
@@ -37,6 +38,8 @@ public:
     void Clean(Samples& samples, bool loop) const;
     /// Cuts the silence off the end and softens both edges, so that neither clicks.
     void Tidy(Samples& samples) const;
+    /// Softens both edges alone.
+    void Soften(Samples& samples) const;
     void BlendIntoLoop(Samples& samples) const;
     void WriteOgg(const Samples& samples, const std::filesystem::path& file) const;
 
