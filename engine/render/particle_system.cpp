@@ -101,10 +101,6 @@ void ParticleSystem::Stop() {
     for (const auto& system : GetComponentsInChildren<ParticleSystem>()) system->_emitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (const auto& system : GetComponentsInChildren<ParticleSystem>()) system->_particles.clear();
-}
-
 bool ParticleSystem::IsPlaying() const {
     return std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(),
                                [](const auto& system) { return system->_emitting || !system->_particles.empty(); });

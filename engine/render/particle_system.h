@@ -41,8 +41,6 @@ public:
     void Play();
     /// Stops emitting; the particles in the air live on.
     void Stop();
-    /// Removes the particles in the air.
-    void Clear();
     void Emit(int count);
     /// Emitting, or with particles still in the air.
     bool IsPlaying() const;

@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include "engine/assets/fields.h"
-#include "engine/render/camera.h"
 
 namespace engine {
 
@@ -9,11 +8,6 @@ void Renderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("material", material);
     fields.Optional("mask", maskInteraction);
-}
-
-bool Renderer::IsVisible() const {
-    const Ref<Camera> camera = Camera::Main();
-    return IsActiveAndEnabled() && camera && camera->WorldRect().Overlaps(Bounds());
 }
 
 Material& Renderer::OwnMaterial() {

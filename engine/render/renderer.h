@@ -15,8 +15,6 @@ public:
 
     /// The upright rectangle around it, in the world.
     virtual Rect Bounds() const { return {Owner()->Position().x, Owner()->Position().y, 0, 0}; }
-    /// Whether its bounds lie at least partly in the main camera's view.
-    bool IsVisible() const;
 
     /// The material to change: first replaced by a copy if anybody else shares it, or made if there is none.
     Material& OwnMaterial();

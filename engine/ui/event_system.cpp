@@ -208,9 +208,6 @@ std::shared_ptr<PointerEvent> PointerEvent::Share() {
     return live ? live : std::make_shared<PointerEvent>(*this);
 }
 
-bool EventSystem::IsEnabled() {
-    return isEnabled;
-}
 void EventSystem::SetEnabled(bool enabled) {
     isEnabled = enabled;
 }

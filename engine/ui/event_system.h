@@ -12,7 +12,6 @@ namespace engine {
 class EventSystem {
 public:
     /// Switching it off lets go of whatever is held.
-    static bool IsEnabled();
     static void SetEnabled(bool enabled);
 
     /// The UI pictures and colliders at a screen point, front first.
