@@ -74,9 +74,11 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
 
 TEST(WideWindow, TheRoomsSeenWholeShowNoEndOfTheirWalls) {
     const std::vector<std::pair<const char*, const char*>> walls = {
-        {"FaceCare", "Backdrop"},      {"HairSalon", "Backdrop"},       {"NailSalonPrepare", "Backdrop"},
-        {"AvatarBuilder", "Backdrop"}, {"CharacterSelect", "Backdrop"}, {"Dressing", "Backdrop"},
-        {"MiniGamesHub", "Hall"},      {"HouseTutorial", "Room/Wall"},
+        {"FaceCare", "Backdrop"},         {"HairSalon", "Backdrop"},
+        {"NailSalonPrepare", "Backdrop"}, {"AvatarBuilder", "Backdrop"},
+        {"CharacterSelect", "Backdrop"},  {"Dressing", "Backdrop"},
+        {"MiniGamesHub", "Hall"},         {"HouseTutorial", "Room/Wall"},
+        {"TapBalloon", "Meadow"},         {"TibloAttractionsMap", "Landscape/Lawn"},
     };
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}, std::pair{2000, 720}}) {
         test::PlayDriver play({.width = width, .height = height});
