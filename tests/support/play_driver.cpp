@@ -18,6 +18,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -82,8 +83,10 @@ bool HasSurface(const SceneObject& object) {
            std::ranges::any_of(graphics, [](const auto& graphic) { return graphic->raycastTarget; });
 }
 
-/// Off by its own switch or the scene-wide lock, it ignores fingers whatever its component says.
+/// Off by its own switch or the scene-wide lock, it ignores fingers whatever its component says; so does a greyed
+/// button, or one in a group that takes no touches.
 bool IsSwitchedOff(const Ref<Component>& handler) {
+    if (const Ref<Selectable> selectable = handler.As<Selectable>()) return !selectable->IsInteractable();
     const Ref<InteractiveObject> interactive = handler.As<InteractiveObject>();
     return interactive && !interactive->isInteractive();
 }

@@ -165,6 +165,20 @@ TEST_F(Pointer, EachWayOfSwitchingAButtonOffHolds) {
     }
 }
 
+// The toddler round's test of a way on: a list alone leads nowhere, nor does a greyed button.
+TEST_F(Pointer, OnlyAButtonThatTakesTouchesIsAWayOn) {
+    test::Spawn(R"(
+Canvas: {}
+children:
+  - {name: List, RectTransform: {size: [600, 200]}, Image: {}, ScrollView: {content: List, vertical: false}}
+  - {name: Go, RectTransform: {size: [100, 100], position: [0, 300]}, Image: {}, Button: {}}
+)");
+    play.Step();
+    EXPECT_TRUE(play.CanTouchSomething());
+    play.Find("Go")->GetComponent<Button>()->SetInteractable(false);
+    EXPECT_FALSE(play.CanTouchSomething());
+}
+
 TEST_F(Pointer, AListTakesADragFromItsButtonsGlidesAndSpringsBack) {
     test::Spawn(R"(
 Canvas: {}
