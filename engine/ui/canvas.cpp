@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/fields.h"
@@ -110,7 +111,11 @@ bool Canvas::SeenBy(const Camera& camera) const {
 
 float Canvas::ScaleFactor() const {
     const Ref<CanvasScaler> scaler = RootOf(Owner())->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(Screen::Size()) : Screen::Size().y / CanvasScaler::kReference.y;
+    if (scaler) return scaler->ScaleFor(Screen::Size());
+    // A window narrower than the narrowest tablet shrinks the controls rather than piles them up.
+    constexpr float kNarrowest = 4.f / 3.f;
+    const Vec2 size = Screen::Size();
+    return std::min(size.y / CanvasScaler::kReference.y, size.x / (CanvasScaler::kReference.y * kNarrowest));
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) const {

@@ -60,7 +60,7 @@ private:
     Ref<Camera> _camera;
 };
 
-/// How the canvas's units follow the screen. Without one, a canvas is as high as the reference.
+/// How the canvas's units follow the screen. Without one, a canvas is as high as the reference, and at least 4:3 wide.
 class CanvasScaler : public Component {
 public:
     /// Expand keeps the whole reference in view, and Shrink fills the view with it.

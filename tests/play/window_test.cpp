@@ -64,7 +64,7 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
             play.Tap(panel.opener);
             play.Wait(2.f);
         }
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}}) {
+        for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{1024, 768}, std::pair{1600, 720}}) {
             Screen::SetSize(width, height);
             play.Step(3);
             for (const char* button : panel.buttons) EXPECT_TRUE(play.CanReach(button)) << button << " at " << width;

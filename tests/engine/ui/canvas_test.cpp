@@ -35,6 +35,10 @@ TEST(Canvas, AnchorsFollowTheScreenAndTheCamera) {
     test::RunFrames();
     EXPECT_TRUE(Near(RectOf("Home")->Owner()->Position(), {12, 8}));
     EXPECT_TRUE(Near(RectOf("Shelf")->Size(), {1800, 50}));
+
+    Screen::SetSize(1000, 1000);
+    test::RunFrames();
+    EXPECT_TRUE(Near(RectOf("Shelf")->Size(), {1133.33f, 50})) << "narrower than 4:3, the controls shrink";
 }
 
 TEST(RectTransform, PositionsAgreeThroughMovesCopiesAndNewParents) {
