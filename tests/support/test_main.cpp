@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     if (!mkdtemp(home.data())) return EXIT_FAILURE;
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    // That cache is new each time, so compiled shaders would only be written to it, by a thread of their own. That
+    // thread ends as the process exits, just before the leak check stops every thread, which it once crashed.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
 
     engine::Random::Seed(1);
     engine::Log::AddListener([](engine::LogLevel level, std::string_view message) {
