@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -92,6 +94,24 @@ TEST(CardPacks, TheWelcomePackIsFreeAndItsSidekicksAreStillThereAfterARestart) {
     EXPECT_FALSE(play.Heard("collection_pinata"));
     play.Back();
     play.UntilReachable("Places/TibloHouse");
+}
+
+TEST(CardPacks, ThePacksFlyInWithTheSideOnesFaceDown) {
+    test::SkipTutorial();
+    PlayDriver play;
+    play.Start("Map");
+    play.Tap("CollectionButton");
+    int sideFaces = 0;
+    play.Await("the packs in their places", [&] {
+        if (play.Exists("RarePack")) {
+            sideFaces = std::max({sideFaces, FacesUp(Pack(play, "RarePack")), FacesUp(Pack(play, "UncommonPack"))});
+        }
+        return play.CanReach("CommonPack/Buy");
+    });
+    EXPECT_EQ(sideFaces, 0);
+    play.Wait(1.f);
+    EXPECT_EQ(FacesUp(Pack(play, "CommonPack")), 3);
+    EXPECT_EQ(FacesUp(Pack(play, "RarePack")), 0);
 }
 
 TEST(CardPacks, SwipeShuffleBuyAndSkipTheReveal) {
