@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -94,5 +96,38 @@ TEST(WideWindow, TheRoomsSeenWholeShowNoEndOfTheirWalls) {
             EXPECT_LE(picture.Min().x, view.Min().x + kRounding);
             EXPECT_GE(picture.Max().x, view.Max().x - kRounding);
         }
+    }
+}
+
+TEST(AnyWindow, NothingInTheMapsSkyPassesUnderItsTopButtons) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1600, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        test::PlayDriver play({.width = width, .height = height});
+        test::SkipTutorial();
+        play.Start("Map");
+        play.Wait(1.f);
+        // The town slides sideways under the buttons, and the clouds drift: only height keeps them apart.
+        float buttonsBottom = Camera::Main()->WorldRect().Max().y;
+        for (const char* button : {"Home", "Coins"}) {
+            const auto canvas = Canvas::RootOf(play.Find(button));
+            for (const Vec3& corner : RectTransform::Of(play.Find(button))->WorldCorners()) {
+                const float world = Camera::Main()->ScreenToWorld(canvas->WorldToScreen(corner)).y;
+                buttonsBottom = std::min(buttonsBottom, world);
+            }
+        }
+        float skyTop = -1000.f;
+        std::string highest;
+        for (int moment = 0; moment < 14; ++moment) {
+            for (const char* sky : {"Sky", "Clouds"}) {
+                for (const auto& picture : play.Find(sky)->GetComponentsInChildren<SpriteRenderer>()) {
+                    // The haze is the sky's own colour, from end to end.
+                    if (picture->Owner()->Name() == "Haze" || picture->Bounds().Max().y <= skyTop) continue;
+                    skyTop = picture->Bounds().Max().y;
+                    highest = picture->Owner()->Name();
+                }
+            }
+            play.Wait(0.5f);
+        }
+        EXPECT_LT(skyTop, buttonsBottom) << highest;
     }
 }
