@@ -47,11 +47,23 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("cullingMask", cullingMask);
     fields.Optional("layers", _onlyLayers);
     fields.Optional("hide", _hiddenLayers);
+    fields.Optional("widest", _widest);
 }
 
 void Camera::OnLoaded() {
     if (!_onlyLayers.empty()) cullingMask = MaskOf(std::exchange(_onlyLayers, {}));
     cullingMask &= ~MaskOf(std::exchange(_hiddenLayers, {}));
+    _contentSize = orthographicSize;
+}
+
+void Camera::Update() {
+    if (_widest.y <= 0.f || PixelSize() == _fittedPixels) return;
+    // The first frame finds the view as the scene fitted it; only a later change of the window is ours to follow.
+    if (_fittedPixels != Vec2(0.f)) {
+        const float widest = _widest.x / _widest.y;
+        orthographicSize = Aspect() > widest ? _contentSize * widest / Aspect() : _contentSize;
+    }
+    _fittedPixels = PixelSize();
 }
 
 void Camera::OnEnable() {

@@ -24,6 +24,7 @@ public:
     void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     /// Before whatever asks for the main camera as it wakes.
     int ExecutionOrder() const override { return -100; }
 
@@ -68,6 +69,12 @@ public:
     std::shared_ptr<RenderTexture> target;
 
 private:
+    /// The widest shape, [width, height], that the scene has pictures for; none when 0. Whatever fitted the view as the
+    /// scene loaded, a window resized later gets the height from the content up to that shape, and that shape's width
+    /// beyond it.
+    Vec2 _widest{0.f};
+    float _contentSize = 0.f;
+    Vec2 _fittedPixels{0.f};
     /// Content names layers in lists, which OnLoaded folds into the mask.
     std::vector<int> _onlyLayers, _hiddenLayers;
 };

@@ -74,27 +74,60 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
     }
 }
 
+namespace {
+
+const std::vector<std::pair<const char*, const char*>> kWallsOfRoomsSeenWhole = {
+    {"FaceCare", "Backdrop"},         {"HairSalon", "Backdrop"},
+    {"NailSalonPrepare", "Backdrop"}, {"AvatarBuilder", "Backdrop"},
+    {"CharacterSelect", "Backdrop"},  {"Dressing", "Backdrop"},
+    {"MiniGamesHub", "Hall"},         {"HouseTutorial", "Room/Wall"},
+    {"TapBalloon", "Meadow"},         {"TibloAttractionsMap", "Landscape/Lawn"},
+};
+
+void ExpectTheWallAcrossTheView(test::PlayDriver& play, const char* wall) {
+    const Rect view = Camera::Main()->WorldRect();
+    const Rect picture = play.Find(wall)->GetComponent<SpriteRenderer>()->Bounds();
+    constexpr float kRounding = 0.001f;
+    EXPECT_LE(picture.Min().x, view.Min().x + kRounding);
+    EXPECT_GE(picture.Max().x, view.Max().x - kRounding);
+}
+
+}  // namespace
+
 TEST(WideWindow, TheRoomsSeenWholeShowNoEndOfTheirWalls) {
-    const std::vector<std::pair<const char*, const char*>> walls = {
-        {"FaceCare", "Backdrop"},         {"HairSalon", "Backdrop"},
-        {"NailSalonPrepare", "Backdrop"}, {"AvatarBuilder", "Backdrop"},
-        {"CharacterSelect", "Backdrop"},  {"Dressing", "Backdrop"},
-        {"MiniGamesHub", "Hall"},         {"HouseTutorial", "Room/Wall"},
-        {"TapBalloon", "Meadow"},         {"TibloAttractionsMap", "Landscape/Lawn"},
-    };
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1600, 720}, std::pair{2000, 720}}) {
         test::PlayDriver play({.width = width, .height = height});
         test::SkipTutorial();
         play.Start();
-        for (const auto& [scene, wall] : walls) {
+        for (const auto& [scene, wall] : kWallsOfRoomsSeenWhole) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
             play.Enter(scene);
             play.Wait(1.f);
-            const Rect view = Camera::Main()->WorldRect();
-            const Rect picture = play.Find(wall)->GetComponent<SpriteRenderer>()->Bounds();
-            constexpr float kRounding = 0.001f;
-            EXPECT_LE(picture.Min().x, view.Min().x + kRounding);
-            EXPECT_GE(picture.Max().x, view.Max().x - kRounding);
+            ExpectTheWallAcrossTheView(play, wall);
+        }
+    }
+}
+
+TEST(WideWindow, ARoomSeenWholeWidenedInPlayStillShowsNoEndOfItsWall) {
+    test::PlayDriver play;
+    test::SkipTutorial();
+    play.Start();
+    for (const auto& [scene, wall] : kWallsOfRoomsSeenWhole) {
+        // Loaded narrow, loaded past the widest shape: either way the widening comes later.
+        for (const int loadedWidth : {1280, 2000}) {
+            SCOPED_TRACE(fmt::format("{} loaded {} wide", scene, loadedWidth));
+            Screen::SetSize(loadedWidth, 720);
+            play.Enter(scene);
+            play.Wait(1.f);
+            const float height = Camera::Main()->WorldRect().height;
+            Screen::SetSize(2400, 720);
+            play.Step(2);
+            ExpectTheWallAcrossTheView(play, wall);
+            Screen::SetSize(1280, 720);
+            play.Step(2);
+            if (loadedWidth == 1280) {
+                EXPECT_FLOAT_EQ(Camera::Main()->WorldRect().height, height) << "back as it was";
+            }
         }
     }
 }
