@@ -67,7 +67,7 @@ void Application::RunFrame(float seconds) {
     Lifecycle::RunStarts();
     RunHooks(Phase::Animation);
     Lifecycle::RunLateUpdates();
-    for (const Phase phase : {Phase::Layout, Phase::Effects, Phase::Audio, Phase::Draw}) RunHooks(phase);
+    for (const Phase phase : {Phase::Layout, Phase::Audio, Phase::Draw}) RunHooks(phase);
     Routines::ResumeWaitingFor(Wait::Kind::EndOfFrame);
     Lifecycle::FlushDestroyed();
     RunHooks(Phase::EndOfFrame);

@@ -21,7 +21,6 @@ enum class Phase {
     Animation,
     /// After LateUpdate.
     Layout,
-    Effects,
     Audio,
     Draw,
     /// After the end-of-frame routines and destroying.
