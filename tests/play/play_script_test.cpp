@@ -21,6 +21,7 @@ TEST(TibloPlay, ItsExitCodeTellsHowTheScriptWent) {
         {"", "start Atlantis", 1, "there is no scene Atlantis"},
         {"", "wait 1", 1, "before all else"},
         {"", "drag 1,1", 1, "usage: drag T T [SECONDS]"},
+        {"--size 800x600", "start\ntap 900,10", 1, ":2: 900,10 is off the 800x600 screen"},
         {"--size big", "", 2, "Usage"},
     };
     const auto script = engine::Folders::Data() / "script", output = engine::Folders::Data() / "output";

@@ -33,7 +33,13 @@ public:
     Target Place(std::size_t index) const {
         const std::vector<std::string> parts = Split(_words[index], ',');
         const auto x = ParseNumber(parts.front()), y = ParseNumber(parts.back());
-        if (parts.size() == 2 && x && y) return Vec2(*x, Screen::Height() - *y);
+        if (parts.size() == 2 && x && y) {
+            // A finger can only touch the glass: a point beyond it is a mistake in the script, not a tap on nothing.
+            if (*x < 0 || *y < 0 || *x > Screen::Width() || *y > Screen::Height())
+                throw PlayFailure(
+                    fmt::format("{} is off the {}x{} screen", _words[index], Screen::Width(), Screen::Height()));
+            return Vec2(*x, Screen::Height() - *y);
+        }
         return _words[index];
     }
 
