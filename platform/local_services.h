@@ -15,6 +15,8 @@ class Fields;
 namespace platform {
 
 struct LocalServices {
+    static constexpr int kMostAdvertManagers = 4;
+
     /// Read on first use. A file that makes no sense or is over 1 MB is logged and counts as absent; a number beyond
     /// what a phone would give is moved into its range, with a log line.
     static LocalServices& Get();
@@ -23,8 +25,6 @@ struct LocalServices {
     bool rewardedAdverts = true;
     bool interstitialAdverts = false;
     bool bannerAdverts = false;
-    static constexpr int kMostAdvertManagers = 4;
-
     float advertSeconds = 5.f;
     int interstitialInterval = 60;
     int advertManagers = 1;
