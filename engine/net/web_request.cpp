@@ -72,11 +72,13 @@ std::size_t WebRequest::Receive(char* bytes, std::size_t, std::size_t count, voi
         request._tooLarge = true;
         return 0;
     }
-    // Left to itself the string doubles, and would hold twice the largest body just before the cut. A new string
-    // takes exactly the room it is given.
+    // Left to itself the string doubles, and can come to hold twice the largest body; and each time it grows, it holds
+    // the old body beside its copy. Going straight to the limit once half of it is wanted keeps the most held at once
+    // to the limit. A new string takes exactly the room it is given.
     if (body.size() + count > body.capacity()) {
+        const std::size_t doubled = std::max(body.capacity() * 2, body.size() + count);
         std::string grown;
-        grown.reserve(std::min(std::max(body.capacity() * 2, body.size() + count), request._largestBody));
+        grown.reserve(doubled >= request._largestBody / 2 ? request._largestBody : doubled);
         body = std::move(grown.append(body));
     }
     body.append(bytes, count);

@@ -36,7 +36,8 @@ std::string FirstDifference(const std::string& one, const std::string& other) {
         const bool hasTheirs = static_cast<bool>(std::getline(others, theirs));
         if (!hasMine && !hasTheirs) return "no line differs";
         if (hasMine != hasTheirs || mine != theirs) {
-            return fmt::format("line {}:\n  {}\n  {}", number, hasMine ? mine : "(the end)", hasTheirs ? theirs : "(the end)");
+            return fmt::format("line {}:\n  {}\n  {}", number, hasMine ? mine : "(the end)",
+                               hasTheirs ? theirs : "(the end)");
         }
     }
 }
@@ -128,8 +129,9 @@ protected:
             Log::AddListener([&lines](LogLevel level, std::string_view message) {
                 lines += fmt::format("{} {}\n", static_cast<int>(level), message);
             });
-            Audio::soundStarted +=
-                [&lines](const AudioClip& clip) { lines += fmt::format("[{:.2f}] sound {}\n", Time::UnscaledNow(), clip.Name()); };
+            Audio::soundStarted += [&lines](const AudioClip& clip) {
+                lines += fmt::format("[{:.2f}] sound {}\n", Time::UnscaledNow(), clip.Name());
+            };
             SceneManager::sceneLoaded += [&lines](Scene& scene, LoadSceneMode) {
                 lines += fmt::format("[{:.2f}] scene {}\n", Time::UnscaledNow(), scene.Name());
             };

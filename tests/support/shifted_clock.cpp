@@ -15,7 +15,7 @@ namespace {
 using ClockReader = int (*)(clockid_t, timespec*);
 
 /// The clocks that tell time; those of a thread's or a process's own work are left alone.
-constexpr std::array kClocks = {CLOCK_REALTIME,        CLOCK_MONOTONIC,         CLOCK_MONOTONIC_RAW,
+constexpr std::array kClocks = {CLOCK_REALTIME,        CLOCK_MONOTONIC,        CLOCK_MONOTONIC_RAW,
                                 CLOCK_REALTIME_COARSE, CLOCK_MONOTONIC_COARSE, CLOCK_BOOTTIME};
 
 struct Start {
