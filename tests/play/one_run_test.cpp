@@ -61,29 +61,42 @@ std::vector<fs::path> Listing(const fs::path& folder) {
     return {fs::directory_iterator(folder), {}};
 }
 
-/// The game as it would be installed: the player with its content and art beside it, in a folder of memory, where
-/// entries are listed as they were made.
+fs::path NewFolder(const fs::path& within) {
+    std::string name = (within / "tiblo-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder in " + within.string());
+    return name;
+}
+
+/// The game as it would be installed: the player with its content and art beside it. These lie in a folder of memory,
+/// where entries are listed as they were made; the player stays where it is, linked.
 class Installation {
 public:
-    Installation() : _root((fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) / "tiblo-XXXXXX") {
-        std::string name = _root.string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the installation");
-        _root = name;
+    Installation()
+        : _root(NewFolder(fs::temp_directory_path())),
+          _memory(NewFolder(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path())) {
+        fs::create_directories(_root / "bin");
+        std::error_code elsewhere;
+        fs::create_hard_link(test::ProgramFolder() / "tiblo-play", Program(), elsewhere);
+        if (elsewhere) fs::copy_file(test::ProgramFolder() / "tiblo-play", Program());
+        fs::create_directory_symlink(_memory, _root / "share");
     }
-    ~Installation() { fs::remove_all(_root); }
+    ~Installation() {
+        fs::remove_all(_root);
+        fs::remove_all(_memory);
+    }
 
     void Lay(bool reversed) {
-        for (const char* part : {"bin", "share"}) Empty(_root / part);
-        fs::copy_file(test::ProgramFolder() / "tiblo-play", Program());
-        CopyInOrder(Content::SourceFolder(), _root / "share/tiblo/content", reversed);
-        CopyInOrder(Content::BakedFolder(), _root / "share/tiblo/baked", reversed);
+        Empty(_memory);
+        CopyInOrder(Content::SourceFolder(), _memory / "tiblo/content", reversed);
+        CopyInOrder(Content::BakedFolder(), _memory / "tiblo/baked", reversed);
     }
     fs::path Program() const { return _root / "bin/tiblo-play"; }
-    fs::path Places() const { return _root / "share/tiblo/content"; }
-    fs::path Data() const { return _root / "data"; }
+    fs::path Places() const { return _memory / "tiblo/content"; }
+    fs::path Data() const { return _memory / "data"; }
 
 private:
     fs::path _root;
+    fs::path _memory;
 };
 
 /// A seeded toddler round in the main menu and wherever it leads, from the data that a round before it left. Every
