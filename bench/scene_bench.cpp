@@ -106,7 +106,7 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
     constexpr int kDrawEvery = 10;
     for (auto _ : state) {
         state.counters["load_ms"] = Enter(scene);
-        std::vector<double> own, drawn, shared;
+        std::vector<double> own, drawn, shared, fill;
         for (int frame = 0; frame < kFrames && !Game().IsCovered(); ++frame) {
             const double update = Milliseconds([] { Game().Step(); });
             own.push_back(update + Milliseconds([] {
@@ -114,13 +114,15 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
                                   ScenePainter::Shared().Compose(camera.Get());
                           }));
             if (frame % kDrawEvery != 0) continue;
-            const double mainThreadStart = MainThreadNow();
+            const double mainThreadStart = MainThreadNow(), filledBefore = Gpu::FilledPixels();
             const double drawing = Milliseconds(Draw), mainThread = MainThreadNow() - mainThreadStart;
+            fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
             drawn.push_back(update + drawing);
             shared.push_back(update + mainThread + (drawing - mainThread) / kSharedOver);
         }
         state.counters["own_p99_ms"] = Percentile(own, 99);
         state.counters["drawn_median_ms"] = Percentile(drawn, 50);
+        state.counters["fill_screens"] = Percentile(fill, 50);
         if (std::getenv("TIBLO_BENCH_CPU")) state.counters["drawn_on_8_median_ms"] = Percentile(shared, 50);
         state.counters["memory_mb"] = Megabytes("VmRSS:");
     }

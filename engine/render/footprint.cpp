@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/baked_picture.h"
 
@@ -20,7 +21,34 @@ Vec2 Carry(Vec2 step, const std::array<Vec2, 2>& from, const std::array<Vec2, 2>
     return (to[0] * Cross(step, from[1]) + to[1] * Cross(from[0], step)) / Cross(from[0], from[1]);
 }
 
+/// Keeps the part of a convex polygon on the inner side of one edge of a clip: where `inside` is not negative.
+template <class Inside>
+void Cut(std::vector<Vec2>& polygon, Inside inside) {
+    static std::vector<Vec2> kept;
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const float at = inside(a), next = inside(b);
+        if (at >= 0) kept.push_back(a);
+        if ((at < 0) != (next < 0)) kept.push_back(a + (b - a) * (at / (at - next)));
+    }
+    polygon.swap(kept);
+}
+
 }  // namespace
+
+float Footprint::AreaWithin(const DrawList::Clip& clip) const {
+    static std::vector<Vec2> polygon;
+    const Vec2 a = _origin.position;
+    polygon.assign({a, a + _sides[0], a + _sides[1]});
+    Cut(polygon, [&](Vec2 p) { return p.x - clip.left; });
+    Cut(polygon, [&](Vec2 p) { return clip.right - p.x; });
+    Cut(polygon, [&](Vec2 p) { return p.y - clip.bottom; });
+    Cut(polygon, [&](Vec2 p) { return clip.top - p.y; });
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return std::abs(twice) / 2;
+}
 
 Footprint::Footprint(const Vertex& a, const Vertex& b, const Vertex& c)
     : _origin(a), _sides{b.position - a.position, c.position - a.position}, _uvSides{b.uv - a.uv, c.uv - a.uv} {}

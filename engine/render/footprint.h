@@ -16,6 +16,8 @@ public:
     int Level(int width, int height) const;
     /// Bounds, in the target's pixels, for where the triangle shows this part of the picture.
     DrawList::Clip BoundsOf(const Rect& uv) const;
+    /// The pixels of the target that the triangle covers inside the clip, which is what it costs to fill.
+    float AreaWithin(const DrawList::Clip& clip) const;
 
 private:
     Vertex _origin;

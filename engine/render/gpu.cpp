@@ -149,7 +149,11 @@ void Start() {
     glDisable(GL_DITHER);
 }
 
+/// Where the rasteriser may write now.
+DrawList::Clip scissor;
+
 void Scissor(const DrawList::Clip& clip) {
+    scissor = clip;
     const int left = std::lround(clip.left), bottom = std::lround(clip.bottom);
     glScissor(left, bottom, std::max<int>(std::lround(clip.right) - left, 0),
               std::max<int>(std::lround(clip.top) - bottom, 0));
@@ -177,13 +181,6 @@ void SetWrap(bool repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void DrawTriangles(const DrawList::State& state, GLint boxUniform, const Rect& box, uint32_t first, uint32_t end) {
-    SetWrap(state.repeat);
-    glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
-}
-
 Footprint FootprintAt(const DrawList& list, uint32_t firstIndex) {
     const auto corner = [&](uint32_t i) { return list.Vertices()[list.Indices()[firstIndex + i]]; };
     return {corner(0), corner(1), corner(2)};
@@ -203,6 +200,16 @@ DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32
 }
 
 }  // namespace
+
+void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
+                        uint32_t first, uint32_t end) {
+    SetWrap(state.repeat);
+    glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) return;
+    for (uint32_t index = first; index < end; index += 3) _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+}
 
 Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     std::vector<Level>& levels = BakedLevels()[&texture];
@@ -264,7 +271,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
     if (texture._file.empty()) {
         BindPainted(texture);
         Scissor(state.clip);
-        return DrawTriangles(state, boxUniform, kWholePicture, batch.firstIndex, batchEnd);
+        return DrawTriangles(list, state, boxUniform, kWholePicture, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -278,7 +285,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
         Scissor(whole ? state.clip : Narrowed(state.clip, list, first, end, box));
-        DrawTriangles(state, boxUniform, box, first, end);
+        DrawTriangles(list, state, boxUniform, box, first, end);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     /// Returns when all that was drawn has been rasterised.
     static void Finish();
     static TexturePtr Read(const RenderTexture& target);
+    /// How many pixels the rasteriser has been asked to fill so far, counting each layer, in a window or not.
+    static double FilledPixels() { return _filledPixels; }
 
     static void Forget(const Texture& texture);
     static void Forget(const RenderTexture& target);
@@ -28,7 +30,11 @@ private:
     /// Binds a picture that was made or changed at run time.
     static void BindPainted(const Texture& texture);
     static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform);
+    static void DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
+                              uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
+
+    static inline double _filledPixels = 0;
 };
 
 }  // namespace engine

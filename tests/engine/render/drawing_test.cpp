@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
@@ -81,6 +82,22 @@ TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     Squares("{SpriteRenderer: {color: [1, 0, 0, 1]}}, {layer: 6, SpriteRenderer: {color: [0, 1, 0, 1]}}");
     EXPECT_TRUE(SameColor(At(0, 0), kRed));
     EXPECT_TRUE(SameColor(At(-3, 0), kGreen));
+}
+
+// 20 pixels to the unit: a square is 40 pixels a side.
+TEST_F(Drawing, TheFillCountsEachLayerOnlyWhereItIsSeen) {
+    Screen::Capture();
+    const auto count = [] {
+        const double before = Gpu::FilledPixels();
+        Screen::Capture();
+        return Gpu::FilledPixels() - before;
+    };
+    EXPECT_NEAR(count(), 0, 0.5) << "a clear fills nothing";
+    const auto root = Squares(
+        "{SpriteRenderer: {}}, {at: [0.5, 0.5], rotation: [0, 0, 45], SpriteRenderer: {}},"
+        "{at: [10, 0], SpriteRenderer: {}}, {at: [30, 0], SpriteRenderer: {}}, {SpriteRenderer: {alpha: 0}}");
+    EXPECT_NEAR(count(), 1600 + 1600 + 800, 1);
+    DestroyImmediate(root);
 }
 
 TEST_F(Drawing, ATurnedCameraMapsPointsBothWays) {
