@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "bench/idle_bench.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -145,12 +146,14 @@ void SceneChanges(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--idle-in-window") return IdleInWindow(argv[2], std::atof(argv[3]));
     for (const std::string& scene : test::PlayableScenes()) {
         benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), PlayScene, scene)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
     benchmark::RegisterBenchmark("SceneChanges", SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
+    RegisterIdleBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -27,6 +27,7 @@ constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool running = false, inBackground = false;
+long presentedFrames = 0;
 
 void CreateWindow(const Window::Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -103,6 +104,7 @@ void DrawWindow() {
     if (!running) return;
     ScenePainter::Shared().PaintScreen(nullptr);
     SDL_GL_SwapWindow(window);
+    ++presentedFrames;
 }
 
 }  // namespace
@@ -137,6 +139,10 @@ void Window::Run() {
             std::this_thread::sleep_for(Duration(1.f / Application::targetFrameRate) - (Clock::now() - now));
     }
     running = false;
+}
+
+long Window::PresentedFrames() {
+    return presentedFrames;
 }
 
 void Window::KeepScreenAwake() {

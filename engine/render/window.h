@@ -21,6 +21,9 @@ public:
     /// From now on the screen neither dims nor sleeps.
     static void KeepScreenAwake();
 
+    /// How many pictures have been handed to the display so far.
+    static long PresentedFrames();
+
     /// Without an open window, makes a hidden context that needs no display.
     static void EnsureContext();
 };
