@@ -52,8 +52,8 @@ ENGINE_FRAME_STEP(EndOfFrame, CountFrameAndQuitInTime);
 
 /// Runs the child, which prints one line of figures, and reads them.
 void Idle(benchmark::State& state, const std::string& scene) {
-    const std::string displayFile = fmt::format("{}/tiblo-idle-{}", std::filesystem::temp_directory_path().string(),
-                                                getpid());
+    const std::string displayFile =
+        fmt::format("{}/tiblo-idle-{}", std::filesystem::temp_directory_path().string(), getpid());
     const std::string command = fmt::format(
         "f='{0}'; rm -f \"$f\"; Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x720x24 3>\"$f\" >/dev/null 2>&1 & x=$!;"
         "for i in $(seq 300); do [ -s \"$f\" ] || sleep 0.1; done;"

@@ -149,11 +149,34 @@ void Start() {
     glDisable(GL_DITHER);
 }
 
-/// Where the rasteriser may write now.
-DrawList::Clip scissor;
+constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
 
-void Scissor(const DrawList::Clip& clip) {
-    scissor = clip;
+/// Where the rasteriser may write now, and the part of the target that this drawing is confined to.
+DrawList::Clip scissor, limit = kEverywhere;
+
+DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
+}
+
+bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
+    const DrawList::Clip both = Overlap(a, b);
+    return both.left < both.right && both.bottom < both.top;
+}
+
+/// Where a batch's triangles lie.
+DrawList::Clip BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
+    DrawList::Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const Vec2 at = list.Vertices()[list.Indices()[i]].position;
+        bounds = {std::min(bounds.left, at.x), std::min(bounds.bottom, at.y), std::max(bounds.right, at.x),
+                  std::max(bounds.top, at.y)};
+    }
+    // The rasteriser's pixels touched by a triangle lie within a pixel of its corners.
+    return {bounds.left - 1, bounds.bottom - 1, bounds.right + 1, bounds.top + 1};
+}
+
+void Scissor(DrawList::Clip clip) {
+    clip = scissor = Overlap(clip, limit);
     const int left = std::lround(clip.left), bottom = std::lround(clip.bottom);
     glScissor(left, bottom, std::max<int>(std::lround(clip.right) - left, 0),
               std::max<int>(std::lround(clip.top) - bottom, 0));
@@ -307,17 +330,21 @@ void Gpu::Bind(const RenderTexture& target) {
 }
 
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-               const std::optional<Color>& clear) {
+               const std::optional<Color>& clear, std::span<const DrawList::Clip> within) {
     Start();
     CollectGarbage();
     SetStencil({});
     target ? Bind(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const int width = target ? target->Width() : Screen::Width(), height = target ? target->Height() : Screen::Height();
     glViewport(0, 0, width, height);
-    Scissor(viewport);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
-    glClear((masks ? GL_STENCIL_BUFFER_BIT : 0) | (clear ? GL_COLOR_BUFFER_BIT : 0));
+    const std::span<const DrawList::Clip> parts = within.empty() ? std::span(&kEverywhere, 1) : within;
+    for (const DrawList::Clip& part : parts) {
+        limit = part;
+        Scissor(viewport);
+        glClear((masks ? GL_STENCIL_BUFFER_BIT : 0) | (clear ? GL_COLOR_BUFFER_BIT : 0));
+    }
 
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
@@ -332,8 +359,24 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
         glUniform1f(program.threshold, state.threshold);
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
-        DrawBatch(list, batch, program.box);
+        const DrawList::Clip bounds = parts.size() > 1 ? BoundsOf(list, batch) : kEverywhere;
+        for (const DrawList::Clip& part : parts) {
+            if (!Overlaps(bounds, part)) continue;
+            limit = part;
+            DrawBatch(list, batch, program.box);
+        }
     }
+    limit = kEverywhere;
+}
+
+void Gpu::Present(const RenderTexture& picture) {
+    Start();
+    Bind(picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void Gpu::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
@@ -11,9 +12,12 @@ namespace engine {
 /// window makes a hidden one the first time pixels are needed.
 class Gpu {
 public:
-    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`.
+    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. Given
+    /// rectangles, which must not overlap, it touches only the pixels inside them.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                     const std::optional<Color>& clear);
+                     const std::optional<Color>& clear, std::span<const DrawList::Clip> within = {});
+    /// Copies the picture into the window, to be shown at the next swap.
+    static void Present(const RenderTexture& picture);
     /// Returns when all that was drawn has been rasterised.
     static void Finish();
     static TexturePtr Read(const RenderTexture& target);

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
@@ -33,12 +34,49 @@ ScenePainter& ScenePainter::Shared() {
 }
 
 void ScenePainter::PaintScreen(const RenderTexture* target) {
+    ComposeScreen();
+    for (size_t i = 0; i < _passCount; ++i) Gpu::Draw(_passes[i].list, target, _passes[i].viewport, _passes[i].clear);
+}
+
+bool ScenePainter::PaintWindow() {
+    ComposeScreen();
+    const int width = Screen::Width(), height = Screen::Height();
+    if (!_windowPicture || _windowPicture->Width() != width || _windowPicture->Height() != height) {
+        _windowPicture = std::make_unique<RenderTexture>(width, height);
+        _damage.Forget();
+    }
+    _damage.Begin(width, height);
+    for (size_t i = 0; i < _passCount; ++i) _damage.Add(_passes[i].list, _passes[i].viewport, _passes[i].clear);
+    const std::vector<DrawList::Clip> changed = _damage.Changed();
+    if (changed.empty()) return false;
+    for (size_t i = 0; i < _passCount; ++i)
+        Gpu::Draw(_passes[i].list, _windowPicture.get(), _passes[i].viewport, _passes[i].clear, changed);
+    Gpu::Present(*_windowPicture);
+    return true;
+}
+
+void ScenePainter::ComposeScreen() {
+    _passCount = 0;
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-    if (cameras.empty() || !cameras.front()->clears) Gpu::Draw({}, target, Whole(Screen::Size()), Color::Black());
-    for (const Ref<Camera>& camera : cameras) Paint(*camera, target);
-    if (!Compose(nullptr).Batches().empty()) Gpu::Draw(_list, target, Whole(Screen::Size()), std::nullopt);
+    if (cameras.empty() || !cameras.front()->clears)
+        NextPass(Whole(Screen::Size()), Color::Black()).list.Begin({}, Affine{});
+    for (const Ref<Camera>& camera : cameras) {
+        Compose(camera.Get());
+        std::swap(_list, NextPass(Whole(camera->PixelSize()),
+                                  camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt)
+                             .list);
+    }
+    if (!Compose(nullptr).Batches().empty()) std::swap(_list, NextPass(Whole(Screen::Size()), std::nullopt).list);
+}
+
+ScenePainter::Pass& ScenePainter::NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear) {
+    if (_passCount == _passes.size()) _passes.emplace_back();
+    Pass& pass = _passes[_passCount++];
+    pass.viewport = viewport;
+    pass.clear = clear;
+    return pass;
 }
 
 void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {

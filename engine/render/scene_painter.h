@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 
@@ -20,6 +23,9 @@ public:
 
     /// Every screen camera by depth and then the overlays; into the window when there is no target.
     void PaintScreen(const RenderTexture* target);
+    /// The same into a picture kept for the window, redrawing only what changed since the last time, and hands it to
+    /// the window. False when nothing changed, and so nothing was drawn.
+    bool PaintWindow();
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);
@@ -52,6 +58,16 @@ private:
         int group;
     };
 
+    /// One list drawn into the screen, after filling its viewport with `clear` if there is one.
+    struct Pass {
+        DrawList list;
+        DrawList::Clip viewport;
+        std::optional<Color> clear;
+    };
+
+    /// Fills the passes of the screen.
+    void ComposeScreen();
+    Pass& NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear);
     void FindMembers();
     void FindMembers(SceneObject& object, int group);
     int EnabledGroup(int group) const;
@@ -67,6 +83,10 @@ private:
     std::vector<SpriteMask*> _wantedMasks, _openMasks;
     bool _isMasking = false, _showsInside = false;
     DrawList _list;
+    std::vector<Pass> _passes;
+    size_t _passCount = 0;
+    Damage _damage;
+    std::unique_ptr<RenderTexture> _windowPicture;
 };
 
 }  // namespace engine

@@ -53,7 +53,12 @@ public:
     /// The whole picture for tight loops, at index x + y * width.
     std::span<const Pixel> Pixels() const;
     std::span<Pixel> EditPixels();
-    void Apply() { _gpu.stale = true; }
+    void Apply() {
+        _gpu.stale = true;
+        _version = NextVersion();
+    }
+    /// Changes whenever what the device shows of the picture may change, and no two pictures share one.
+    std::uint64_t Version() const { return _version; }
 
     TexturePtr Copy() const;
     std::string EncodePng() const;
@@ -63,6 +68,10 @@ private:
     friend class Gpu;
     struct OnDiskTag {};
     Texture(OnDiskTag, std::string file, int width, int height);
+    static std::uint64_t NextVersion() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
 
     struct GpuCopy {
         unsigned name = 0;
@@ -74,6 +83,7 @@ private:
     std::string _file;
     mutable std::vector<Pixel> _pixels;
     mutable GpuCopy _gpu;
+    std::uint64_t _version = NextVersion();
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool running = false, inBackground = false;
+/// Whether the display paces the swaps, and whether this frame had one.
+bool pacedByDisplay = false, presented = false;
 long presentedFrames = 0;
 
 void CreateWindow(const Window::Options& options, Uint32 flags) {
@@ -100,9 +102,10 @@ void Handle(const SDL_Event& event) {
     }
 }
 
+/// A picture like the last is neither drawn nor shown again.
 void DrawWindow() {
-    if (!running) return;
-    ScenePainter::Shared().PaintScreen(nullptr);
+    presented = running && ScenePainter::Shared().PaintWindow();
+    if (!presented) return;
     SDL_GL_SwapWindow(window);
     ++presentedFrames;
 }
@@ -119,7 +122,7 @@ void Window::Open(const Options& options) {
     CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
-    SDL_GL_SetSwapInterval(1);
+    pacedByDisplay = SDL_GL_SetSwapInterval(1) == 0;
     MeasureScreen();
 }
 
@@ -135,7 +138,8 @@ void Window::Run() {
         const Clock::time_point now = Clock::now();
         Application::RunFrame(std::min(Duration(now - lastFrame).count(), kLongestFrame));
         lastFrame = now;
-        if (Application::targetFrameRate > 0)
+        // A frame that showed nothing has no swap to wait for.
+        if (Application::targetFrameRate > 0 && !(pacedByDisplay && presented))
             std::this_thread::sleep_for(Duration(1.f / Application::targetFrameRate) - (Clock::now() - now));
     }
     running = false;

@@ -13,9 +13,12 @@
 #include <fstream>
 
 #include "engine/assets/resources.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
+#include "tests/support/pictures.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/shell.h"
 
@@ -100,6 +103,45 @@ TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
     EXPECT_TRUE(clicked);
     EXPECT_EQ(ScreenPixel(60, 60), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(60, 240), 0x0000FFu);
+    Window::Close();
+}
+
+// Only what changes is drawn again, over the picture kept from before: the window must show just what a whole
+// drawing does, and nothing at all is drawn or shown while nothing changes.
+TEST_F(RealWindow, RedrawsOnlyWhatChangesAndShowsWhatAWholeDrawingShows) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Moving, at: [-3, 2], SpriteRenderer: {}},"
+        "            {name: Turning, at: [3, -2], SpriteRenderer: {order: 1}}, {name: Going, at: [4, 3], "
+        "SpriteRenderer: {order: 2}}]}");
+    const auto sprite = [&](const std::string& name, Color color, float units) {
+        scene->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    };
+    sprite("Back", {1, 1, 0}, 6);
+    sprite("Moving", {1, 0, 0}, 1);
+    sprite("Turning", {0, 1, 0}, 2);
+    sprite("Going", {0, 0, 1}, 1.5f);
+    long presentedWhenStill = -1;
+    const auto clock = scene->Find("Back")->GetComponent<SpriteRenderer>();
+    clock->CallAfter(0.3f, [&] { scene->Find("Moving")->SetLocalPositionXY({-1.5f, 1}); });
+    clock->CallAfter(0.5f, [&] { scene->Find("Turning")->SetEulerAngles({0, 0, 30}); });
+    clock->CallAfter(0.7f, [&] { scene->Find("Going")->SetActive(false); });
+    clock->CallAfter(0.9f, [&] { presentedWhenStill = Window::PresentedFrames(); });
+    clock->CallAfter(1.9f, Application::Quit);
+    Window::Run();
+
+    EXPECT_EQ(Window::PresentedFrames(), presentedWhenStill) << "a still picture was drawn again";
+    const TexturePtr whole = Screen::Capture();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+        }
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    EXPECT_EQ(ScreenPixel(115, 90), 0x909820u) << "the moved square's old place was not redrawn";
+    EXPECT_EQ(ScreenPixel(155, 120), 0xFF0000u);
     Window::Close();
 }
 

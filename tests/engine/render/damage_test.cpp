@@ -1,0 +1,145 @@
+#include "engine/render/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+using Clip = DrawList::Clip;
+
+constexpr int kWidth = 640, kHeight = 320;
+constexpr Color kRed{1, 0, 0}, kClear = Color::Clear();
+
+/// A picture of one list: a backdrop and whatever `draw` adds over it.
+std::vector<Clip> Next(Damage& damage, const std::function<void(DrawList&)>& draw,
+                       std::optional<Color> clear = Color::Black()) {
+    DrawList list;
+    list.Begin({0, 0, kWidth, kHeight}, Affine{});
+    list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {0.2f, 0.4f, 0.6f});
+    draw(list);
+    damage.Begin(kWidth, kHeight);
+    damage.Add(list, {0, 0, kWidth, kHeight}, clear);
+    return damage.Changed();
+}
+
+bool Covers(const std::vector<Clip>& rectangles, const Clip& area) {
+    for (float x = area.left + 0.5f; x < area.right; x += 1)
+        for (float y = area.bottom + 0.5f; y < area.top; y += 1) {
+            const bool inside = std::ranges::any_of(rectangles, [&](const Clip& r) {
+                return x > r.left && x < r.right && y > r.bottom && y < r.top;
+            });
+            if (!inside) return false;
+        }
+    return true;
+}
+
+bool Touches(const std::vector<Clip>& rectangles, const Clip& area) {
+    return std::ranges::any_of(rectangles, [&](const Clip& r) {
+        return r.left < area.right && area.left < r.right && r.bottom < area.top && area.bottom < r.top;
+    });
+}
+
+float Area(const std::vector<Clip>& rectangles) {
+    float area = 0;
+    for (const Clip& r : rectangles) area += (r.right - r.left) * (r.top - r.bottom);
+    return area;
+}
+
+const std::vector<Clip> kWhole{{0, 0, kWidth, kHeight}};
+
+TEST(Damage, TheFirstPictureIsWholeAndTheSameAgainIsNothing) {
+    Damage damage;
+    const auto still = [](DrawList& list) { list.AddQuad(nullptr, {100, 100, 50, 50}, kRed); };
+    EXPECT_EQ(Next(damage, still), kWhole);
+    EXPECT_TRUE(Next(damage, still).empty());
+    EXPECT_TRUE(Next(damage, still).empty());
+    damage.Forget();
+    EXPECT_EQ(Next(damage, still), kWhole);
+}
+
+// Each case draws a first picture and then a second; only what differs between them may be redrawn.
+TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> first, second;
+        std::vector<Clip> changed, unchanged;
+    };
+    const auto square = [](float x, float y, Color color = kRed) {
+        return [=](DrawList& list) { list.AddQuad(nullptr, {x, y, 40, 40}, color); };
+    };
+    const auto both = [](auto a, auto b) {
+        return [=](DrawList& list) {
+            a(list);
+            b(list);
+        };
+    };
+    const auto nothing = [](DrawList&) {};
+    const std::vector<Case> cases{
+        {"a square moves", square(100, 100), square(300, 100), {{100, 100, 140, 140}, {300, 100, 340, 140}},
+         {{200, 200, 280, 300}, {500, 0, 640, 320}}},
+        {"a square turns red", square(100, 100, {0, 1, 0}), square(100, 100), {{100, 100, 140, 140}},
+         {{0, 200, 640, 320}}},
+        {"a square comes between two that stay", both(square(0, 0), square(600, 280)),
+         both(square(0, 0), both(square(300, 150, {0, 0, 1}), square(600, 280))), {{300, 150, 340, 190}},
+         {{0, 0, 40, 40}, {600, 280, 640, 320}}},
+        {"a square goes", both(square(0, 0), square(300, 150)), square(0, 0), {{300, 150, 340, 190}},
+         {{0, 0, 40, 40}}},
+        {"two far apart move, each its own rectangle", both(square(0, 0), square(600, 280)),
+         both(square(2, 0), square(598, 280)), {{0, 0, 42, 40}, {598, 280, 640, 320}}, {{200, 80, 440, 240}}},
+        {"what moves beyond the edge changes nothing", square(700, 100), square(720, 100), {}, {kWhole}},
+        {"what moves fully transparent changes nothing", square(100, 100, kClear), square(200, 100, kClear), {},
+         {kWhole}},
+        {"what becomes transparent is gone", square(100, 100), square(100, 100, kClear), {{100, 100, 140, 140}},
+         {{200, 0, 640, 320}}},
+        {"what clears all of it redraws all of it", nothing,
+         [](DrawList& list) { list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, kRed); }, kWhole, {}},
+    };
+    for (const Case& c : cases) {
+        Damage damage;
+        Next(damage, c.first);
+        const std::vector<Clip> changed = Next(damage, c.second);
+        for (const Clip& area : c.changed) EXPECT_TRUE(Covers(changed, area)) << c.what;
+        for (const Clip& area : c.unchanged) EXPECT_FALSE(Touches(changed, area)) << c.what;
+        for (size_t i = 0; i < changed.size(); ++i)
+            for (size_t j = i + 1; j < changed.size(); ++j)
+                EXPECT_FALSE(Touches({changed[i]}, changed[j])) << c.what << ": rectangles overlap";
+        EXPECT_LE(Area(changed), c.changed.empty() ? 0 : Area(c.changed) * 4 + 64 * 64 * c.changed.size()) << c.what;
+    }
+}
+
+TEST(Damage, APictureChangedInPlaceAndANewBackgroundAreSeen) {
+    const auto picture = std::make_shared<Texture>(8, 8, kRed);
+    const auto showPicture = [&](DrawList& list) { list.AddQuad(picture.get(), {200, 100, 64, 64}, Color::White()); };
+    Damage damage;
+    Next(damage, showPicture);
+    EXPECT_TRUE(Next(damage, showPicture).empty());
+    picture->SetPixel(0, 0, Color::White());
+    EXPECT_TRUE(Next(damage, showPicture).empty()) << "only Apply shows it";
+    picture->Apply();
+    EXPECT_TRUE(Covers(Next(damage, showPicture), {200, 100, 264, 164}));
+    EXPECT_EQ(Next(damage, showPicture, Color::White()), kWhole);
+}
+
+TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
+    Damage damage;
+    const auto dots = [](float shift) {
+        return [=](DrawList& list) {
+            for (int i = 0; i < 300; ++i)
+                list.AddQuad(nullptr, {static_cast<float>(i * 37 % 600) + shift, static_cast<float>(i * 53 % 300), 3, 3},
+                             kRed);
+        };
+    };
+    Next(damage, dots(0));
+    const std::vector<Clip> changed = Next(damage, dots(1));
+    EXPECT_LE(changed.size(), static_cast<size_t>(Damage::kMostRectangles));
+    for (int i = 0; i < 300; ++i)
+        EXPECT_TRUE(Covers(changed, {static_cast<float>(i * 37 % 600), static_cast<float>(i * 53 % 300),
+                                     static_cast<float>(i * 37 % 600) + 4, static_cast<float>(i * 53 % 300) + 3}));
+    for (size_t i = 0; i < changed.size(); ++i)
+        for (size_t j = i + 1; j < changed.size(); ++j) EXPECT_FALSE(Touches({changed[i]}, changed[j]));
+}
+
+}  // namespace
