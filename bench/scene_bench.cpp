@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bench/idle_bench.h"
+#include "bench/limit_program.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -102,13 +103,35 @@ double Enter(const std::string& scene) {
     return total;
 }
 
+/// The limit program's frame, median, timed as the scenes' frames are.
+double LimitFrame() {
+    constexpr int kFrames = 20;
+    std::vector<double> frames;
+    for (int frame = 0; frame < kFrames; ++frame)
+        frames.push_back(Milliseconds([] { limit::DrawFrame(Screen::Width(), Screen::Height()); }));
+    return Percentile(frames, 50);
+}
+
+void Limit(benchmark::State& state) {
+    Game();
+    for (auto _ : state) {
+        state.counters["drawn_median_ms"] = LimitFrame();
+        state.counters["fill_screens"] = limit::FillScreens(Screen::Width(), Screen::Height());
+    }
+}
+
+/// TIBLO_BENCH_SHORT, as in CI, only shows that it all runs.
+bool IsShort() {
+    return std::getenv("TIBLO_BENCH_SHORT") != nullptr;
+}
+
 void PlayScene(benchmark::State& state, const std::string& scene) {
-    constexpr int kFrames = 600;
+    const int frames = IsShort() ? 30 : 600;
     constexpr int kDrawEvery = 10;
     for (auto _ : state) {
         state.counters["load_ms"] = Enter(scene);
         std::vector<double> own, drawn, shared, fill;
-        for (int frame = 0; frame < kFrames && !Game().IsCovered(); ++frame) {
+        for (int frame = 0; frame < frames && !Game().IsCovered(); ++frame) {
             const double update = Milliseconds([] { Game().Step(); });
             own.push_back(update + Milliseconds([] {
                               for (const Ref<Camera>& camera : Camera::All())
@@ -124,6 +147,8 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
         state.counters["own_p99_ms"] = Percentile(own, 99);
         state.counters["drawn_median_ms"] = Percentile(drawn, 50);
         state.counters["fill_screens"] = Percentile(fill, 50);
+        // Measured again beside each scene, so that both see the machine as busy.
+        state.counters["vs_limit"] = Percentile(drawn, 50) / LimitFrame();
         if (std::getenv("TIBLO_BENCH_CPU")) state.counters["drawn_on_8_median_ms"] = Percentile(shared, 50);
         state.counters["memory_mb"] = Megabytes("VmRSS:");
     }
@@ -131,9 +156,9 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
 
 void SceneChanges(benchmark::State& state) {
     const std::vector<std::string> scenes = test::PlayableScenes();
-    constexpr std::size_t kChanges = 200;
+    const std::size_t changes = IsShort() ? 2 : 200;
     for (auto _ : state) {
-        for (std::size_t change = 1; change <= scenes.size() + kChanges; ++change) {
+        for (std::size_t change = 1; change <= scenes.size() + changes; ++change) {
             Enter(scenes[change % scenes.size()]);
             // Measured in the same scene, after the first round has loaded every template.
             if (change % scenes.size() == 0)
@@ -147,6 +172,7 @@ void SceneChanges(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--idle-in-window") return IdleInWindow(argv[2], std::atof(argv[3]));
+    benchmark::RegisterBenchmark("Limit", Limit)->Iterations(1)->Unit(benchmark::kSecond);
     for (const std::string& scene : test::PlayableScenes()) {
         benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), PlayScene, scene)
             ->Iterations(1)

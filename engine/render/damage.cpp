@@ -28,8 +28,7 @@ bool IsEmpty(const Clip& clip) {
 
 Clip BoundsOf(const Vertex* triangle) {
     const Vec2 a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
-    return {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
-            std::max({a.y, b.y, c.y})};
+    return {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
 }
 
 }  // namespace
@@ -71,10 +70,11 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
 
 std::vector<DrawList::Clip> Damage::Changed() {
     const std::vector<Clip> whole{{0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)}};
-    bool redrawAll = _last.width != _next.width || _last.height != _next.height ||
-                     _last.passes.size() != _next.passes.size();
+    bool redrawAll =
+        _last.width != _next.width || _last.height != _next.height || _last.passes.size() != _next.passes.size();
     for (size_t i = 0; !redrawAll && i < _next.passes.size(); ++i)
-        redrawAll = _last.passes[i].viewport != _next.passes[i].viewport || _last.passes[i].clear != _next.passes[i].clear;
+        redrawAll =
+            _last.passes[i].viewport != _next.passes[i].viewport || _last.passes[i].clear != _next.passes[i].clear;
 
     std::vector<Clip> changed = whole;
     if (!redrawAll) {
@@ -178,9 +178,8 @@ std::vector<DrawList::Clip> Damage::Rectangles(int tile) const {
             if (!marked(column, row)) continue;
             int end = column + 1;
             while (end < columns && marked(end, row)) ++end;
-            const auto joined = std::ranges::find_if(below, [&](const Run& run) {
-                return run.left == column && run.right == end;
-            });
+            const auto joined =
+                std::ranges::find_if(below, [&](const Run& run) { return run.left == column && run.right == end; });
             if (joined != below.end()) {
                 rectangles[joined->rectangle].top = (row + 1) * side;
                 here.push_back({column, end, joined->rectangle});

@@ -28,9 +28,8 @@ std::vector<Clip> Next(Damage& damage, const std::function<void(DrawList&)>& dra
 bool Covers(const std::vector<Clip>& rectangles, const Clip& area) {
     for (float x = area.left + 0.5f; x < area.right; x += 1)
         for (float y = area.bottom + 0.5f; y < area.top; y += 1) {
-            const bool inside = std::ranges::any_of(rectangles, [&](const Clip& r) {
-                return x > r.left && x < r.right && y > r.bottom && y < r.top;
-            });
+            const bool inside = std::ranges::any_of(
+                rectangles, [&](const Clip& r) { return x > r.left && x < r.right && y > r.bottom && y < r.top; });
             if (!inside) return false;
         }
     return true;
@@ -78,24 +77,45 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
     };
     const auto nothing = [](DrawList&) {};
     const std::vector<Case> cases{
-        {"a square moves", square(100, 100), square(300, 100), {{100, 100, 140, 140}, {300, 100, 340, 140}},
+        {"a square moves",
+         square(100, 100),
+         square(300, 100),
+         {{100, 100, 140, 140}, {300, 100, 340, 140}},
          {{200, 200, 280, 300}, {500, 0, 640, 320}}},
-        {"a square turns red", square(100, 100, {0, 1, 0}), square(100, 100), {{100, 100, 140, 140}},
+        {"a square turns red",
+         square(100, 100, {0, 1, 0}),
+         square(100, 100),
+         {{100, 100, 140, 140}},
          {{0, 200, 640, 320}}},
-        {"a square comes between two that stay", both(square(0, 0), square(600, 280)),
-         both(square(0, 0), both(square(300, 150, {0, 0, 1}), square(600, 280))), {{300, 150, 340, 190}},
+        {"a square comes between two that stay",
+         both(square(0, 0), square(600, 280)),
+         both(square(0, 0), both(square(300, 150, {0, 0, 1}), square(600, 280))),
+         {{300, 150, 340, 190}},
          {{0, 0, 40, 40}, {600, 280, 640, 320}}},
-        {"a square goes", both(square(0, 0), square(300, 150)), square(0, 0), {{300, 150, 340, 190}},
-         {{0, 0, 40, 40}}},
-        {"two far apart move, each its own rectangle", both(square(0, 0), square(600, 280)),
-         both(square(2, 0), square(598, 280)), {{0, 0, 42, 40}, {598, 280, 640, 320}}, {{200, 80, 440, 240}}},
+        {"a square goes", both(square(0, 0), square(300, 150)), square(0, 0), {{300, 150, 340, 190}}, {{0, 0, 40, 40}}},
+        {"two far apart move, each its own rectangle",
+         both(square(0, 0), square(600, 280)),
+         both(square(2, 0), square(598, 280)),
+         {{0, 0, 42, 40}, {598, 280, 640, 320}},
+         {{200, 80, 440, 240}}},
         {"what moves beyond the edge changes nothing", square(700, 100), square(720, 100), {}, {kWhole}},
-        {"what moves fully transparent changes nothing", square(100, 100, kClear), square(200, 100, kClear), {},
+        {"what moves fully transparent changes nothing",
+         square(100, 100, kClear),
+         square(200, 100, kClear),
+         {},
          {kWhole}},
-        {"what becomes transparent is gone", square(100, 100), square(100, 100, kClear), {{100, 100, 140, 140}},
+        {"what becomes transparent is gone",
+         square(100, 100),
+         square(100, 100, kClear),
+         {{100, 100, 140, 140}},
          {{200, 0, 640, 320}}},
-        {"what clears all of it redraws all of it", nothing,
-         [](DrawList& list) { list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, kRed); }, kWhole, {}},
+        {"what clears all of it redraws all of it",
+         nothing,
+         [](DrawList& list) {
+             list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, kRed);
+         },
+         kWhole,
+         {}},
     };
     for (const Case& c : cases) {
         Damage damage;
@@ -128,8 +148,8 @@ TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
     const auto dots = [](float shift) {
         return [=](DrawList& list) {
             for (int i = 0; i < 300; ++i)
-                list.AddQuad(nullptr, {static_cast<float>(i * 37 % 600) + shift, static_cast<float>(i * 53 % 300), 3, 3},
-                             kRed);
+                list.AddQuad(nullptr,
+                             {static_cast<float>(i * 37 % 600) + shift, static_cast<float>(i * 53 % 300), 3, 3}, kRed);
         };
     };
     Next(damage, dots(0));
