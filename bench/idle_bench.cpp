@@ -8,12 +8,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/render/gpu.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 #include "tests/support/play_driver.h"
@@ -62,13 +65,14 @@ void Idle(benchmark::State& state, const std::string& scene) {
         displayFile, getpid(), scene, IdleSeconds());
     for (auto _ : state) {
         FILE* const child = popen(command.c_str(), "r");
-        double share = -1, perSecond = 0, presented = 0;
-        const int read = child ? std::fscanf(child, "%lf %lf %lf", &share, &perSecond, &presented) : 0;
+        double share = -1, perSecond = 0, presented = 0, fill = 0;
+        const int read = child ? std::fscanf(child, "%lf %lf %lf %lf", &share, &perSecond, &presented, &fill) : 0;
         if (child) pclose(child);
-        if (read != 3) return state.SkipWithError("The game did not run in its window.");
+        if (read != 4) return state.SkipWithError("The game did not run in its window.");
         state.counters["cpu_share_pct"] = share;
         state.counters["frames_per_s"] = perSecond;
         state.counters["presented_per_s"] = presented;
+        state.counters["fill_screens"] = fill;
     }
 }
 
@@ -85,14 +89,17 @@ int IdleInWindow(const std::string& scene, double seconds) {
         play.Wait(kSettleSeconds);
 
         const long presentedBefore = Window::PresentedFrames();
-        const double processorBefore = ProcessorSeconds();
+        const double processorBefore = ProcessorSeconds(), filledBefore = Gpu::FilledPixels();
         const Clock::time_point start = Clock::now();
         quitAt = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         frames = 0;
         Window::Run();
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        fmt::print("{:.2f} {:.1f} {:.1f}\n", 100 * (ProcessorSeconds() - processorBefore) / wall, frames / wall,
-                   (Window::PresentedFrames() - presentedBefore) / wall);
+        const long presented = Window::PresentedFrames() - presentedBefore;
+        fmt::print(
+            "{:.2f} {:.1f} {:.1f} {:.2f}\n", 100 * (ProcessorSeconds() - processorBefore) / wall, frames / wall,
+            presented / wall,
+            (Gpu::FilledPixels() - filledBefore) / std::max(presented, 1l) / (Screen::Width() * Screen::Height()));
         std::fflush(stdout);
         play.Quit();
         Window::Close();

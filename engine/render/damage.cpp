@@ -82,8 +82,8 @@ std::vector<DrawList::Clip> Damage::Changed() {
         _rows = (_next.height + kTile - 1) / kTile;
         _tiles.assign(static_cast<size_t>(_columns) * _rows, false);
         for (size_t i = 0; i < _next.passes.size(); ++i) Compare(_last.passes[i], _next.passes[i]);
-        changed = Rectangles(1);
-        if (changed.size() > kMostRectangles) changed = Rectangles(4);
+        for (int tile = 1; tile <= 8 && (tile == 1 || changed.size() > kMostRectangles); tile *= 2)
+            changed = Rectangles(tile);
         float area = 0;
         for (const Clip& rectangle : changed)
             area += (rectangle.right - rectangle.left) * (rectangle.top - rectangle.bottom);
