@@ -369,13 +369,14 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
     limit = kEverywhere;
 }
 
-void Gpu::Present(const RenderTexture& picture) {
+void Gpu::Present(const RenderTexture& picture, const DrawList::Clip& part) {
     Start();
     Bind(picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, picture.Width(), picture.Height(),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int left = std::lround(part.left), bottom = std::lround(part.bottom);
+    const int right = std::lround(part.right), top = std::lround(part.top);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glEnable(GL_SCISSOR_TEST);
 }
 

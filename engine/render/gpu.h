@@ -16,8 +16,8 @@ public:
     /// rectangles, which must not overlap, it touches only the pixels inside them.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                      const std::optional<Color>& clear, std::span<const DrawList::Clip> within = {});
-    /// Copies the picture into the window, to be shown at the next swap.
-    static void Present(const RenderTexture& picture);
+    /// Copies a part of the picture into the window's back buffer, at the same place.
+    static void Present(const RenderTexture& picture, const DrawList::Clip& part);
     /// Returns when all that was drawn has been rasterised.
     static void Finish();
     static TexturePtr Read(const RenderTexture& target);

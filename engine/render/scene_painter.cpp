@@ -38,7 +38,7 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     for (size_t i = 0; i < _passCount; ++i) Gpu::Draw(_passes[i].list, target, _passes[i].viewport, _passes[i].clear);
 }
 
-bool ScenePainter::PaintWindow() {
+std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool onlyChanged, bool showAll) {
     ComposeScreen();
     const int width = Screen::Width(), height = Screen::Height();
     if (!_windowPicture || _windowPicture->Width() != width || _windowPicture->Height() != height) {
@@ -47,12 +47,18 @@ bool ScenePainter::PaintWindow() {
     }
     _damage.Begin(width, height);
     for (size_t i = 0; i < _passCount; ++i) _damage.Add(_passes[i].list, _passes[i].viewport, _passes[i].clear);
-    const std::vector<DrawList::Clip> changed = _damage.Changed();
-    if (changed.empty()) return false;
-    for (size_t i = 0; i < _passCount; ++i)
-        Gpu::Draw(_passes[i].list, _windowPicture.get(), _passes[i].viewport, _passes[i].clear, changed);
-    Gpu::Present(*_windowPicture);
-    return true;
+    std::vector<DrawList::Clip> changed = _damage.Changed();
+    if (changed.empty() && !showAll) return changed;
+    if (!changed.empty()) {
+        for (size_t i = 0; i < _passCount; ++i)
+            Gpu::Draw(_passes[i].list, _windowPicture.get(), _passes[i].viewport, _passes[i].clear, changed);
+    }
+    if (showAll) changed = {Whole(Screen::Size())};
+    if (onlyChanged)
+        for (const DrawList::Clip& part : changed) Gpu::Present(*_windowPicture, part);
+    else
+        Gpu::Present(*_windowPicture, Whole(Screen::Size()));
+    return changed;
 }
 
 void ScenePainter::ComposeScreen() {

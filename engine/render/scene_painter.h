@@ -23,9 +23,10 @@ public:
 
     /// Every screen camera by depth and then the overlays; into the window when there is no target.
     void PaintScreen(const RenderTexture* target);
-    /// The same into a picture kept for the window, redrawing only what changed since the last time, and hands it to
-    /// the window. False when nothing changed, and so nothing was drawn.
-    bool PaintWindow();
+    /// The same into a picture kept for the window, redrawing only what changed since the last time, and copies it
+    /// into the window's back buffer: all of it, or with `onlyChanged` only what changed. Returns what changed, all of
+    /// it with `showAll`, and nothing when nothing did, and then nothing is drawn.
+    std::vector<DrawList::Clip> PaintWindow(bool onlyChanged, bool showAll);
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/input/sdl_input.h"
 #include "engine/render/scene_painter.h"
@@ -28,8 +30,42 @@ SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool running = false, inBackground = false;
 /// Whether the display paces the swaps, and whether this frame had one.
-bool pacedByDisplay = false, presented = false;
+bool pacedByDisplay = false, swapped = false;
+/// The window may have lost its picture, so the next frame shows all of it.
+bool showAll = true;
 long presentedFrames = 0;
+
+/// Where the window system can show a part of the back buffer without a swap, only what changed is shown.
+struct PartialShowing {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+
+    CurrentDisplay display = nullptr;
+    CurrentDrawable drawable = nullptr;
+    CopyPart copy = nullptr;
+
+    /// Only for a context made through X's own interface, which offers the copy.
+    void Find() {
+        copy = nullptr;
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+        display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+        drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+        if (!display || !drawable || !extensions || !display() || !drawable()) return;
+        const char* offered = extensions(display(), 0);
+        if (offered && std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+            copy = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    }
+
+    void Show(const std::vector<DrawList::Clip>& parts) const {
+        for (const DrawList::Clip& part : parts) {
+            const int left = std::lround(part.left), bottom = std::lround(part.bottom);
+            copy(display(), drawable(), left, bottom, std::lround(part.right) - left, std::lround(part.top) - bottom);
+        }
+    }
+} partialShowing;
 
 void CreateWindow(const Window::Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -88,11 +124,17 @@ void Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            showAll = true;
             return MeasureScreen();
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            showAll = true;
+            return;
         case SDL_WINDOWEVENT_MINIMIZED:
             return SetInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            showAll = true;
             return SetInBackground(false);
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return Application::SetFocused(false);
@@ -104,9 +146,19 @@ void Handle(const SDL_Event& event) {
 
 /// A picture like the last is neither drawn nor shown again.
 void DrawWindow() {
-    presented = running && ScenePainter::Shared().PaintWindow();
-    if (!presented) return;
-    SDL_GL_SwapWindow(window);
+    swapped = false;
+    if (!running) return;
+    const bool partly = partialShowing.copy && !showAll;
+    const std::vector<DrawList::Clip> changed = ScenePainter::Shared().PaintWindow(partly, showAll);
+    if (changed.empty()) return;
+    const bool whole = changed.size() == 1 && changed[0] == DrawList::Clip{0, 0, Screen::Size().x, Screen::Size().y};
+    if (partly && !whole) {
+        partialShowing.Show(changed);
+    } else {
+        SDL_GL_SwapWindow(window);
+        swapped = true;
+    }
+    showAll = false;
     ++presentedFrames;
 }
 
@@ -123,6 +175,8 @@ void Window::Open(const Options& options) {
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     pacedByDisplay = SDL_GL_SetSwapInterval(1) == 0;
+    partialShowing.Find();
+    showAll = true;
     MeasureScreen();
 }
 
@@ -139,7 +193,7 @@ void Window::Run() {
         Application::RunFrame(std::min(Duration(now - lastFrame).count(), kLongestFrame));
         lastFrame = now;
         // A frame that showed nothing has no swap to wait for.
-        if (Application::targetFrameRate > 0 && !(pacedByDisplay && presented))
+        if (Application::targetFrameRate > 0 && !(pacedByDisplay && swapped))
             std::this_thread::sleep_for(Duration(1.f / Application::targetFrameRate) - (Clock::now() - now));
     }
     running = false;
