@@ -82,7 +82,9 @@ std::vector<DrawList::Clip> Damage::Changed() {
         _rows = (_next.height + kTile - 1) / kTile;
         _tiles.assign(static_cast<size_t>(_columns) * _rows, false);
         for (size_t i = 0; i < _next.passes.size(); ++i) Compare(_last.passes[i], _next.passes[i]);
-        for (int tile = 1; tile <= 8 && (tile == 1 || changed.size() > kMostRectangles); tile *= 2)
+        changed.clear();
+        const bool marked = std::ranges::find(_tiles, true) != _tiles.end();
+        for (int tile = 1; marked && tile <= 8 && (tile == 1 || changed.size() > kMostRectangles); tile *= 2)
             changed = Rectangles(tile);
         float area = 0;
         for (const Clip& rectangle : changed)
