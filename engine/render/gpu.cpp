@@ -149,10 +149,13 @@ void Start() {
     glDisable(GL_DITHER);
 }
 
+/// Where the pixels of the list being drawn start in the target.
+Vec2 frameOrigin{0.f};
+
 void Scissor(const DrawList::Clip& clip) {
-    const int left = std::lround(clip.left), bottom = std::lround(clip.bottom);
-    glScissor(left, bottom, std::max<int>(std::lround(clip.right) - left, 0),
-              std::max<int>(std::lround(clip.top) - bottom, 0));
+    const int left = std::lround(clip.left + frameOrigin.x), bottom = std::lround(clip.bottom + frameOrigin.y);
+    glScissor(left, bottom, std::max<int>(std::lround(clip.right + frameOrigin.x) - left, 0),
+              std::max<int>(std::lround(clip.top + frameOrigin.y) - bottom, 0));
 }
 
 void SetStencil(const DrawList::State& state) {
@@ -300,13 +303,18 @@ void Gpu::Bind(const RenderTexture& target) {
 }
 
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-               const std::optional<Color>& clear) {
+               const std::optional<Color>& clear, const std::optional<Rect>& frame) {
     Start();
     CollectGarbage();
     SetStencil({});
     target ? Bind(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const int width = target ? target->Width() : Screen::Width(), height = target ? target->Height() : Screen::Height();
-    glViewport(0, 0, width, height);
+    const Rect whole = target
+                           ? Rect{0.f, 0.f, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
+                           : Rect::FromMinMax({}, Screen::WindowSize());
+    const Rect area = frame.value_or(whole);
+    frameOrigin = area.Min();
+    const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     Scissor(viewport);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });

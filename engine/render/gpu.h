@@ -11,9 +11,10 @@ namespace engine {
 /// window makes a hidden one the first time pixels are needed.
 class Gpu {
 public:
-    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`.
+    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. The list's
+    /// pixels fill `frame`, a part of the target in whole pixels, or else all of it.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                     const std::optional<Color>& clear);
+                     const std::optional<Color>& clear, const std::optional<Rect>& frame = std::nullopt);
     /// Returns when all that was drawn has been rasterised.
     static void Finish();
     static TexturePtr Read(const RenderTexture& target);

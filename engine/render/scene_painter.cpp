@@ -36,16 +36,22 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-    if (cameras.empty() || !cameras.front()->clears) Gpu::Draw({}, target, Whole(Screen::Size()), Color::Black());
+    const Rect view = Screen::View();
+    if (view.Size() != Screen::WindowSize())
+        Gpu::Draw({}, target, Whole(Screen::WindowSize()), Screen::BarColor(),
+                  Rect::FromMinMax({}, Screen::WindowSize()));
+    if (cameras.empty() || !cameras.front()->clears) Gpu::Draw({}, target, Whole(view.Size()), Color::Black(), view);
     for (const Ref<Camera>& camera : cameras) Paint(*camera, target);
-    if (!Compose(nullptr).Batches().empty()) Gpu::Draw(_list, target, Whole(Screen::Size()), std::nullopt);
+    if (!Compose(nullptr).Batches().empty()) Gpu::Draw(_list, target, Whole(view.Size()), std::nullopt, view);
 }
 
 void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     // Only a photograph can be transparent.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+    // A camera on the screen draws into the view, whether that is in the window or in a picture of it.
+    const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
     Gpu::Draw(Compose(&camera), target, Whole(camera.PixelSize()),
-              camera.clears ? std::optional(background) : std::nullopt);
+              camera.clears ? std::optional(background) : std::nullopt, frame);
 }
 
 const DrawList& ScenePainter::Compose(const Camera* camera) {

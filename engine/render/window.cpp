@@ -77,7 +77,7 @@ void SetInBackground(bool hidden) {
 void Handle(const SDL_Event& event) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    FeedSdlEvent(event, Vec2(width, height), Screen::Size());
+    FeedSdlEvent(event, Vec2(width, height), Screen::WindowSize(), Screen::View());
 
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type == SDL_APP_WILLENTERBACKGROUND) SetInBackground(true);

@@ -102,9 +102,9 @@ bool CanTouchAny(const PlayDriver& driver) {
 
 void AppendTree(const PlayDriver& driver, SceneObject& object, int depth, std::string& text) {
     if (!object.IsActiveSelf()) return;
-    const Vec2 point = driver.PointOf(Ref(&object));
-    text += fmt::format("{:{}}{}  {:.0f},{:.0f}{}\n", "", depth * 2, object.Name(), point.x, Screen::Size().y - point.y,
-                        WholeScreen().Contains(point) ? "" : " (off screen)");
+    const Vec2 point = driver.PointOf(Ref(&object)), inWindow = Screen::ToWindow(point);
+    text += fmt::format("{:{}}{}  {:.0f},{:.0f}{}\n", "", depth * 2, object.Name(), inWindow.x,
+                        Screen::WindowSize().y - inWindow.y, WholeScreen().Contains(point) ? "" : " (off screen)");
     for (const auto& child : object.ChildList()) AppendTree(driver, *child, depth + 1, text);
 }
 

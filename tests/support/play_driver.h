@@ -107,6 +107,8 @@ public:
     /// A screen point by shares of the width and height, from the bottom left.
     engine::Vec2 AtShare(float x, float y) const;
     bool CanReach(const Target& target) const;
+    /// The target's rectangle on the screen, from its colliders or pictures; it may reach past the edges.
+    engine::Rect AreaOf(const Target& target) const;
     /// The screen is uncovered and a finger can set something going now: press, click or pick up a thing that is
     /// switched on. A scroll alone goes nowhere, so it does not count.
     bool CanTouchSomething() const;
@@ -126,7 +128,6 @@ public:
 
 private:
     engine::Ref<engine::SceneObject> ObjectOf(const Target& target) const;
-    engine::Rect AreaOf(const Target& target) const;
     engine::Vec2 Reach(const Target& target) const;
     void PutFinger(engine::Vec2 point);
 

@@ -35,10 +35,14 @@ public:
         const auto x = ParseNumber(parts.front()), y = ParseNumber(parts.back());
         if (parts.size() == 2 && x && y) {
             // A finger can only touch the glass: a point beyond it is a mistake in the script, not a tap on nothing.
-            if (*x < 0 || *y < 0 || *x > Screen::Width() || *y > Screen::Height())
-                throw PlayFailure(
-                    fmt::format("{} is off the {}x{} screen", _words[index], Screen::Width(), Screen::Height()));
-            return Vec2(*x, Screen::Height() - *y);
+            // The script's points are the window's; the game's are its view's, which bars may border.
+            const Vec2 window = Screen::WindowSize();
+            if (*x < 0 || *y < 0 || *x > window.x || *y > window.y)
+                throw PlayFailure(fmt::format("{} is off the {}x{} screen", _words[index], window.x, window.y));
+            const Vec2 point = Screen::FromWindow(Vec2(*x, window.y - *y));
+            if (!Rect::FromMinMax({}, Screen::Size()).Contains(point))
+                throw PlayFailure(fmt::format("{} is on a bar beside the picture", _words[index]));
+            return point;
         }
         return _words[index];
     }
