@@ -117,7 +117,8 @@ private:
     std::optional<Gesture> EndPinch() {
         if (_pinch.empty()) return std::nullopt;
         const auto fingers = [](const Sample& sample) {
-            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1]) : std::pair(sample.tip, sample.tip);
+            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1])
+                                            : std::pair(sample.tip, sample.tip);
         };
         const auto [a0, b0] = fingers(_pinch.front());
         const auto [a1, b1] = fingers(_pinch.back());
@@ -142,9 +143,8 @@ private:
             return drag;
         }
         // Where it pushes deepest, or where it leaves its mark.
-        const auto deepest = std::ranges::min_element(press, {}, [](const Sample& sample) {
-            return sample.marks.empty() ? sample.size : 0.f;
-        });
+        const auto deepest = std::ranges::min_element(
+            press, {}, [](const Sample& sample) { return sample.marks.empty() ? sample.size : 0.f; });
         if (seconds <= kLongestTap) return Gesture{Gesture::kTap, {deepest->Touch()}, seconds};
         return Gesture{Gesture::kHold, {deepest->Touch()}, seconds};
     }
@@ -265,8 +265,8 @@ FollowReport PlayDriver::Follow(float seconds) {
                 Press(OnScreen(middle));
                 for (int frame = 0; frame * kFrameSeconds < gesture.seconds; ++frame) {
                     const float time = static_cast<float>(frame) * kFrameSeconds;
-                    MoveTo(OnScreen(middle + gesture.reach * Vec2(std::sin(time * kAcrossRate),
-                                                                   std::sin(time * kDownRate))),
+                    MoveTo(OnScreen(middle +
+                                    gesture.reach * Vec2(std::sin(time * kAcrossRate), std::sin(time * kDownRate))),
                            kFrameSeconds);
                 }
                 Release();
@@ -276,10 +276,9 @@ FollowReport PlayDriver::Follow(float seconds) {
                 const auto& p = gesture.points;
                 const Vec2 middle = (p[0] + p[1]) * 0.5f;
                 const Vec2 from = p[1] - p[0], to = p[3] - p[2];
-                const float degrees =
-                    (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) / kDegToRad;
-                Pinch(OnScreen(middle), glm::length(to) / glm::length(from),
-                      std::remainder(degrees, 360.f), gesture.seconds);
+                const float degrees = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) / kDegToRad;
+                Pinch(OnScreen(middle), glm::length(to) / glm::length(from), std::remainder(degrees, 360.f),
+                      gesture.seconds);
                 break;
             }
         }
