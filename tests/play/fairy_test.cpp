@@ -125,9 +125,10 @@ TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
     EXPECT_TRUE(play.IsTrapped());
     EXPECT_TRUE(play.CanReach("Boss"));
     play.UntilReachable("Continue", kLongestGame);
+    play.Wait(1.f);
+    EXPECT_EQ(play.ControlsOutOfShape(), "") << "on the result";
     EXPECT_FALSE(Prefs::HasKey("Fairy"));
     EXPECT_FALSE(play.IsTrapped());
-    play.Wait(1.f);
     play.Tap("Continue");
     play.UntilScene("MiniGamesHub");
 }

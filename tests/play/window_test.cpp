@@ -7,10 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_view.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -53,7 +51,7 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
         {"TibloHouseFirstFloor", "OpenButton", {"AddCharacter", "OpenButton"}},
         {"MiniGamesHub", "Hud/Book", {"CloseBook", "PreviousPage", "NextPage"}},
         {"Map", "CollectionButton", {"Shop/Close", "CommonPack/Buy"}},
-        {"PlayerHouseFirstFloorCreator", "BedRoomTab", {"Hud/Done", "BedRoomTab"}},
+        {"PlayerHouseFirstFloorCreator", "BedRoomTab", {"Hud/Done", "BedRoomTab", "Shelf/Close"}},
         {"Dressing", nullptr, {"Back", "Apply"}},
     };
     test::PlayDriver play;
@@ -72,6 +70,7 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
             Screen::SetSize(width, height);
             play.Step(3);
             for (const char* button : panel.buttons) EXPECT_TRUE(play.CanReach(button)) << button << " at " << width;
+            EXPECT_EQ(play.ControlsOutOfShape(), "") << width << "x" << height;
         }
     }
 }
@@ -167,17 +166,6 @@ TEST(AnyWindow, NothingInTheMapsSkyPassesUnderItsTopButtons) {
     }
 }
 
-namespace {
-
-/// Where a scene can scroll a control into view, it need not be in view already.
-bool InAScrollView(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent().Get())
-        if (at->GetComponent<ScrollView>()) return true;
-    return false;
-}
-
-}  // namespace
-
 TEST(AnyWindow, EveryControlInEverySceneIsInViewAndATenthOfItsHeight) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}, std::pair{1280, 720},
                                         std::pair{1600, 720}, std::pair{1680, 720}}) {
@@ -190,21 +178,7 @@ TEST(AnyWindow, EveryControlInEverySceneIsInViewAndATenthOfItsHeight) {
             play.Wait(3.f);  // for the buttons that slide in
             const Vec2 view = Screen::Size();
             EXPECT_GE(view.x / view.y, 4.f / 3.f - 0.01f) << "narrower than any scene is laid out for";
-            const Rect screen = Rect::FromMinMax(Vec2(-1.f), view + 1.f);
-            std::string faults;
-            for (const Ref<Selectable>& control : FindAll<Selectable>()) {
-                if (!control->IsActiveAndEnabled() || !control->IsInteractable() || InAScrollView(*control->Owner()))
-                    continue;
-                // A closed drawer parks its buttons beyond the edge, or shrinks them to nothing.
-                const Rect area = play.AreaOf(control);
-                if (!area.Overlaps(screen) || area.width * area.height == 0.f) continue;
-                if (!screen.Contains(area.Min()) || !screen.Contains(area.Max()))
-                    faults += fmt::format(" {} is out of view;", control->Owner()->Path());
-                else if (std::min(area.width, area.height) < view.y / 10.f - 0.5f)
-                    faults +=
-                        fmt::format(" {} is {:.0f} px;", control->Owner()->Path(), std::min(area.width, area.height));
-            }
-            EXPECT_EQ(faults, "");
+            EXPECT_EQ(play.ControlsOutOfShape(), "");
         }
     }
 }

@@ -308,6 +308,27 @@ Rect PlayDriver::AreaOf(const Target& target) const {
     return Rect::FromMinMax(toScreen(world.Min()), toScreen(world.Max()));
 }
 
+std::string PlayDriver::ControlsOutOfShape() const {
+    const auto inAScrollView = [](const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent().Get())
+            if (at->GetComponent<ScrollView>()) return true;
+        return false;
+    };
+    const Vec2 view = Screen::Size();
+    const Rect screen = Rect::FromMinMax(Vec2(-1.f), view + 1.f);
+    std::string faults;
+    for (const Ref<Selectable>& control : FindAll<Selectable>()) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable() || inAScrollView(*control->Owner())) continue;
+        const Rect area = AreaOf(control);
+        if (!area.Overlaps(screen) || area.width * area.height == 0.f) continue;
+        if (!screen.Contains(area.Min()) || !screen.Contains(area.Max()))
+            faults += fmt::format(" {} is cut by the edge;", control->Owner()->Path());
+        else if (std::min(area.width, area.height) < view.y / 10.f - 0.5f)
+            faults += fmt::format(" {} is {:.0f} px;", control->Owner()->Path(), std::min(area.width, area.height));
+    }
+    return faults;
+}
+
 Vec2 PlayDriver::PointOf(const Target& target) const {
     return AreaOf(target).Center();
 }

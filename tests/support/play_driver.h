@@ -126,6 +126,10 @@ public:
     /// A screen point by shares of the width and height, from the bottom left.
     engine::Vec2 AtShare(float x, float y) const;
     bool CanReach(const Target& target) const;
+    /// The active controls that a finger could use but that reach past the screen's edge or are under a tenth of its
+    /// height, as " path is why;" each. Those parked wholly beyond the edge or shrunk to nothing are put away, and
+    /// those in a scroll view can be brought into view, so neither counts.
+    std::string ControlsOutOfShape() const;
     /// The target's rectangle on the screen, from its colliders or pictures; it may reach past the edges.
     engine::Rect AreaOf(const Target& target) const;
     /// The screen is uncovered and a finger can set something going now: press, click or pick up a thing that is
