@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -131,6 +134,21 @@ TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
     EXPECT_FALSE(play.IsTrapped());
     play.Tap("Continue");
     play.UntilScene("MiniGamesHub");
+}
+
+TEST(FairyGame, NeverShowsTwoHandsAtOnce) {
+    FairyPlayer play;
+    const auto handsSeen = [] {
+        int hands = 0;
+        for (const SeenSprite& seen : ScenePainter::Shared().SeeScreen())
+            hands += seen.sprite->Path() == "common/hands/glove" && seen.alpha > 0.3f && seen.scale > 0.01f &&
+                     Rect::FromMinMax({}, Screen::Size()).Contains(seen.pivot);
+        return hands;
+    };
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        play.Step();
+        ASSERT_LE(handsSeen(), 1) << "at " << frame / 60.f << " s";
+    }
 }
 
 TEST(FairyGame, CastsOnlyAheadAndOncePerSwing) {
