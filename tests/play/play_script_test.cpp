@@ -22,6 +22,7 @@ TEST(TibloPlay, ItsExitCodeTellsHowTheScriptWent) {
         {"", "wait 1", 1, "before all else"},
         {"", "drag 1,1", 1, "usage: drag T T [SECONDS]"},
         {"--size 800x600", "start\ntap 900,10", 1, ":2: 900,10 is off the 800x600 screen"},
+        {"--size 600x1000", "start\ntap 300,100", 1, ":2: 300,100 is on a bar beside the picture"},
         {"--size big", "", 2, "Usage"},
     };
     const auto script = engine::Folders::Data() / "script", output = engine::Folders::Data() / "output";
