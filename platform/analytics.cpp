@@ -1,7 +1,5 @@
 #include "platform/analytics.h"
 
-#include <fstream>
-
 #include "engine/base/time.h"
 #include "engine/storage/files.h"
 
@@ -25,7 +23,7 @@ void Append(const char* kind, const std::string& name, Node parameters) {
     line.Set("kind", Node::Text(kind));
     line.Set("name", Node::Text(name));
     if (!parameters.IsNull()) line.Set("parameters", std::move(parameters));
-    std::ofstream(file, std::ios::app) << line.ToJson() + '\n';
+    engine::Files::Append(file, line.ToJson() + '\n');
 }
 
 }  // namespace

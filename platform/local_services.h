@@ -15,7 +15,10 @@ class Fields;
 namespace platform {
 
 struct LocalServices {
-    /// Read on first use. A file that makes no sense is logged and counts as absent.
+    static constexpr int kMostAdvertManagers = 4;
+
+    /// Read on first use. A file that makes no sense or is over 1 MB is logged and counts as absent; a number beyond
+    /// what a phone would give is moved into its range, with a log line.
     static LocalServices& Get();
     void Describe(engine::Fields& fields);
 
@@ -50,5 +53,11 @@ struct LocalServices {
 
 /// Answers in the next frame, as an outside service would: callers subscribe after they have asked.
 void AnswerLater(engine::Callback answer);
+
+/// Logs an error the first time it comes up in a session. Services ask again and again, and one line is enough.
+void ErrorOnce(const std::string& line);
+/// Whether a file of the data folder holds more than `largest` bytes, which is logged once: such a file is not to be
+/// read.
+bool IsTooLarge(const std::string& name, std::size_t largest);
 
 }  // namespace platform

@@ -170,14 +170,13 @@ void MediationManager::OpenDebugger() const {
 }
 
 Mediation::Configuration Mediation::ReadConfiguration() {
-    constexpr int kMostManagers = 4;
     const LocalServices& local = LocalServices::Get();
     Configuration configuration;
     if (local.bannerAdverts) configuration.formats |= BitOf(AdFormat::Banner);
     if (local.interstitialAdverts) configuration.formats |= BitOf(AdFormat::Interstitial);
     if (local.rewardedAdverts) configuration.formats |= BitOf(AdFormat::Rewarded);
     configuration.audience = local.childrenAudience ? Audience::Children : Audience::Mixed;
-    for (int index = 0; index < std::clamp(local.advertManagers, 1, kMostManagers); ++index) {
+    for (int index = 0; index < std::clamp(local.advertManagers, 1, LocalServices::kMostAdvertManagers); ++index) {
         configuration.managerIds.push_back(fmt::format("local-{}", index));
     }
     return configuration;

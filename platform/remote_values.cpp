@@ -21,7 +21,13 @@ bool TakeFetched(const std::string& json) {
         fetched.clear();
         for (std::size_t i = 0; i < values.Size(); ++i) {
             const engine::Node& value = values.Items()[i];
-            fetched.emplace_back(values.Keys()[i], value.IsList() || value.IsMap() ? value.ToJson() : value.AsText());
+            std::string text = value.IsList() || value.IsMap() ? value.ToJson() : value.AsText();
+            if (text.size() > RemoteValues::kLargestValue) {
+                ErrorOnce(fmt::format("The remote value {} is over {} KB, so it is refused", values.Keys()[i],
+                                      RemoteValues::kLargestValue >> 10));
+            } else {
+                fetched.emplace_back(values.Keys()[i], std::move(text));
+            }
         }
         return true;
     } catch (const engine::ContentError&) {
@@ -32,6 +38,7 @@ bool TakeFetched(const std::string& json) {
 /// Having no file is the usual thing, and no failure.
 bool FetchFromFile(const std::string& name) {
     if (!engine::Files::IsPlainName(name)) return name.empty();
+    if (IsTooLarge(name, RemoteValues::kLargestSource)) return false;
     const auto text = engine::Files::Read(engine::Folders::Data() / name);
     return !text || TakeFetched(*text);
 }
@@ -46,8 +53,11 @@ void RemoteValues::Fetch(engine::Action<bool> answer) {
     const std::string& source = LocalServices::Get().remoteConfig;
     if (!source.starts_with("https://")) return AnswerLater([answer, source] { answer(FetchFromFile(source)); });
 
-    const auto& request = requests.emplace_back(engine::WebRequest::Get(source, kTimeoutSeconds));
+    const auto& request = requests.emplace_back(engine::WebRequest::Get(source, kTimeoutSeconds, "", kLargestSource));
     request->completed += [answer, request = request.get()] {
+        if (request->WasTooLarge()) {
+            ErrorOnce(fmt::format("The remote values are over {} MB, so they are refused", kLargestSource >> 20));
+        }
         const bool succeeded = request->Succeeded() && TakeFetched(request->Body());
         AnswerLater([answer, request, succeeded] {
             std::erase_if(requests, [request](const auto& kept) { return kept.get() == request; });

@@ -13,6 +13,9 @@ class RemoteValues {
 public:
     using List = std::vector<std::pair<std::string, std::string>>;
     enum class Dependencies { Available, Unavailable, CheckFailed };
+    /// A source or a value that is larger is refused with a log line, as a phone's service would refuse to keep it.
+    static constexpr std::size_t kLargestSource = 1u << 20;
+    static constexpr std::size_t kLargestValue = 64u << 10;
 
     static void CheckDependencies(engine::Action<Dependencies> answer);
     /// Answers whether it succeeded. A failure leaves what was fetched before.

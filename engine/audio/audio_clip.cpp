@@ -87,8 +87,10 @@ void AudioClip::ListBakedClips() {
     static bool listed = false;
     if (std::exchange(listed, true)) return;
     std::error_code noSounds;
-    for (const auto& item : fs::recursive_directory_iterator(Content::BakedFolder() / "Sounds", noSounds)) {
-        const fs::path& file = item.path();
+    // In name order, as a folder lists its files in an order of its own and two names may differ only in case.
+    std::vector<fs::path> files(fs::recursive_directory_iterator(Content::BakedFolder() / "Sounds", noSounds), {});
+    std::ranges::sort(files);
+    for (const fs::path& file : files) {
         if (file.extension() != ".ogg") continue;
         const auto clip = std::make_shared<AudioClip>(file.stem());
         clip->_file = file;

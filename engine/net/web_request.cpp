@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/application.h"
@@ -9,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kLargestBody = 512u << 20;
 constexpr long kMostRedirects = 8;
 constexpr int kFirstErrorStatus = 400;
 /// With no length announced, this many bytes count as half way.
@@ -20,13 +20,6 @@ constexpr int kMostTurnsPerFrame = 64;
 std::vector<std::weak_ptr<WebRequest>>& Running() {
     static std::vector<std::weak_ptr<WebRequest>> requests;
     return requests;
-}
-
-std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBody) return 0;
-    body.append(bytes, count);
-    return count;
 }
 
 }  // namespace
@@ -46,8 +39,10 @@ WebRequest::WebRequest(std::string url) : _url(std::move(url)) {}
 
 WebRequest::~WebRequest() = default;
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds, const std::string& userAgent) {
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, int timeoutSeconds, const std::string& userAgent,
+                                            std::size_t largestBody) {
     const auto request = std::make_shared<WebRequest>(url);
+    request->_largestBody = largestBody;
     request->Send(timeoutSeconds, userAgent);
     Running().push_back(request);
     return request;
@@ -63,10 +58,31 @@ void WebRequest::Send(int timeoutSeconds, const std::string& userAgent) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(timeoutSeconds, 0)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_largestBody));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     if (!trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates.c_str());
     curl_multi_add_handle(_transfer->multi, easy);
+}
+
+std::size_t WebRequest::Receive(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& request = *static_cast<WebRequest*>(target);
+    std::string& body = request._body;
+    if (body.size() + count > request._largestBody) {
+        request._tooLarge = true;
+        return 0;
+    }
+    // Left to itself the string doubles, and can come to hold twice the largest body; and each time it grows, it holds
+    // the old body beside its copy. Going straight to the limit once half of it is wanted keeps the most held at once
+    // to the limit. A new string takes exactly the room it is given.
+    if (body.size() + count > body.capacity()) {
+        const std::size_t doubled = std::max(body.capacity() * 2, body.size() + count);
+        std::string grown;
+        grown.reserve(doubled >= request._largestBody / 2 ? request._largestBody : doubled);
+        body = std::move(grown.append(body));
+    }
+    body.append(bytes, count);
+    return count;
 }
 
 float WebRequest::Progress() const {
@@ -95,7 +111,10 @@ void WebRequest::Poll() {
     const CURLMsg* outcome = curl_multi_info_read(_transfer->multi, &unread);
     const CURLcode result = outcome ? outcome->data.result : CURLE_FAILED_INIT;
     _cutShort = result == CURLE_PARTIAL_FILE && _responseCode < kFirstErrorStatus;
-    if (result != CURLE_OK) {
+    _tooLarge = _tooLarge || result == CURLE_FILESIZE_EXCEEDED;
+    if (_tooLarge) {
+        _error = fmt::format("the answer is larger than {} bytes", _largestBody);
+    } else if (result != CURLE_OK) {
         _error = curl_easy_strerror(result);
     } else if (_responseCode >= kFirstErrorStatus) {
         _error = fmt::format("HTTP {}", _responseCode);

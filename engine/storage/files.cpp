@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -28,8 +29,23 @@ fs::path UserData() {
     return folder;
 }
 
+/// Every file the game writes is opened here. A link at the name is never followed, so that nothing planted in the
+/// data folder can steer a write to a file outside it. A draft is always a new file: whatever a kill or anyone else
+/// left at its name is removed first, and a link goes without its target.
+std::FILE* OpenToWrite(const fs::path& file, bool isDraft) {
+    const int how = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (isDraft ? O_EXCL : O_APPEND);
+    constexpr mode_t kReadableByAll = 0666;
+    int descriptor = open(file.c_str(), how, kReadableByAll);
+    if (descriptor < 0 && isDraft && errno == EEXIST && unlink(file.c_str()) == 0) {
+        descriptor = open(file.c_str(), how, kReadableByAll);
+    }
+    std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, isDraft ? "wb" : "ab");
+    if (!stream && descriptor >= 0) close(descriptor);
+    return stream;
+}
+
 bool WriteSynced(const fs::path& file, std::string_view bytes) {
-    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    std::FILE* stream = OpenToWrite(file, true);
     if (!stream) return false;
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
@@ -78,6 +94,15 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
     Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
     fs::remove(draft, ignored);
     return false;
+}
+
+bool Files::Append(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    std::FILE* stream = OpenToWrite(file, false);
+    if (!stream) return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;
+    return std::fclose(stream) == 0 && written;
 }
 
 bool Files::Delete(const fs::path& file) {

@@ -18,7 +18,8 @@ public:
     static void SetData(const std::filesystem::path& folder);
 };
 
-/// Whole-file reads and writes that never throw, and never leave half a file behind.
+/// Whole-file reads and writes that never throw, and never leave half a file behind. No write follows a link at the
+/// file's own name.
 class Files {
 public:
     static bool Exists(const std::filesystem::path& file);
@@ -26,6 +27,8 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Writes beside the file, syncs and renames; makes missing folders. A failure is logged and keeps the old file.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    /// Adds to the end of the file, which it makes if need be, with no sync. False when that could not be done.
+    static bool Append(const std::filesystem::path& file, std::string_view bytes);
     /// True when the file is gone afterwards.
     static bool Delete(const std::filesystem::path& file);
     /// Renames a file that makes no sense to "NAME.bad" (or ".bad2"...), so that defaults do not overwrite it.

@@ -52,8 +52,13 @@ void FBRemoteConfig::Describe(engine::Fields& fields) {
 
 void FBRemoteConfig::SetDefaultConfig() const {
     for (const ConfigData& entry : _defaultConfigData) {
-        _configDataList.emplace_back(entry.Key(), Prefs::GetString(EnumName(entry.Key()), entry.Value()),
-                                     entry.InitEveryLoad());
+        const std::string name = EnumName(entry.Key());
+        // Kept by an earlier version, which stored values of any size: it would slow every start.
+        if (Prefs::GetString(name).size() > platform::RemoteValues::kLargestValue) {
+            engine::Log::Warning(fmt::format("The stored value of {} is too large, and is forgotten", name));
+            Prefs::DeleteKey(name);
+        }
+        _configDataList.emplace_back(entry.Key(), Prefs::GetString(name, entry.Value()), entry.InitEveryLoad());
     }
 }
 

@@ -18,7 +18,9 @@
 #include "services/developer/test_helper.h"
 #include "services/rate_me/rate_me_module.h"
 #include "services/remote/remote_config.h"
+#include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
+#include "tests/support/scene_test.h"
 
 using engine::Prefs;
 using platform::LocalServices;
@@ -245,4 +247,33 @@ TEST_F(Services, TheHiddenMenuOpensToItsCodeAndLeadsBackToAWorkingScene) {
     EXPECT_EQ(FBRemoteConfig::GetValue(ConfigKey::AB_Swipe), 2);
     play.Tap("Hud/Play");
     play.UntilScene("Map");
+}
+
+TEST_F(Services, NumbersBeyondWhatAPhoneWouldGiveAreClampedAndALargeFileIsRefused) {
+    const auto file = engine::Folders::Data() / "services.json";
+    test::EarlierRun([&] {
+        const test::LogCapture log;
+        engine::Files::Write(file,
+                             fmt::format(R"({{"referrer": "campaign", "padding": "{}"}})", std::string(1 << 20, ' ')));
+        EXPECT_EQ(LocalServices::Get().referrer, "organic");
+        EXPECT_EQ(log.Count("services.json is over 1024 KB"), 1);
+    });
+    engine::Files::Write(file, R"({"advertSeconds": 1e9, "interstitialInterval": -5, "advertManagers": 99999999999,
+                                  "updateBytes": 3e9, "referrer": "campaign", "androidStore": "https://a/b"})");
+    const test::LogCapture log;
+    const LocalServices& read = LocalServices::Get();
+    EXPECT_EQ(log.Count("is out of range"), 4);
+    EXPECT_EQ(log.Count("advertSeconds 1000000000 is out of range, so it is 60"), 1);
+    EXPECT_EQ(read.advertSeconds, 60.f);
+    EXPECT_EQ(read.interstitialInterval, 0);
+    EXPECT_EQ(read.advertManagers, LocalServices::kMostAdvertManagers);
+    EXPECT_EQ(read.updateBytes, 2'000'000'000);
+    EXPECT_EQ(read.referrer, "campaign");
+
+    StartWithAdverts();
+    AskForReward();
+    play.Wait(1.5f);
+    EXPECT_EQ(play.Find("AdvertCard/Clock/Seconds")->GetComponent<engine::Text>()->GetText(), "59");
+    play.Tap("AdvertCard/Close");
+    UntilAdvertHasGone();
 }

@@ -61,3 +61,18 @@ TEST(Analytics, AMessageBecomesTypedFields) {
         {"score", std::int64_t{10}}, {"time", 2.5}, {"less", "-3"}, {"build", "1.2.3"}, {"message", "hello"}};
     EXPECT_EQ(WEQ::AnalyticsManager::ConvertStringToFieldss("score:10;time: 2.5;;less:-3;build:1.2.3;hello"), expected);
 }
+
+TEST(Analytics, NeitherTheJournalNorASaveWritesThroughALinkPlantedInTheDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path data = engine::Folders::Data(), elsewhere = data.parent_path() / "elsewhere";
+    for (const char* planted : {"analytics.jsonl", "PlayerProgress.json.tmp", "settings.json.tmp"}) {
+        ASSERT_TRUE(engine::Files::Write(elsewhere / planted, "precious"));
+        fs::create_symlink(elsewhere / planted, data / planted);
+    }
+    VisitAHouse();
+    for (const char* planted : {"analytics.jsonl", "PlayerProgress.json.tmp", "settings.json.tmp"}) {
+        EXPECT_EQ(engine::Files::Read(elsewhere / planted), "precious") << planted;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "PlayerProgress.json")));
+    EXPECT_TRUE(engine::Files::Read(data / "settings.json"));
+}

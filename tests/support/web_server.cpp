@@ -84,6 +84,13 @@ struct WebServer::State {
         const std::size_t start = request.find('/') + 1;
         const Reply reply = Take(request.substr(start, request.find(' ', start) - start));
         if (reply.hangs) return;
+        if (reply.endless) {
+            const std::string head = fmt::format("HTTP/1.1 {} -\r\n\r\n", reply.status);
+            SSL_write(ssl.get(), head.data(), static_cast<int>(head.size()));
+            while (SSL_write(ssl.get(), reply.body.data(), static_cast<int>(reply.body.size())) > 0) {
+            }
+            return;
+        }
         const std::string answer =
             fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", reply.status, reply.body.size(),
                         reply.body.substr(0, reply.body.size() / (reply.cuts > 0 ? 2 : 1)));

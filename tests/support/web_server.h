@@ -17,6 +17,8 @@ public:
         int cuts = 0;
         /// Keeps the line open and never answers.
         bool hangs = false;
+        /// Announces no length and sends the body over and over, until the line is closed.
+        bool endless = false;
     };
 
     WebServer();

@@ -38,6 +38,20 @@ TEST(WebRequest, TellsAWholeAnswerFromEveryKindOfFailure) {
     EXPECT_FALSE(Fetch(server.Root() + "silent", 1)->Succeeded());
 }
 
+TEST(WebRequest, AnAnswerOverItsLimitFailsAndHoldsNoMoreThanTheLimit) {
+    test::WebServer server;
+    server.Serve("announced", {std::string(3'000'000, 'x')});
+    server.Serve("endless", {.body = std::string(100'000, 'x'), .endless = true});
+    constexpr std::size_t kLimit = 1'000'000;
+    for (const char* path : {"announced", "endless"}) {
+        const auto request = WebRequest::Get(server.Root() + path, 30, "", kLimit);
+        ASSERT_TRUE(test::RunUntil([&] { return request->IsDone(); })) << path;
+        EXPECT_FALSE(request->Succeeded()) << path;
+        EXPECT_TRUE(request->WasTooLarge()) << path;
+        EXPECT_LE(request->Body().capacity(), kLimit) << path;
+    }
+}
+
 TEST(WebRequest, SpeaksOnlyToAServerItCanVerify) {
     test::WebServer server;
     server.Serve("page", {"hello"});

@@ -60,6 +60,34 @@ TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(log.Count("Could not write"), 1);
 }
 
+TEST(Files, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Folders::Data().parent_path() / "elsewhere";
+    const auto symbolic = [](const fs::path& target, const fs::path& link) { fs::create_symlink(target, link); };
+    const auto hard = [](const fs::path& target, const fs::path& link) { fs::create_hard_link(target, link); };
+    struct Case {
+        const char* planted;
+        void (*plant)(const fs::path&, const fs::path&);
+    };
+    const Case cases[] = {{"town.json.tmp", symbolic}, {"house.json.tmp", hard}, {"events.jsonl", symbolic}};
+    for (const Case& link : cases) {
+        const fs::path target = elsewhere / link.planted;
+        ASSERT_TRUE(Files::Write(target, "precious"));
+        link.plant(target, Folders::Data() / link.planted);
+        const fs::path written = Folders::Data() / fs::path(link.planted).replace_extension();
+        if (written.extension() == ".json") {
+            EXPECT_TRUE(Files::Write(written, "new")) << link.planted;
+            EXPECT_EQ(Files::Read(written), "new");
+        } else {
+            EXPECT_FALSE(Files::Append(Folders::Data() / link.planted, "line\n")) << link.planted;
+        }
+        EXPECT_EQ(Files::Read(target), "precious") << link.planted;
+    }
+    EXPECT_TRUE(Files::Append(Folders::Data() / "new.jsonl", "one\n") &&
+                Files::Append(Folders::Data() / "new.jsonl", "two\n"));
+    EXPECT_EQ(Files::Read(Folders::Data() / "new.jsonl"), "one\ntwo\n");
+}
+
 TEST(Encoding, MatchesKnownValuesAndRefusesBadText) {
     const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
         {{}, ""}, {{0}, "AA=="}, {{'f', 'o'}, "Zm8="}, {{0xfb, 0xff, 0}, "+/8A"}};
