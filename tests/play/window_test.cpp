@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
@@ -166,6 +169,24 @@ TEST(AnyWindow, NothingInTheMapsSkyPassesUnderItsTopButtons) {
     }
 }
 
+namespace {
+
+/// In a room seen whole, a thing to touch is wholly in view or wholly away (a tray parked beside the room).
+template <class Handler>
+void AddThingsCutByTheEdge(const test::PlayDriver& play, std::string& faults) {
+    const Rect screen = Rect::FromMinMax(Vec2(-1.f), Screen::Size() + 1.f);
+    for (const Ref<Handler>& handler : FindAll<Handler>()) {
+        const auto thing = handler.template As<Component>();
+        if (!thing->IsActiveAndEnabled() || Canvas::RootOf(thing->Owner()) || !thing->template GetComponent<Collider>())
+            continue;
+        const Rect area = play.AreaOf(thing);
+        if (area.Overlaps(screen) && !(screen.Contains(area.Min()) && screen.Contains(area.Max())))
+            faults += fmt::format(" {} is cut by the edge;", thing->Owner()->Path());
+    }
+}
+
+}  // namespace
+
 TEST(AnyWindow, EveryControlInEverySceneIsInViewAndATenthOfItsHeight) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}, std::pair{1280, 720},
                                         std::pair{1600, 720}, std::pair{1680, 720}}) {
@@ -179,6 +200,14 @@ TEST(AnyWindow, EveryControlInEverySceneIsInViewAndATenthOfItsHeight) {
             const Vec2 view = Screen::Size();
             EXPECT_GE(view.x / view.y, 4.f / 3.f - 0.01f) << "narrower than any scene is laid out for";
             EXPECT_EQ(play.ControlsOutOfShape(), "");
+            if (std::ranges::find(kWallsOfRoomsSeenWhole, scene, [](const auto& room) { return room.first; }) !=
+                kWallsOfRoomsSeenWhole.end()) {
+                std::string faults;
+                AddThingsCutByTheEdge<IPointerClick>(play, faults);
+                AddThingsCutByTheEdge<IBeginDrag>(play, faults);
+                AddThingsCutByTheEdge<IColliderPress>(play, faults);
+                EXPECT_EQ(faults, "");
+            }
         }
     }
 }
