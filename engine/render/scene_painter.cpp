@@ -41,6 +41,22 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     if (!Compose(nullptr).Batches().empty()) Gpu::Draw(_list, target, Whole(Screen::Size()), std::nullopt);
 }
 
+std::vector<SeenSprite> ScenePainter::SeeScreen() {
+    std::vector<SeenSprite> seen;
+    _seen = &seen;
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    for (const Ref<Camera>& camera : cameras) {
+        _seenView = camera->WorldToPixels();
+        Compose(camera.Get());
+    }
+    _seenView = Affine{};
+    Compose(nullptr);
+    _seen = nullptr;
+    return seen;
+}
+
 void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     // Only a photograph can be transparent.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
@@ -121,6 +137,18 @@ void ScenePainter::Draw(const Member& member) {
     _list.SetTransform(member.object->LocalToWorld());
     _list.SetMaterial(member.renderer ? member.renderer->material.get() : nullptr);
     Guarded(member.drawable, "drawing", [&] { member.drawable->Draw(_list); });
+    if (_seen) Note(member);
+}
+
+void ScenePainter::Note(const Member& member) {
+    const auto* picture = dynamic_cast<const SpriteRenderer*>(member.renderer);
+    if (!picture || !picture->sprite) return;
+    const Affine& place = member.object->LocalToWorld();
+    const Vec2 pivot = _seenView.Point(Vec2(place.origin));
+    const float scale = glm::length(_seenView.Point(Vec2(place.origin) + Vec2(place.x)) - pivot);
+    const Color tint = picture->material ? picture->material->color : Color{1, 1, 1, 1};
+    const float alpha = picture->color.a * tint.a * (picture->material ? picture->material->alpha : 1.f);
+    if (scale > 0 && alpha > 0) _seen->push_back({picture->sprite, pivot, scale, alpha});
 }
 
 // Neighbours under the same masks share one pass over the stencil.

@@ -43,6 +43,22 @@ struct PlayOptions {
     int height = 720;
 };
 
+/// How a child who only follows the hint hand got on.
+struct FollowReport {
+    /// Into free play: the tutorial stored as complete, and the town map up.
+    bool finished = false;
+    float seconds = 0;
+    std::string scene;
+    /// The longest stretch with no hand shown, nobody speaking and neither the camera nor a fade moving.
+    float longestWait = 0;
+    std::string longestWaitIn;
+    /// From the start of the following.
+    float longestWaitAt = 0;
+
+    /// "first run finished in N s" or "first run stuck in SCENE after N s", then "longest wait: ...".
+    std::string Summary() const;
+};
+
 class PlayDriver : public engine::Object {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
@@ -88,6 +104,9 @@ public:
     void SwitchAway();
     /// A toddler: taps, drags, holds, second fingers, back keys and pauses.
     void Monkey(float seconds);
+    /// A child who cannot read: she looks only at the hint hand as it is drawn, and makes each gesture it shows
+    /// once it has shown it whole, then waits for the game's answer. Ends in free play, or after so many seconds.
+    FollowReport Follow(float seconds);
 
     std::string Scene() const;
     bool IsCovered() const;

@@ -47,6 +47,13 @@ private:
     std::vector<std::string> _words;
 };
 
+/// Fails unless the first run ends in free play.
+void FollowTheHand(PlayDriver& play, float seconds) {
+    const FollowReport report = play.Follow(seconds);
+    fmt::print("{}\n", report.Summary());
+    if (!report.finished) throw PlayFailure(fmt::format("the first run did not reach free play in {} s", seconds));
+}
+
 struct Command {
     /// Words in brackets may be left out.
     std::string usage;
@@ -71,6 +78,7 @@ const Command kCommands[] = {
     {"back",                [](auto& play, auto&) { play.Back(); }},
     {"type TEXT",           [](auto& play, auto& w) { play.Type(w.Text(1)); }},
     {"monkey SECONDS",      [](auto& play, auto& w) { play.Monkey(w.Number(1)); }},
+    {"follow SECONDS",      [](auto& play, auto& w) { FollowTheHand(play, w.Number(1)); }},
     {"shot FILE",           [](auto& play, auto& w) { play.Shot(w.Text(1)); }},
     {"scene",               [](auto& play, auto&) { fmt::print("{}\n", play.Scene()); }},
     {"tree",                [](auto& play, auto&) { fmt::print("{}", play.Tree()); }},
