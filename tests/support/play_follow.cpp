@@ -82,15 +82,29 @@ struct Gesture {
 /// Reads the hand's showing frame by frame, and says what it shows once it has shown it whole.
 class HandReader {
 public:
-    void Forget() { *this = {}; }
+    /// With the hand in view, what it shows is taken up only once it has started again.
+    void Forget(bool isHandInView) {
+        *this = {};
+        _isMidway = isHandInView;
+    }
 
     std::optional<Gesture> Read(const std::optional<Sample>& sample) {
         if (!sample) {
             if (_samples.empty() || Time::UnscaledNow() - _samples.back().time < kGoneSeconds) return std::nullopt;
             auto gesture = EndPinch();
             if (!gesture) gesture = EndPress();
-            Forget();
+            if (_isMidway) gesture.reset();
+            Forget(false);
             return gesture;
+        }
+        // A jump is the hand going back to show it all again.
+        if (!_samples.empty() && glm::distance(sample->tip, _samples.back().tip) > kJump * sample->size) {
+            auto gesture = EndPinch();
+            if (!gesture) gesture = EndPress();
+            if (_isMidway) gesture.reset();
+            _isMidway = false;
+            _samples.clear();
+            if (gesture) return gesture;
         }
         _samples.push_back(*sample);
         _largest = std::max(_largest, sample->size);
@@ -104,7 +118,8 @@ public:
             if (auto endless = EndlessPress()) return endless;
             return std::nullopt;
         }
-        if (auto press = EndPress()) return press;
+        if (auto press = EndPress(); press && !std::exchange(_isMidway, false)) return press;
+        _isMidway = false;
         if (!_hasPressed) return Rub();
         return std::nullopt;
     }
@@ -117,7 +132,8 @@ private:
     std::optional<Gesture> EndPinch() {
         if (_pinch.empty()) return std::nullopt;
         const auto fingers = [](const Sample& sample) {
-            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1]) : std::pair(sample.tip, sample.tip);
+            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1])
+                                            : std::pair(sample.tip, sample.tip);
         };
         const auto [a0, b0] = fingers(_pinch.front());
         const auto [a1, b1] = fingers(_pinch.back());
@@ -142,9 +158,8 @@ private:
             return drag;
         }
         // Where it pushes deepest, or where it leaves its mark.
-        const auto deepest = std::ranges::min_element(press, {}, [](const Sample& sample) {
-            return sample.marks.empty() ? sample.size : 0.f;
-        });
+        const auto deepest = std::ranges::min_element(
+            press, {}, [](const Sample& sample) { return sample.marks.empty() ? sample.size : 0.f; });
         if (seconds <= kLongestTap) return Gesture{Gesture::kTap, {deepest->Touch()}, seconds};
         return Gesture{Gesture::kHold, {deepest->Touch()}, seconds};
     }
@@ -193,6 +208,8 @@ private:
     std::vector<Sample> _samples, _press, _pinch;
     float _largest = 0;
     bool _hasPressed = false;
+    /// It was watched from the middle of a showing, which is not yet over.
+    bool _isMidway = false;
 };
 
 /// The stretches in which the child is left with nothing to go by.
@@ -235,9 +252,11 @@ std::string FollowReport::Summary() const {
                        longestWait, longestWaitIn.empty() ? "-" : longestWaitIn, longestWaitAt);
 }
 
-FollowReport PlayDriver::Follow(float seconds) {
+FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& until) {
     const float start = Time::UnscaledNow();
-    const auto isFree = [&] { return TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered(); };
+    const auto isFree = [&] {
+        return until ? until() : TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered();
+    };
     HandReader reader;
     WaitClock waits;
     std::optional<Vec3> cameraWas;
@@ -265,8 +284,8 @@ FollowReport PlayDriver::Follow(float seconds) {
                 Press(OnScreen(middle));
                 for (int frame = 0; frame * kFrameSeconds < gesture.seconds; ++frame) {
                     const float time = static_cast<float>(frame) * kFrameSeconds;
-                    MoveTo(OnScreen(middle + gesture.reach * Vec2(std::sin(time * kAcrossRate),
-                                                                   std::sin(time * kDownRate))),
+                    MoveTo(OnScreen(middle +
+                                    gesture.reach * Vec2(std::sin(time * kAcrossRate), std::sin(time * kDownRate))),
                            kFrameSeconds);
                 }
                 Release();
@@ -276,10 +295,9 @@ FollowReport PlayDriver::Follow(float seconds) {
                 const auto& p = gesture.points;
                 const Vec2 middle = (p[0] + p[1]) * 0.5f;
                 const Vec2 from = p[1] - p[0], to = p[3] - p[2];
-                const float degrees =
-                    (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) / kDegToRad;
-                Pinch(OnScreen(middle), glm::length(to) / glm::length(from),
-                      std::remainder(degrees, 360.f), gesture.seconds);
+                const float degrees = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) / kDegToRad;
+                Pinch(OnScreen(middle), glm::length(to) / glm::length(from), std::remainder(degrees, 360.f),
+                      gesture.seconds);
                 break;
             }
         }
@@ -305,7 +323,7 @@ FollowReport PlayDriver::Follow(float seconds) {
                                       ? fmt::format(" to {:.0f},{:.0f}", to.x, Screen::Size().y - to.y)
                                       : ""));
             perform(*gesture);
-            reader.Forget();
+            reader.Forget(LookAtTheHand().has_value());
             waits.Tick(false, 0, "");
             answerUntil = Time::UnscaledNow() + kAnswerSeconds;
         }
