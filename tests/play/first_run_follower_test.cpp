@@ -73,4 +73,16 @@ TEST_F(FirstRunFollower, GetsFromTheHairdoThroughTheDressingRoomToTheShop) {
     EXPECT_EQ(StoredStep(), 7);
 }
 
+TEST_F(FirstRunFollower, GetsFromTheShoppingThroughTheNailRoomToThePainting) {
+    StartAt(9);
+    FollowInto("Paint", 120.f);
+}
+
+TEST_F(FirstRunFollower, GetsFromTheNailsThroughTheHouseIntoFreePlay) {
+    StartAt(11);
+    const test::FollowReport report = play.Follow(180.f);
+    EXPECT_TRUE(report.finished) << report.Summary();
+    EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
+}
+
 }  // namespace

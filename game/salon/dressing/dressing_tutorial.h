@@ -15,7 +15,9 @@ public:
     void Initialize() override;
 
 private:
-    void Construct(engine::Ref<IDressingPanelProvider> dressingPanelProvider) { _panelProvider = dressingPanelProvider; }
+    void Construct(engine::Ref<IDressingPanelProvider> dressingPanelProvider) {
+        _panelProvider = dressingPanelProvider;
+    }
     /// Again whenever another kind of clothes takes the shelves.
     void PointAtClothes();
     void PointAtApplyButton();
