@@ -16,13 +16,15 @@ ENGINE_COMPONENT(DressingTutorial);
 namespace {
 
 constexpr float kTapsPerHint = 2.f;
+constexpr float kUpsideDown = 180.f;
 
 /// The wardrobe is on a canvas, and the hand in the room.
-void PointAt(Zelvaro::Finger& finger, const Component& target) {
+void PointAt(Zelvaro::Finger& finger, const Component& target, float turn = 0.f) {
     Canvas::ForceUpdate();
     const Ref<Camera> camera = Camera::Main();
     const Vec2 onScreen = Canvas::RootOf(target.Owner())->WorldToScreen(target.Owner()->Position());
     finger.Hide();
+    finger.Owner()->SetEulerAngles({0.f, 0.f, turn});
     finger.Owner()->SetPositionXY(camera->ScreenToWorld(onScreen));
     finger.ShowRepeatly(FingerAnimation::Tap, kTapsPerHint);
 }
@@ -49,5 +51,6 @@ void DressingTutorial::PointAtClothes() {
 
 void DressingTutorial::PointAtApplyButton() {
     if (std::exchange(_hasTriedOn, true)) return;
-    PointAt(*_finger, *_panelProvider->GetPanel()->ApplyButton());
+    // From above, or the corner would cut the hand off.
+    PointAt(*_finger, *_panelProvider->GetPanel()->ApplyButton(), kUpsideDown);
 }
