@@ -1,6 +1,8 @@
 // A child who cannot read, doing only what the hint hand shows, gets through each part of the first run without
 // being left waiting. The whole run at every window shape is registered from tests/CMakeLists.txt.
 
+#include <fmt/format.h>
+
 #include "engine/render/scene_painter.h"
 #include "tests/play/steps/tutorial_steps.h"
 
@@ -21,6 +23,7 @@ protected:
     void FollowInto(const std::string& scene, float seconds) {
         const test::FollowReport report =
             play.Follow(seconds, [&] { return play.Scene() == scene && !play.IsCovered(); });
+        fmt::print("{}\n", report.Summary());
         EXPECT_TRUE(report.finished) << "on the way to " << scene << ":\n" << report.Summary();
         EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
     }
@@ -81,6 +84,7 @@ TEST_F(FirstRunFollower, GetsFromTheShoppingThroughTheNailRoomToThePainting) {
 TEST_F(FirstRunFollower, GetsFromTheNailsThroughTheHouseIntoFreePlay) {
     StartAt(11);
     const test::FollowReport report = play.Follow(180.f);
+    fmt::print("{}\n", report.Summary());
     EXPECT_TRUE(report.finished) << report.Summary();
     EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
 }
