@@ -313,7 +313,11 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
         const bool cameraMoves = cameraIs != std::exchange(cameraWas, cameraIs);
         waits.Tick(!hand && !cameraMoves && !IsCovered() && !game::IsSpeaking(), now - start, Scene());
 
-        if (now < answerUntil) continue;
+        if (now < answerUntil) {
+            // Whatever the hand is showing as the wait ends is taken up only when it starts again.
+            reader.Forget(hand.has_value());
+            continue;
+        }
         if (const std::optional<Gesture> gesture = reader.Read(hand)) {
             static constexpr const char* kNames[] = {"tap", "hold", "drag", "rub", "pinch"};
             const Vec2 at = gesture->points.front(), to = gesture->points.back();
@@ -323,7 +327,6 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
                                       ? fmt::format(" to {:.0f},{:.0f}", to.x, Screen::Size().y - to.y)
                                       : ""));
             perform(*gesture);
-            reader.Forget(LookAtTheHand().has_value());
             waits.Tick(false, 0, "");
             answerUntil = Time::UnscaledNow() + kAnswerSeconds;
         }
