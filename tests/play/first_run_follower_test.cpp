@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "engine/render/scene_painter.h"
+#include "game/interaction/hints/finger.h"
 #include "tests/play/steps/tutorial_steps.h"
+#include "tests/support/scene_test.h"
 
 using namespace engine;
 
@@ -87,6 +89,46 @@ TEST_F(FirstRunFollower, GetsFromTheNailsThroughTheHouseIntoFreePlay) {
     fmt::print("{}\n", report.Summary());
     EXPECT_TRUE(report.finished) << report.Summary();
     EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
+}
+
+/// The follower reads the gesture from the hand as drawn: the camera's view is 10 units high, 72 pixels to a unit.
+TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
+    struct Case {
+        const char* hand;
+        void (*show)(SceneObject& hand);
+        const char* read;
+    };
+    const Case cases[] = {
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Tap, 1); },
+         "a tap at 640,360"},
+        {"Hints/Hand",
+         [](SceneObject& hand) {
+             hand.GetComponent<Zelvaro::Finger>()->SwipeFinger({-3, 0, 0}, {3, 0, 0}, 0.5f, 1.f);
+         },
+         "a drag at 424,360 to 856,360"},
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Clean, 1); },
+         "a rub at"},
+        {"FingerTutorial/Prefabs/FingerPrefab",
+         [](SceneObject& hand) {
+             hand.GetComponent<WEQ_Tutorials::Finger>()->SetAnimation(FingerAnimations::Zoom_In, FingerAnimations::None,
+                                                                      true);
+         },
+         "a pinch at"},
+        // Idle, the hand only waits: there is nothing to do.
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Idle, 1); },
+         "the hand shows"},
+    };
+    test::PlayDriver play;
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}");
+    for (const Case& shown : cases) {
+        const test::LogCapture log;
+        const auto hand = test::Spawn(fmt::format("{{from: {}}}", shown.hand));
+        shown.show(*hand);
+        play.Follow(4.f, [] { return false; });
+        EXPECT_EQ(log.Count(shown.read) > 0, &shown != &std::end(cases)[-1]) << shown.read;
+        Destroy(hand);
+        play.Step();
+    }
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ std::string FollowReport::Summary() const {
     return fmt::format("{}\nlongest wait: {:.1f} s in {} at {:.1f} s",
                        finished ? fmt::format("first run finished in {:.0f} s", seconds)
                                 : fmt::format("first run stuck in {} after {:.0f} s", scene, seconds),
-                       longestWait, longestWaitIn.empty() ? "-" : longestWaitIn, longestWaitAt);
+                       longestWait, longestWaitIn.empty() ? scene : longestWaitIn, longestWaitAt);
 }
 
 FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& until) {
