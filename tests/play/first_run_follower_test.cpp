@@ -113,7 +113,7 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
              hand.GetComponent<WEQ_Tutorials::Finger>()->SetAnimation(FingerAnimations::Zoom_In, FingerAnimations::None,
                                                                       true);
          },
-         "a pinch at"},
+         "a pinch at 640,360"},
         // Idle, the hand only waits: there is nothing to do.
         {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Idle, 1); },
          "the hand shows"},

@@ -44,7 +44,8 @@ struct Sample {
     float size = 0;
     /// Fingertips marked as touching.
     std::vector<Vec2> marks;
-    int hands = 0;
+    /// Every hand's fingertip; `tip` is the first.
+    std::vector<Vec2> tips;
 
     /// Where a finger would be: the touch mark when there is one.
     Vec2 Touch() const { return marks.size() == 1 ? marks.front() : tip; }
@@ -60,12 +61,14 @@ std::optional<Sample> LookAtTheHand() {
         if (seen.sprite->Name() == "ripple") {
             if (seen.alpha >= kLeastMarkAlpha) sample.marks.push_back(seen.pivot);
         } else if (seen.alpha >= kLeastHandAlpha) {
-            sample.tip = seen.pivot;
-            sample.size = seen.scale;
-            ++sample.hands;
+            if (sample.tips.empty()) {
+                sample.tip = seen.pivot;
+                sample.size = seen.scale;
+            }
+            sample.tips.push_back(seen.pivot);
         }
     }
-    if (sample.hands == 0) return std::nullopt;
+    if (sample.tips.empty()) return std::nullopt;
     return sample;
 }
 
@@ -108,7 +111,7 @@ public:
         }
         _samples.push_back(*sample);
         _largest = std::max(_largest, sample->size);
-        if (sample->marks.size() >= 2 || sample->hands >= 2) {
+        if (sample->marks.size() >= 2 || sample->tips.size() >= 2) {
             _pinch.push_back(*sample);
             return std::nullopt;
         }
@@ -132,8 +135,8 @@ private:
     std::optional<Gesture> EndPinch() {
         if (_pinch.empty()) return std::nullopt;
         const auto fingers = [](const Sample& sample) {
-            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1])
-                                            : std::pair(sample.tip, sample.tip);
+            const std::vector<Vec2>& two = sample.marks.size() >= 2 ? sample.marks : sample.tips;
+            return std::pair(two[0], two[1]);
         };
         const auto [a0, b0] = fingers(_pinch.front());
         const auto [a1, b1] = fingers(_pinch.back());
@@ -320,7 +323,10 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
         }
         if (const std::optional<Gesture> gesture = reader.Read(hand)) {
             static constexpr const char* kNames[] = {"tap", "hold", "drag", "rub", "pinch"};
-            const Vec2 at = gesture->points.front(), to = gesture->points.back();
+            // A pinch is told by its middle.
+            const Vec2 at = gesture->kind == Gesture::kPinch ? (gesture->points[0] + gesture->points[1]) * 0.5f
+                                                             : gesture->points.front(),
+                       to = gesture->points.back();
             Log::Info(fmt::format("[{:.2f}] the hand shows a {} at {:.0f},{:.0f}{}", now, kNames[gesture->kind], at.x,
                                   Screen::Size().y - at.y,
                                   gesture->kind == Gesture::kDrag
