@@ -61,6 +61,22 @@ std::vector<SeenSprite> ScenePainter::SeeScreen() {
     return seen;
 }
 
+std::vector<SeenSprite> ScenePainter::SeeScreen() {
+    std::vector<SeenSprite> seen;
+    _seen = &seen;
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    for (const Ref<Camera>& camera : cameras) {
+        _seenView = camera->WorldToPixels();
+        Compose(camera.Get());
+    }
+    _seenView = Affine{};
+    Compose(nullptr);
+    _seen = nullptr;
+    return seen;
+}
+
 void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     // Only a photograph can be transparent.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
