@@ -28,7 +28,7 @@ Key ToKey(SDL_Keycode code) {
     }
 }
 
-void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels) {
+void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels, const Rect& view) {
     // A track pad's fingers are not on the picture, and the mouse's imitation of one is heard as the mouse.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
     const SDL_TouchDeviceType device =
@@ -36,32 +36,35 @@ void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels) {
     if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
 
     const int id = kMouseFinger + 1 + static_cast<int>(finger.fingerId & 0xFFFFFFF);
-    const Vec2 position = Vec2{finger.x, 1.f - finger.y} * pixels;
-    if (finger.type == SDL_FINGERDOWN)
-        InputFeed::Press(position, id);
-    else
+    const Vec2 inWindow = Vec2{finger.x, 1.f - finger.y} * pixels, position = inWindow - view.Min();
+    if (finger.type == SDL_FINGERDOWN) {
+        if (view.Contains(inWindow)) InputFeed::Press(position, id);
+    } else {
         InputFeed::Move(position, id);
+    }
     if (finger.type == SDL_FINGERUP) InputFeed::Release(id);
 }
 
 }  // namespace
 
-void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
-    const auto toPixels = [&](int x, int y) {
+void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels, const Rect& view) {
+    const auto inWindow = [&](int x, int y) {
         return Vec2{static_cast<float>(x), windowPoints.y - static_cast<float>(y)} * windowPixels / windowPoints;
     };
+    const auto toPixels = [&](int x, int y) { return inWindow(x, y) - view.Min(); };
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            FeedFinger(event.tfinger, windowPixels);
+            FeedFinger(event.tfinger, windowPixels, view);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                InputFeed::Press(toPixels(event.button.x, event.button.y), kMouseFinger);
-            else
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (view.Contains(inWindow(event.button.x, event.button.y)))
+                    InputFeed::Press(toPixels(event.button.x, event.button.y), kMouseFinger);
+            } else
                 InputFeed::Release(kMouseFinger);
             break;
         case SDL_MOUSEMOTION:

@@ -48,12 +48,15 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("layers", _onlyLayers);
     fields.Optional("hide", _hiddenLayers);
     fields.Optional("widest", _widest);
+    fields.Optional("narrowest", _narrowest);
+    fields.Optional("bars", barColor);
 }
 
 void Camera::OnLoaded() {
     if (!_onlyLayers.empty()) cullingMask = MaskOf(std::exchange(_onlyLayers, {}));
     cullingMask &= ~MaskOf(std::exchange(_hiddenLayers, {}));
     _contentSize = orthographicSize;
+    if (_narrowest.y > 0.f) narrowestAspect = _narrowest.x / _narrowest.y;
 }
 
 void Camera::Update() {

@@ -67,12 +67,18 @@ public:
     std::uint32_t cullingMask = ~0u;
     float nearClipPlane = 0.3f;
     std::shared_ptr<RenderTexture> target;
+    /// Width over height of the narrowest view the scene can be laid out in; none when 0. In a narrower window a
+    /// camera on the screen keeps the view at this shape, between bars of `barColor` (see Screen).
+    float narrowestAspect = 0.f;
+    Color barColor = Color::Black();
 
 private:
     /// The widest shape, [width, height], that the scene has pictures for; none when 0. Whatever fitted the view as the
     /// scene loaded, a window resized later gets the height from the content up to that shape, and that shape's width
     /// beyond it.
     Vec2 _widest{0.f};
+    /// Content gives the narrowest shape as [width, height].
+    Vec2 _narrowest{0.f};
     float _contentSize = 0.f;
     Vec2 _fittedPixels{0.f};
     /// Content names layers in lists, which OnLoaded folds into the mask.

@@ -22,6 +22,10 @@ Clip Union(const Clip& a, const Clip& b) {
     return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
 }
 
+Clip Moved(const Clip& clip, Vec2 by) {
+    return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
+}
+
 bool IsEmpty(const Clip& clip) {
     return !(clip.left < clip.right && clip.bottom < clip.top);
 }
@@ -41,26 +45,29 @@ void Damage::Begin(int width, int height) {
     _next.vertices.clear();
 }
 
-void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std::optional<Color>& clear) {
-    Pass pass{viewport, clear, static_cast<uint32_t>(_next.drawn.size())};
-    const Clip picture = Overlap(viewport, {0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)});
+void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std::optional<Color>& clear, Vec2 origin) {
+    Pass pass{viewport, clear, origin, static_cast<uint32_t>(_next.drawn.size())};
+    // In the list's pixels.
+    const Clip picture =
+        Overlap(viewport, Moved({0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)}, -origin));
     const auto vertices = list.Vertices();
     const auto indices = list.Indices();
     for (const DrawList::Batch& batch : list.Batches()) {
         const DrawList::State& state = batch.state;
         Drawn drawn{state, state.texture ? state.texture->Version() : 0, state.mask ? state.mask->Version() : 0,
                     static_cast<uint32_t>(_next.vertices.size())};
-        drawn.bounds = {picture.right, picture.top, picture.left, picture.bottom};
+        Clip bounds{picture.right, picture.top, picture.left, picture.bottom};
         const Clip seen = Overlap(state.clip, picture);
         for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
             const Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
             const bool clear = triangle[0].color.a == 0 && triangle[1].color.a == 0 && triangle[2].color.a == 0;
             if (clear && state.stencilWrite == DrawList::StencilWrite::None) continue;
-            const Clip bounds = Overlap(BoundsOf(triangle), seen);
-            if (IsEmpty(bounds)) continue;
+            const Clip shown = Overlap(BoundsOf(triangle), seen);
+            if (IsEmpty(shown)) continue;
             _next.vertices.insert(_next.vertices.end(), triangle, triangle + 3);
-            drawn.bounds = Union(drawn.bounds, bounds);
+            bounds = Union(bounds, shown);
         }
+        drawn.bounds = Moved(bounds, origin);
         drawn.count = static_cast<uint32_t>(_next.vertices.size()) - drawn.first;
         if (drawn.count > 0) _next.drawn.push_back(drawn);
     }
@@ -73,8 +80,8 @@ std::vector<DrawList::Clip> Damage::Changed() {
     bool redrawAll =
         _last.width != _next.width || _last.height != _next.height || _last.passes.size() != _next.passes.size();
     for (size_t i = 0; !redrawAll && i < _next.passes.size(); ++i)
-        redrawAll =
-            _last.passes[i].viewport != _next.passes[i].viewport || _last.passes[i].clear != _next.passes[i].clear;
+        redrawAll = _last.passes[i].viewport != _next.passes[i].viewport ||
+                    _last.passes[i].clear != _next.passes[i].clear || _last.passes[i].origin != _next.passes[i].origin;
 
     std::vector<Clip> changed = whole;
     if (!redrawAll) {
@@ -113,7 +120,7 @@ void Damage::Compare(const Pass& before, const Pass& now) {
     uint32_t i = before.firstDrawn, j = now.firstDrawn;
     while (i < before.endDrawn && j < now.endDrawn) {
         if (old[i].SameKind(fresh[j])) {
-            CompareTriangles(old[i++], fresh[j++]);
+            CompareTriangles(old[i++], fresh[j++], now.origin);
             continue;
         }
         int came = 0, went = 0;
@@ -135,7 +142,7 @@ void Damage::Compare(const Pass& before, const Pass& now) {
 }
 
 // Triangles that stay in place are left alone, and so are those before and after the ones that came or went.
-void Damage::CompareTriangles(const Drawn& before, const Drawn& now) {
+void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin) {
     const Vertex* old = _last.vertices.data() + before.first;
     const Vertex* fresh = _next.vertices.data() + now.first;
     const auto same = [](const Vertex* a, const Vertex* b) { return std::memcmp(a, b, 3 * sizeof(Vertex)) == 0; };
@@ -143,8 +150,8 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now) {
         if (std::memcmp(old, fresh, now.count * sizeof(Vertex)) == 0) return;
         for (uint32_t i = 0; i < now.count; i += 3) {
             if (same(old + i, fresh + i)) continue;
-            Mark(Overlap(BoundsOf(old + i), before.bounds));
-            Mark(Overlap(BoundsOf(fresh + i), now.bounds));
+            Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds));
+            Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds));
         }
         return;
     }
@@ -154,8 +161,8 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now) {
         oldEnd -= 3;
         freshEnd -= 3;
     }
-    for (uint32_t i = start; i < oldEnd; i += 3) Mark(Overlap(BoundsOf(old + i), before.bounds));
-    for (uint32_t i = start; i < freshEnd; i += 3) Mark(Overlap(BoundsOf(fresh + i), now.bounds));
+    for (uint32_t i = start; i < oldEnd; i += 3) Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds));
+    for (uint32_t i = start; i < freshEnd; i += 3) Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds));
 }
 
 // Runs of marked tiles along each row, each joined to the one just below when it spans the same columns.

@@ -21,8 +21,10 @@ public:
 
     /// Starts the next picture, of this many pixels.
     void Begin(int width, int height);
-    /// The lists are drawn in this order, each after filling its viewport with `clear` if there is one.
-    void Add(const DrawList& list, const DrawList::Clip& viewport, const std::optional<Color>& clear);
+    /// The lists are drawn in this order, each after filling its viewport with `clear` if there is one. A list's
+    /// pixels start at `origin` in the picture.
+    void Add(const DrawList& list, const DrawList::Clip& viewport, const std::optional<Color>& clear,
+             Vec2 origin = Vec2(0));
     /// Where the picture since Begin may differ from the last one: nothing when it is the same, or the whole picture
     /// when there was none or it changed too much.
     std::vector<DrawList::Clip> Changed();
@@ -45,6 +47,7 @@ private:
     struct Pass {
         DrawList::Clip viewport;
         std::optional<Color> clear;
+        Vec2 origin;
         uint32_t firstDrawn = 0, endDrawn = 0;
     };
 
@@ -57,7 +60,7 @@ private:
 
     void Mark(const DrawList::Clip& area);
     void Compare(const Pass& before, const Pass& now);
-    void CompareTriangles(const Drawn& before, const Drawn& now);
+    void CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin);
     std::vector<DrawList::Clip> Rectangles(int tile) const;
 
     Picture _last, _next;

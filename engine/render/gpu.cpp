@@ -151,7 +151,10 @@ void Start() {
 
 constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
 
-/// Where the rasteriser may write now, and the part of the target that this drawing is confined to.
+/// Where the pixels of the list being drawn start in the target.
+Vec2 frameOrigin{0.f};
+/// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that this
+/// drawing is confined to.
 DrawList::Clip scissor, limit = kEverywhere;
 
 DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
@@ -163,7 +166,11 @@ bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
     return both.left < both.right && both.bottom < both.top;
 }
 
-/// Where a batch's triangles lie.
+DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
+    return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
+}
+
+/// Where a batch's triangles lie, in the list's pixels.
 DrawList::Clip BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
     DrawList::Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
     for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
@@ -175,11 +182,12 @@ DrawList::Clip BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
     return {bounds.left - 1, bounds.bottom - 1, bounds.right + 1, bounds.top + 1};
 }
 
-void Scissor(DrawList::Clip clip) {
-    clip = scissor = Overlap(clip, limit);
-    const int left = std::lround(clip.left), bottom = std::lround(clip.bottom);
-    glScissor(left, bottom, std::max<int>(std::lround(clip.right) - left, 0),
-              std::max<int>(std::lround(clip.top) - bottom, 0));
+void Scissor(const DrawList::Clip& clip) {
+    const DrawList::Clip seen = Overlap(Moved(clip, frameOrigin), limit);
+    scissor = Moved(seen, -frameOrigin);
+    const int left = std::lround(seen.left), bottom = std::lround(seen.bottom);
+    glScissor(left, bottom, std::max<int>(std::lround(seen.right) - left, 0),
+              std::max<int>(std::lround(seen.top) - bottom, 0));
 }
 
 void SetStencil(const DrawList::State& state) {
@@ -330,13 +338,19 @@ void Gpu::Bind(const RenderTexture& target) {
 }
 
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-               const std::optional<Color>& clear, std::span<const DrawList::Clip> within) {
+               const std::optional<Color>& clear, const std::optional<Rect>& frame,
+               std::span<const DrawList::Clip> within) {
     Start();
     CollectGarbage();
     SetStencil({});
     target ? Bind(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const int width = target ? target->Width() : Screen::Width(), height = target ? target->Height() : Screen::Height();
-    glViewport(0, 0, width, height);
+    const Rect whole = target
+                           ? Rect{0.f, 0.f, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
+                           : Rect::FromMinMax({}, Screen::WindowSize());
+    const Rect area = frame.value_or(whole);
+    frameOrigin = area.Min();
+    const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+    glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
     const std::span<const DrawList::Clip> parts = within.empty() ? std::span(&kEverywhere, 1) : within;
@@ -359,7 +373,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
         glUniform1f(program.threshold, state.threshold);
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
-        const DrawList::Clip bounds = parts.size() > 1 ? BoundsOf(list, batch) : kEverywhere;
+        const DrawList::Clip bounds = parts.size() > 1 ? Moved(BoundsOf(list, batch), frameOrigin) : kEverywhere;
         for (const DrawList::Clip& part : parts) {
             if (!Overlaps(bounds, part)) continue;
             limit = part;

@@ -12,10 +12,12 @@ namespace engine {
 /// window makes a hidden one the first time pixels are needed.
 class Gpu {
 public:
-    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. Given
-    /// rectangles, which must not overlap, it touches only the pixels inside them.
+    /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. The list's
+    /// pixels fill `frame`, a part of the target in whole pixels, or else all of it. Given rectangles of the target,
+    /// which must not overlap, it touches only the pixels inside them.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                     const std::optional<Color>& clear, std::span<const DrawList::Clip> within = {});
+                     const std::optional<Color>& clear, const std::optional<Rect>& frame = std::nullopt,
+                     std::span<const DrawList::Clip> within = {});
     /// Copies a part of the picture into the window's back buffer, at the same place.
     static void Present(const RenderTexture& picture, const DrawList::Clip& part);
     /// Returns when all that was drawn has been rasterised.

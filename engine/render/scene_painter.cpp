@@ -1,6 +1,7 @@
 #include "engine/render/scene_painter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -35,29 +36,32 @@ ScenePainter& ScenePainter::Shared() {
 
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
-    for (size_t i = 0; i < _passCount; ++i) Gpu::Draw(_passes[i].list, target, _passes[i].viewport, _passes[i].clear);
+    for (const Pass& pass : std::span(_passes).first(_passCount))
+        Gpu::Draw(pass.list, target, pass.viewport, pass.clear, pass.frame);
 }
 
 std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool onlyChanged, bool showAll) {
     ComposeScreen();
-    const int width = Screen::Width(), height = Screen::Height();
+    const Vec2 size = Screen::WindowSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (!_windowPicture || _windowPicture->Width() != width || _windowPicture->Height() != height) {
         _windowPicture = std::make_unique<RenderTexture>(width, height);
         _damage.Forget();
     }
     _damage.Begin(width, height);
-    for (size_t i = 0; i < _passCount; ++i) _damage.Add(_passes[i].list, _passes[i].viewport, _passes[i].clear);
+    for (const Pass& pass : std::span(_passes).first(_passCount))
+        _damage.Add(pass.list, pass.viewport, pass.clear, pass.frame.Min());
     std::vector<DrawList::Clip> changed = _damage.Changed();
     if (changed.empty() && !showAll) return changed;
     if (!changed.empty()) {
-        for (size_t i = 0; i < _passCount; ++i)
-            Gpu::Draw(_passes[i].list, _windowPicture.get(), _passes[i].viewport, _passes[i].clear, changed);
+        for (const Pass& pass : std::span(_passes).first(_passCount))
+            Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);
     }
-    if (showAll) changed = {Whole(Screen::Size())};
+    if (showAll) changed = {Whole(size)};
     if (onlyChanged)
         for (const DrawList::Clip& part : changed) Gpu::Present(*_windowPicture, part);
     else
-        Gpu::Present(*_windowPicture, Whole(Screen::Size()));
+        Gpu::Present(*_windowPicture, Whole(size));
     return changed;
 }
 
@@ -66,30 +70,55 @@ void ScenePainter::ComposeScreen() {
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const Rect view = Screen::View();
+    if (view.Size() != Screen::WindowSize())
+        NextPass(Whole(Screen::WindowSize()), Screen::BarColor(), Rect::FromMinMax({}, Screen::WindowSize()))
+            .list.Begin({}, Affine{});
     if (cameras.empty() || !cameras.front()->clears)
-        NextPass(Whole(Screen::Size()), Color::Black()).list.Begin({}, Affine{});
+        NextPass(Whole(view.Size()), Color::Black(), view).list.Begin({}, Affine{});
     for (const Ref<Camera>& camera : cameras) {
         Compose(camera.Get());
-        std::swap(_list, NextPass(Whole(camera->PixelSize()),
-                                  camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt)
-                             .list);
+        std::swap(_list,
+                  NextPass(Whole(camera->PixelSize()),
+                           camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view)
+                      .list);
     }
-    if (!Compose(nullptr).Batches().empty()) std::swap(_list, NextPass(Whole(Screen::Size()), std::nullopt).list);
+    if (!Compose(nullptr).Batches().empty()) std::swap(_list, NextPass(Whole(view.Size()), std::nullopt, view).list);
 }
 
-ScenePainter::Pass& ScenePainter::NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear) {
+ScenePainter::Pass& ScenePainter::NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear,
+                                           const Rect& frame) {
     if (_passCount == _passes.size()) _passes.emplace_back();
     Pass& pass = _passes[_passCount++];
     pass.viewport = viewport;
     pass.clear = clear;
+    pass.frame = frame;
     return pass;
+}
+
+std::vector<SeenSprite> ScenePainter::SeeScreen() {
+    std::vector<SeenSprite> seen;
+    _seen = &seen;
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    for (const Ref<Camera>& camera : cameras) {
+        _seenView = camera->WorldToPixels();
+        Compose(camera.Get());
+    }
+    _seenView = Affine{};
+    Compose(nullptr);
+    _seen = nullptr;
+    return seen;
 }
 
 void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     // Only a photograph can be transparent.
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+    // A camera on the screen draws into the view, whether that is in the window or in a picture of it.
+    const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
     Gpu::Draw(Compose(&camera), target, Whole(camera.PixelSize()),
-              camera.clears ? std::optional(background) : std::nullopt);
+              camera.clears ? std::optional(background) : std::nullopt, frame);
 }
 
 const DrawList& ScenePainter::Compose(const Camera* camera) {
@@ -165,6 +194,18 @@ void ScenePainter::Draw(const Member& member) {
     _list.SetTransform(member.object->LocalToWorld());
     _list.SetMaterial(member.renderer ? member.renderer->material.get() : nullptr);
     Guarded(member.drawable, "drawing", [&] { member.drawable->Draw(_list); });
+    if (_seen) Note(member);
+}
+
+void ScenePainter::Note(const Member& member) {
+    const auto* picture = dynamic_cast<const SpriteRenderer*>(member.renderer);
+    if (!picture || !picture->sprite) return;
+    const Affine& place = member.object->LocalToWorld();
+    const Vec2 pivot = _seenView.Point(Vec2(place.origin));
+    const float scale = glm::length(_seenView.Point(Vec2(place.origin) + Vec2(place.x)) - pivot);
+    const Color tint = picture->material ? picture->material->color : Color{1, 1, 1, 1};
+    const float alpha = picture->color.a * tint.a * (picture->material ? picture->material->alpha : 1.f);
+    if (scale > 0 && alpha > 0) _seen->push_back({picture->sprite, pivot, scale, alpha});
 }
 
 // Neighbours under the same masks share one pass over the stencil.

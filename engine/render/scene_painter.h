@@ -8,12 +8,23 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
 class Renderer;
 class RenderTexture;
 class SpriteMask;
+
+/// A sprite as the screen shows it: for a test that looks at the screen as a player would.
+struct SeenSprite {
+    SpritePtr sprite;
+    /// Where its pivot is, in pixels from the bottom left of the screen.
+    Vec2 pivot;
+    /// Pixels to one unit of the sprite's own, across.
+    float scale = 0;
+    float alpha = 0;
+};
 
 /// Turns the loaded scenes into draw lists: finds what is drawable, sorts it and applies the sprite masks.
 /// The game has no need of it; it uses Camera and Screen.
@@ -30,6 +41,8 @@ public:
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);
+    /// The sprites that a frame would show now, back to front, composed as for the screen but not drawn.
+    std::vector<SeenSprite> SeeScreen();
 
 private:
     static constexpr int kNoGroup = -1;
@@ -59,16 +72,18 @@ private:
         int group;
     };
 
-    /// One list drawn into the screen, after filling its viewport with `clear` if there is one.
+    /// One list drawn into the screen, after filling its viewport with `clear` if there is one. Its pixels fill
+    /// `frame`, a part of the window.
     struct Pass {
         DrawList list;
         DrawList::Clip viewport;
         std::optional<Color> clear;
+        Rect frame;
     };
 
     /// Fills the passes of the screen.
     void ComposeScreen();
-    Pass& NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear);
+    Pass& NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear, const Rect& frame);
     void FindMembers();
     void FindMembers(SceneObject& object, int group);
     int EnabledGroup(int group) const;
@@ -76,6 +91,7 @@ private:
     void DrawGroup(int group);
     void Draw(const Member& member);
     void SetMasks(const Member* member);
+    void Note(const Member& member);
 
     std::uint64_t _hierarchyVersion = ~std::uint64_t{0};
     std::vector<Member> _members;
@@ -88,6 +104,9 @@ private:
     size_t _passCount = 0;
     Damage _damage;
     std::unique_ptr<RenderTexture> _windowPicture;
+    /// While SeeScreen looks, what is composed, and the view's way to the screen.
+    std::vector<SeenSprite>* _seen = nullptr;
+    Affine _seenView;
 };
 
 }  // namespace engine

@@ -116,7 +116,7 @@ void SetInBackground(bool hidden) {
 void Handle(const SDL_Event& event) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    FeedSdlEvent(event, Vec2(width, height), Screen::Size());
+    FeedSdlEvent(event, Vec2(width, height), Screen::WindowSize(), Screen::View());
 
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type == SDL_APP_WILLENTERBACKGROUND) SetInBackground(true);
@@ -151,7 +151,8 @@ void DrawWindow() {
     const bool partly = partialShowing.copy && !showAll;
     const std::vector<DrawList::Clip> changed = ScenePainter::Shared().PaintWindow(partly, showAll);
     if (changed.empty()) return;
-    const bool whole = changed.size() == 1 && changed[0] == DrawList::Clip{0, 0, Screen::Size().x, Screen::Size().y};
+    const bool whole =
+        changed.size() == 1 && changed[0] == DrawList::Clip{0, 0, Screen::WindowSize().x, Screen::WindowSize().y};
     if (partly && !whole) {
         partialShowing.Show(changed);
     } else {

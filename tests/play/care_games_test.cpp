@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
@@ -91,6 +92,16 @@ TEST_F(CareGames, FaceCareGoesFromFoamToCream) {
     play.Rub("Cream3/Dab", 1.f);
     play.UntilScene("BeautySalonRework");
     EXPECT_TRUE(wasTaskDone);
+}
+
+TEST_F(CareGames, FaceCaresStarsLieClearOfTheDollAtEveryShape) {
+    Visit("FaceCare");
+    play.Wait(1.f);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{1680, 720}}) {
+        Screen::SetSize(width, height);
+        play.Step(3);
+        EXPECT_FALSE(play.AreaOf("Hud/Bar").Overlaps(play.AreaOf("Body/Torso"))) << width << "x" << height;
+    }
 }
 
 TEST_F(CareGames, InTheTutorialTheLastDabIsTheOnlyWayOnAndTheLockShutsIt) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -125,11 +128,27 @@ TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
     EXPECT_TRUE(play.IsTrapped());
     EXPECT_TRUE(play.CanReach("Boss"));
     play.UntilReachable("Continue", kLongestGame);
+    play.Wait(1.f);
+    EXPECT_EQ(play.ControlsOutOfShape(), "") << "on the result";
     EXPECT_FALSE(Prefs::HasKey("Fairy"));
     EXPECT_FALSE(play.IsTrapped());
-    play.Wait(1.f);
     play.Tap("Continue");
     play.UntilScene("MiniGamesHub");
+}
+
+TEST(FairyGame, NeverShowsTwoHandsAtOnce) {
+    FairyPlayer play;
+    const auto handsSeen = [] {
+        int hands = 0;
+        for (const SeenSprite& seen : ScenePainter::Shared().SeeScreen())
+            hands += seen.sprite->Path() == "common/hands/glove" && seen.alpha > 0.3f && seen.scale > 0.01f &&
+                     Rect::FromMinMax({}, Screen::Size()).Contains(seen.pivot);
+        return hands;
+    };
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        play.Step();
+        ASSERT_LE(handsSeen(), 1) << "at " << frame / 60.f << " s";
+    }
 }
 
 TEST(FairyGame, CastsOnlyAheadAndOncePerSwing) {

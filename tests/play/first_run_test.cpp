@@ -131,6 +131,20 @@ TEST_F(FirstRun, TheLastCardAndTheDoorAreInReachOnANarrowScreen) {
     TakeDollTo("HairDoor", "HairSalon");
 }
 
+/// A phone held upright, and the widest of phones.
+class FirstRunInAWindow : public FirstRun, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FirstRunInAWindow, LeadsToFreePlay) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Launch();
+    PlayToTheEnd();
+    play.Wait(10.f);
+    EXPECT_TRUE(TutorialKeys::IsComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstRunInAWindow, testing::Values(std::pair{720, 1280}, std::pair{1680, 720}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
+
 TEST_F(FirstRun, ATapOnTheNewCardIsNotYetAPullIntoTheRoom) {
     Screen::SetSize(960, 720);
     StartAt(0);

@@ -89,6 +89,25 @@ TEST(GamesHall, LeadsToThePresentAndBackToTheMap) {
     Choose(play, "Hud/Home", "Map");
 }
 
+TEST(GamesHall, ThePresentsHandShowsARubAndARubOpensIt) {
+    PlayDriver play;
+    play.Start("MiniGamesHub");
+    play.Tap("Hud/Present");
+    play.Wait(1.f);
+    float left = 1e9f, right = -1e9f;
+    for (int moment = 0; moment < 20; ++moment) {
+        const Vec2 hand = play.PointOf("Hint/Glove/Hand");
+        left = std::min(left, hand.x);
+        right = std::max(right, hand.x);
+        play.Wait(0.1f);
+    }
+    EXPECT_GT(right - left, play.AreaOf("Paper").width * 0.3f) << "the hand goes to and fro, not only down";
+    play.Rub("Paper", 4.f);
+    play.Wait(1.f);
+    EXPECT_TRUE(play.Exists("Confetti"));
+    EXPECT_FALSE(play.Exists("Hint/Glove/Hand"));
+}
+
 TEST(Album, TurnsItsPagesAndReopensOnTheTabLeftOpen) {
     ContentBook::UnlockContent("Fairyladybird");
     PlayDriver play;

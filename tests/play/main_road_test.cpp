@@ -107,10 +107,18 @@ TEST(TiblosHouse, ADollSleepsUpstairsAndIsCountedUntilSheGoesBackOnHerCard) {
     EXPECT_FALSE(play.Exists("Floor2/Plate"));
 }
 
-TEST(TiblosHouse, AThingLandsOnATableAndALampLights) {
+TEST(TiblosHouse, AThingWigglesAtATapLandsOnATableAndALampLights) {
     PlayDriver play;
     StartInFreePlay(play, "TibloHouseFirstFloor");
     const auto cake = play.Find("Cupcake");
+    play.Tap(cake);
+    float widest = 0.f;
+    for (int frame = 0; frame < 30; ++frame, play.Step())
+        widest = std::max(widest, std::abs(cake->LocalEulerAngles().z));
+    EXPECT_GT(widest, 5.f) << "a tap must be seen as well as heard";
+    play.Wait(1.f);
+    EXPECT_NEAR(cake->LocalEulerAngles().z, 0.f, 0.01f);
+
     play.Drag(cake, play.AtWorld({-2.8f, 1.f}));
     play.Wait(1.5f);
     EXPECT_EQ(cake->Parent()->Name(), "Ground");

@@ -2,6 +2,7 @@
 
 #include "core/ui/key_listener.h"
 #include "engine/base/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -203,6 +204,8 @@ TEST_F(Services, TheTestersOverlayCountsOnlyErrorsAndShowsThem) {
 TEST_F(Services, TheTestersButtonKeepsItsSizeOnATallScreen) {
     play.Start();
     engine::Screen::SetSize(600, 1200);
+    // The game's scenes keep to 4:3 between bars; the tester's button must also suit a scene that would not.
+    engine::Camera::Main()->narrowestAspect = 0.f;
     engine::SceneObject::Create("Tester")->AddComponent<HiddenInformation::TestHelper>();
     play.Step(1);
     const auto main = play.Find("Main");

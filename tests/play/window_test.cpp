@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
@@ -51,7 +54,7 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
         {"TibloHouseFirstFloor", "OpenButton", {"AddCharacter", "OpenButton"}},
         {"MiniGamesHub", "Hud/Book", {"CloseBook", "PreviousPage", "NextPage"}},
         {"Map", "CollectionButton", {"Shop/Close", "CommonPack/Buy"}},
-        {"PlayerHouseFirstFloorCreator", "BedRoomTab", {"Hud/Done", "BedRoomTab"}},
+        {"PlayerHouseFirstFloorCreator", "BedRoomTab", {"Hud/Done", "BedRoomTab", "Shelf/Close"}},
         {"Dressing", nullptr, {"Back", "Apply"}},
     };
     test::PlayDriver play;
@@ -70,6 +73,7 @@ TEST(ResizedWindow, OpenPanelsKeepTheirButtonsInReach) {
             Screen::SetSize(width, height);
             play.Step(3);
             for (const char* button : panel.buttons) EXPECT_TRUE(play.CanReach(button)) << button << " at " << width;
+            EXPECT_EQ(play.ControlsOutOfShape(), "") << width << "x" << height;
         }
     }
 }
@@ -162,5 +166,48 @@ TEST(AnyWindow, NothingInTheMapsSkyPassesUnderItsTopButtons) {
             play.Wait(0.5f);
         }
         EXPECT_LT(skyTop, buttonsBottom) << highest;
+    }
+}
+
+namespace {
+
+/// In a room seen whole, a thing to touch is wholly in view or wholly away (a tray parked beside the room).
+template <class Handler>
+void AddThingsCutByTheEdge(const test::PlayDriver& play, std::string& faults) {
+    const Rect screen = Rect::FromMinMax(Vec2(-1.f), Screen::Size() + 1.f);
+    for (const Ref<Handler>& handler : FindAll<Handler>()) {
+        const auto thing = handler.template As<Component>();
+        if (!thing->IsActiveAndEnabled() || Canvas::RootOf(thing->Owner()) || !thing->template GetComponent<Collider>())
+            continue;
+        const Rect area = play.AreaOf(thing);
+        if (area.Overlaps(screen) && !(screen.Contains(area.Min()) && screen.Contains(area.Max())))
+            faults += fmt::format(" {} is cut by the edge;", thing->Owner()->Path());
+    }
+}
+
+}  // namespace
+
+TEST(AnyWindow, EveryControlInEverySceneIsInViewAndATenthOfItsHeight) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1024, 768}, std::pair{1280, 720},
+                                        std::pair{1600, 720}, std::pair{1680, 720}}) {
+        test::PlayDriver play({.width = width, .height = height});
+        test::SkipTutorial();
+        play.Start();
+        for (const std::string& scene : test::PlayableScenes()) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", scene, width, height));
+            play.Enter(scene);
+            play.Wait(3.f);  // for the buttons that slide in
+            const Vec2 view = Screen::Size();
+            EXPECT_GE(view.x / view.y, 4.f / 3.f - 0.01f) << "narrower than any scene is laid out for";
+            EXPECT_EQ(play.ControlsOutOfShape(), "");
+            if (std::ranges::find(kWallsOfRoomsSeenWhole, scene, [](const auto& room) { return room.first; }) !=
+                kWallsOfRoomsSeenWhole.end()) {
+                std::string faults;
+                AddThingsCutByTheEdge<IPointerClick>(play, faults);
+                AddThingsCutByTheEdge<IBeginDrag>(play, faults);
+                AddThingsCutByTheEdge<IColliderPress>(play, faults);
+                EXPECT_EQ(faults, "");
+            }
+        }
     }
 }

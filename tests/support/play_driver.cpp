@@ -102,9 +102,9 @@ bool CanTouchAny(const PlayDriver& driver) {
 
 void AppendTree(const PlayDriver& driver, SceneObject& object, int depth, std::string& text) {
     if (!object.IsActiveSelf()) return;
-    const Vec2 point = driver.PointOf(Ref(&object));
-    text += fmt::format("{:{}}{}  {:.0f},{:.0f}{}\n", "", depth * 2, object.Name(), point.x, Screen::Size().y - point.y,
-                        WholeScreen().Contains(point) ? "" : " (off screen)");
+    const Vec2 point = driver.PointOf(Ref(&object)), inWindow = Screen::ToWindow(point);
+    text += fmt::format("{:{}}{}  {:.0f},{:.0f}{}\n", "", depth * 2, object.Name(), inWindow.x,
+                        Screen::WindowSize().y - inWindow.y, WholeScreen().Contains(point) ? "" : " (off screen)");
     for (const auto& child : object.ChildList()) AppendTree(driver, *child, depth + 1, text);
 }
 
@@ -306,6 +306,27 @@ Rect PlayDriver::AreaOf(const Target& target) const {
     const Ref<Canvas> canvas = Canvas::RootOf(object);
     const auto toScreen = [&](Vec2 point) { return canvas ? canvas->WorldToScreen({point, 0.f}) : AtWorld(point); };
     return Rect::FromMinMax(toScreen(world.Min()), toScreen(world.Max()));
+}
+
+std::string PlayDriver::ControlsOutOfShape() const {
+    const auto inAScrollView = [](const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent().Get())
+            if (at->GetComponent<ScrollView>()) return true;
+        return false;
+    };
+    const Vec2 view = Screen::Size();
+    const Rect screen = Rect::FromMinMax(Vec2(-1.f), view + 1.f);
+    std::string faults;
+    for (const Ref<Selectable>& control : FindAll<Selectable>()) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable() || inAScrollView(*control->Owner())) continue;
+        const Rect area = AreaOf(control);
+        if (!area.Overlaps(screen) || area.width * area.height == 0.f) continue;
+        if (!screen.Contains(area.Min()) || !screen.Contains(area.Max()))
+            faults += fmt::format(" {} is cut by the edge;", control->Owner()->Path());
+        else if (std::min(area.width, area.height) < view.y / 10.f - 0.5f)
+            faults += fmt::format(" {} is {:.0f} px;", control->Owner()->Path(), std::min(area.width, area.height));
+    }
+    return faults;
 }
 
 Vec2 PlayDriver::PointOf(const Target& target) const {

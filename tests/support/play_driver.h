@@ -43,6 +43,22 @@ struct PlayOptions {
     int height = 720;
 };
 
+/// How a child who only follows the hint hand got on.
+struct FollowReport {
+    /// Into free play: the tutorial stored as complete, and the town map up.
+    bool finished = false;
+    float seconds = 0;
+    std::string scene;
+    /// The longest stretch with no hand shown, nobody speaking and neither the camera nor a fade moving.
+    float longestWait = 0;
+    std::string longestWaitIn;
+    /// From the start of the following.
+    float longestWaitAt = 0;
+
+    /// "first run finished in N s" or "first run stuck in SCENE after N s", then "longest wait: ...".
+    std::string Summary() const;
+};
+
 class PlayDriver : public engine::Object {
 public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
@@ -88,6 +104,10 @@ public:
     void SwitchAway();
     /// A toddler: taps, drags, holds, second fingers, back keys and pauses.
     void Monkey(float seconds);
+    /// A child who cannot read: she looks only at the hint hand as it is drawn, and makes each gesture it shows
+    /// once it has shown it whole, then waits for the game's answer. Ends in free play (or once `until` holds), or
+    /// after so many seconds.
+    FollowReport Follow(float seconds, const std::function<bool()>& until = {});
 
     std::string Scene() const;
     bool IsCovered() const;
@@ -107,6 +127,12 @@ public:
     /// A screen point by shares of the width and height, from the bottom left.
     engine::Vec2 AtShare(float x, float y) const;
     bool CanReach(const Target& target) const;
+    /// The active controls that a finger could use but that reach past the screen's edge or are under a tenth of its
+    /// height, as " path is why;" each. Those parked wholly beyond the edge or shrunk to nothing are put away, and
+    /// those in a scroll view can be brought into view, so neither counts.
+    std::string ControlsOutOfShape() const;
+    /// The target's rectangle on the screen, from its colliders or pictures; it may reach past the edges.
+    engine::Rect AreaOf(const Target& target) const;
     /// The screen is uncovered and a finger can set something going now: press, click or pick up a thing that is
     /// switched on. A scroll alone goes nowhere, so it does not count.
     bool CanTouchSomething() const;
@@ -126,7 +152,6 @@ public:
 
 private:
     engine::Ref<engine::SceneObject> ObjectOf(const Target& target) const;
-    engine::Rect AreaOf(const Target& target) const;
     engine::Vec2 Reach(const Target& target) const;
     void PutFinger(engine::Vec2 point);
 

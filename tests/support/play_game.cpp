@@ -1,5 +1,7 @@
 #include "tests/support/play_game.h"
 
+#include "core/audio/audio_controller_base.h"
+#include "core/audio/audio_stream_container.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/service_fade.h"
 #include "game/flow/container/di_container.h"
@@ -14,6 +16,11 @@ bool HasBooted() {
 
 bool IsCovered() {
     return SceneLoaderBase::IsLoadingLevel() || WEQ::ServiceFade::IsCovering();
+}
+
+bool IsSpeaking() {
+    const auto voices = AudioControllerBase::GetGroup(AudioGroupSettings::VOICE);
+    return voices && voices->IsSoundPlayingAny();
 }
 
 bool EnterScene(const std::string& name) {

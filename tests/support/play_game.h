@@ -12,6 +12,8 @@ inline constexpr const char* kFirstScene = "InitScene";
 bool HasBooted();
 /// A change of scene is under way.
 bool IsCovered();
+/// A voice line is playing.
+bool IsSpeaking();
 /// Asks the level-loading state for a scene. False for a name that it does not know.
 bool EnterScene(const std::string& name);
 

@@ -35,10 +35,14 @@ public:
         const auto x = ParseNumber(parts.front()), y = ParseNumber(parts.back());
         if (parts.size() == 2 && x && y) {
             // A finger can only touch the glass: a point beyond it is a mistake in the script, not a tap on nothing.
-            if (*x < 0 || *y < 0 || *x > Screen::Width() || *y > Screen::Height())
-                throw PlayFailure(
-                    fmt::format("{} is off the {}x{} screen", _words[index], Screen::Width(), Screen::Height()));
-            return Vec2(*x, Screen::Height() - *y);
+            // The script's points are the window's; the game's are its view's, which bars may border.
+            const Vec2 window = Screen::WindowSize();
+            if (*x < 0 || *y < 0 || *x > window.x || *y > window.y)
+                throw PlayFailure(fmt::format("{} is off the {}x{} screen", _words[index], window.x, window.y));
+            const Vec2 point = Screen::FromWindow(Vec2(*x, window.y - *y));
+            if (!Rect::FromMinMax({}, Screen::Size()).Contains(point))
+                throw PlayFailure(fmt::format("{} is on a bar beside the picture", _words[index]));
+            return point;
         }
         return _words[index];
     }
@@ -46,6 +50,13 @@ public:
 private:
     std::vector<std::string> _words;
 };
+
+/// Fails unless the first run ends in free play.
+void FollowTheHand(PlayDriver& play, float seconds) {
+    const FollowReport report = play.Follow(seconds);
+    fmt::print("{}\n", report.Summary());
+    if (!report.finished) throw PlayFailure(fmt::format("the first run did not reach free play in {} s", seconds));
+}
 
 struct Command {
     /// Words in brackets may be left out.
@@ -71,6 +82,7 @@ const Command kCommands[] = {
     {"back",                [](auto& play, auto&) { play.Back(); }},
     {"type TEXT",           [](auto& play, auto& w) { play.Type(w.Text(1)); }},
     {"monkey SECONDS",      [](auto& play, auto& w) { play.Monkey(w.Number(1)); }},
+    {"follow SECONDS",      [](auto& play, auto& w) { FollowTheHand(play, w.Number(1)); }},
     {"shot FILE",           [](auto& play, auto& w) { play.Shot(w.Text(1)); }},
     {"scene",               [](auto& play, auto&) { fmt::print("{}\n", play.Scene()); }},
     {"tree",                [](auto& play, auto&) { fmt::print("{}", play.Tree()); }},

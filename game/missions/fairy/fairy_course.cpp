@@ -32,12 +32,14 @@ void FairyObstacle::Describe(Fields& fields) {
     fields.Required("m_ObstacleAnimator", m_ObstacleAnimator);
     fields.Required("m_ObstacleAnimationEventHandler", m_ObstacleAnimationEventHandler);
     fields.Required("m_Collider", m_Collider);
+    fields.Optional("m_Hint", m_Hint);
 }
 
 void FairyObstacle::OnEnable() {
     SetHarmless(false);
     m_AllObstacleAnimator->SetBool("Defused", false);
     m_AllObstacleAnimator->SetBool("Activate", false);
+    if (m_Hint) m_Hint->SetActive(true);
 }
 
 void FairyObstacle::OnTriggerEnter(Collider& other) {
@@ -52,6 +54,7 @@ void FairyObstacle::OnTriggerEnter(Collider& other) {
 
 void FairyObstacle::Trigger() {
     SetHarmless(true);
+    if (m_Hint) m_Hint->SetActive(false);
     m_AllObstacleAnimator->SetBool("Activate", true);
 }
 

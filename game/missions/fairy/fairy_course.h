@@ -49,6 +49,9 @@ private:
     engine::Ref<engine::Animator> m_AllObstacleAnimator, m_ObstacleAnimator;
     engine::Ref<AnimationEventHandler> m_ObstacleAnimationEventHandler;
     engine::Ref<engine::Collider> m_Collider;
+    /// The hand that points at it, if it wears one. Once it has sprung the hand on her shows instead, and one is
+    /// enough.
+    engine::Ref<engine::SceneObject> m_Hint;
     bool m_IsDifused = false;
 };
 

@@ -23,6 +23,7 @@ void GiftUnpackingController::Describe(Fields& fields) {
     fields.Required("_collider2D", _collider2D);
     fields.Required("_unpackEffect", _unpackEffect);
     fields.Required("_removePaperSound", _removePaperSound);
+    fields.Optional("_hint", _hint);
     fields.Optional("OnComplete", OnComplete);
     fields.Method("Initialize", this, &GiftUnpackingController::Initialize);
     fields.Method("SetLayer", this, &GiftUnpackingController::SetLayer);
@@ -44,6 +45,7 @@ void GiftUnpackingController::Initialize() {
 
     _collider2D->SetEnabled(true);
     _isActive = true;
+    if (_hint) _hint->SetActive(true);
 }
 
 void GiftUnpackingController::SetLayer(int id) {
@@ -52,6 +54,7 @@ void GiftUnpackingController::SetLayer(int id) {
 
 void GiftUnpackingController::OnColliderDown() {
     if (!_isActive) return;
+    if (_hint) _hint->SetActive(false);
     AudioController::PlaySound(_removePaperSound, StreamGroup::FX, 1.f, true);
     if (!PlaceBrush()) return;
     _unpackEffect->Owner()->SetActive(true);
@@ -67,6 +70,7 @@ void GiftUnpackingController::OnColliderDrag() {
 void GiftUnpackingController::OnColliderUp() {
     AudioController::StopSound(_removePaperSound->Name());
     _unpackEffect->Owner()->SetActive(false);
+    if (_hint) _hint->SetActive(_isActive);
 }
 
 bool GiftUnpackingController::PlaceBrush() {
@@ -108,6 +112,7 @@ void GiftUnpackingController::CheckCompletion() {
     if (_percent > _percentExecution) return;
     _collider2D->SetEnabled(false);
     _isActive = false;
+    if (_hint) _hint->SetActive(false);
     _boxSprite->sprite = nullptr;
     OnComplete();
 }

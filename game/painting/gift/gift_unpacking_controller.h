@@ -41,6 +41,8 @@ private:
     engine::Ref<engine::BoxCollider> _collider2D;
     engine::Ref<engine::ParticleSystem> _unpackEffect;
     engine::AudioClipPtr _removePaperSound;
+    /// A hand that rubs the paper, shown while the paper waits for a finger.
+    engine::Ref<engine::SceneObject> _hint;
 
     bool _isActive = false;
     float _percentExecution = 0.f;

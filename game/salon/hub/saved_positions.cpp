@@ -107,12 +107,19 @@ Ref<ICharacterProvider> CharacterLoader::Dolls() {
 void CameraPositionSaver::Describe(Fields& fields) {
     fields.Required("cameraController", cameraController);
     fields.Optional("_receptionPosition", _receptionPosition);
+    fields.Optional("_receptionLeft", _receptionLeft);
     fields.Optional("_cameraSavedPosition", _cameraSavedPosition);
 }
 
 void CameraPositionSaver::Start() {
     _mainCamera = Camera::Main();
-    if (TutorialKeys::IsComplete()) MoveCamera(Prefs::GetFloat(_cameraSavedPosition, _receptionPosition));
+    if (TutorialKeys::IsComplete()) MoveCamera(Prefs::GetFloat(_cameraSavedPosition, ReceptionPosition()));
+}
+
+float CameraPositionSaver::ReceptionPosition() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!_receptionLeft || !camera) return _receptionPosition;
+    return std::min(_receptionPosition, *_receptionLeft + camera->WorldRect().width * 0.5f);
 }
 
 void CameraPositionSaver::OnDisable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,13 +86,17 @@ public:
     void Start() override;
     void OnDisable() override;
 
-    void SetToReception() { MoveCamera(_receptionPosition); }
+    void SetToReception() { MoveCamera(ReceptionPosition()); }
 
 private:
+    /// Where the camera stands at the reception: in a view too narrow for the whole of it, far enough left to show
+    /// `_receptionLeft`.
+    float ReceptionPosition() const;
     void MoveCamera(float x);
 
     engine::Ref<Zelvaro::Map::CameraController> cameraController;
     float _receptionPosition = 0.f;
+    std::optional<float> _receptionLeft;
     std::string _cameraSavedPosition = kDefaultKey;
     engine::Ref<engine::Camera> _mainCamera;
 };

@@ -23,8 +23,8 @@ std::string PointerOver(int frames) {
     return seen;
 }
 
-void Feed(const SDL_Event& event) {
-    FeedSdlEvent(event, {400, 300}, {800, 600});
+void Feed(const SDL_Event& event, const Rect& view = {0, 0, 800, 600}) {
+    FeedSdlEvent(event, {400, 300}, {800, 600}, view);
 }
 
 TEST(Input, TapsQuickerThanAFrameAreAllSeen) {
@@ -63,6 +63,15 @@ TEST(Input, TheWindowsMouseAndFingersArePixelsAndLosingFocusLetsGo) {
     Feed({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     EXPECT_EQ(PointerOver(2), "U.");
     EXPECT_EQ(Input::TouchCount(), 0);
+
+    // Between bars: the view's own pixels, and nothing from a press on a bar.
+    const Rect view{0, 100, 800, 400};
+    Feed({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}}, view);
+    Feed({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 0, .x = 0.5f, .y = 0.95f}}, view);
+    EXPECT_EQ(PointerOver(2), "..");
+    Feed({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 150}}, view);
+    EXPECT_EQ(PointerOver(1), "D");
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 200));
 }
 
 TEST(Gestures, TwoFingersOrTheWheelPinchAndTwistEvenWithMultiTouchOff) {

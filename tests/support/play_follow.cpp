@@ -1,0 +1,343 @@
+// A child who cannot read, and does only what the hint hand shows. It looks at the screen and nothing else: where the
+// hand is drawn, whether its fingertip is pressed (a touch mark under it, or the hand drawn smaller as it pushes), and
+// how it moves.
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <optional>
+
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
+#include "game/flow/progress/tutorial_keys.h"
+#include "tests/support/play_driver.h"
+#include "tests/support/play_game.h"
+
+using namespace engine;
+
+namespace test {
+namespace {
+
+constexpr const char* kHandSheet = "common/hands/";
+constexpr float kLeastHandAlpha = 0.3f, kLeastMarkAlpha = 0.5f;
+/// Drawn this much smaller than it was, the hand is pushing.
+constexpr float kPushedScale = 0.93f;
+/// Gone for longer than this, the hand has finished showing.
+constexpr float kGoneSeconds = 0.25f;
+/// In units of the hand's own size: a press that travels further is a drag, a swing this wide is a rub stroke, and a
+/// step this long in one frame is a jump back to the start.
+constexpr float kDragReach = 0.8f, kRubSwing = 0.4f, kJump = 0.5f;
+constexpr int kRubTurns = 3;
+constexpr float kLongestTap = 1.f, kEndlessPress = 2.5f;
+constexpr float kRubSeconds = 2.f, kLeastRubReach = 30.f;
+/// After a gesture, time for the game to answer before the hand is watched again.
+constexpr float kAnswerSeconds = 0.6f;
+
+/// One frame of the hand, as drawn.
+struct Sample {
+    float time = 0;
+    Vec2 tip{};
+    /// Pixels to one unit of the hand.
+    float size = 0;
+    /// Fingertips marked as touching.
+    std::vector<Vec2> marks;
+    /// Every hand's fingertip; `tip` is the first.
+    std::vector<Vec2> tips;
+
+    /// Where a finger would be: the touch mark when there is one.
+    Vec2 Touch() const { return marks.size() == 1 ? marks.front() : tip; }
+};
+
+std::optional<Sample> LookAtTheHand() {
+    Sample sample;
+    sample.time = Time::UnscaledNow();
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    for (const SeenSprite& seen : ScenePainter::Shared().SeeScreen()) {
+        const std::string& path = seen.sprite->Path();
+        if (!path.starts_with(kHandSheet) || !screen.Contains(seen.pivot)) continue;
+        if (seen.sprite->Name() == "ripple") {
+            if (seen.alpha >= kLeastMarkAlpha) sample.marks.push_back(seen.pivot);
+        } else if (seen.alpha >= kLeastHandAlpha) {
+            if (sample.tips.empty()) {
+                sample.tip = seen.pivot;
+                sample.size = seen.scale;
+            }
+            sample.tips.push_back(seen.pivot);
+        }
+    }
+    if (sample.tips.empty()) return std::nullopt;
+    return sample;
+}
+
+struct Gesture {
+    enum Kind { kTap, kHold, kDrag, kRub, kPinch } kind = kTap;
+    /// A tap's or a hold's place, a drag's path (a point a frame), a rub's middle, or a pinch's two fingers at
+    /// the start and at the end.
+    std::vector<Vec2> points;
+    float seconds = 0;
+    /// How far a rub reaches from its middle.
+    Vec2 reach{};
+};
+
+/// Reads the hand's showing frame by frame, and says what it shows once it has shown it whole.
+class HandReader {
+public:
+    /// With the hand in view, what it shows is taken up only once it has started again.
+    void Forget(bool isHandInView) {
+        *this = {};
+        _isMidway = isHandInView;
+    }
+
+    std::optional<Gesture> Read(const std::optional<Sample>& sample) {
+        if (!sample) {
+            if (_samples.empty() || Time::UnscaledNow() - _samples.back().time < kGoneSeconds) return std::nullopt;
+            auto gesture = EndPinch();
+            if (!gesture) gesture = EndPress();
+            if (_isMidway) gesture.reset();
+            Forget(false);
+            return gesture;
+        }
+        // A jump is the hand going back to show it all again.
+        if (!_samples.empty() && glm::distance(sample->tip, _samples.back().tip) > kJump * sample->size) {
+            auto gesture = EndPinch();
+            if (!gesture) gesture = EndPress();
+            if (_isMidway) gesture.reset();
+            _isMidway = false;
+            _samples.clear();
+            if (gesture) return gesture;
+        }
+        _samples.push_back(*sample);
+        _largest = std::max(_largest, sample->size);
+        if (sample->marks.size() >= 2 || sample->tips.size() >= 2) {
+            _pinch.push_back(*sample);
+            return std::nullopt;
+        }
+        if (auto pinch = EndPinch()) return pinch;
+        if (IsPressed(*sample)) {
+            _press.push_back(*sample);
+            if (auto endless = EndlessPress()) return endless;
+            return std::nullopt;
+        }
+        if (auto press = EndPress(); press && !std::exchange(_isMidway, false)) return press;
+        _isMidway = false;
+        if (!_hasPressed) return Rub();
+        return std::nullopt;
+    }
+
+private:
+    bool IsPressed(const Sample& sample) const {
+        return !sample.marks.empty() || sample.size < _largest * kPushedScale;
+    }
+
+    std::optional<Gesture> EndPinch() {
+        if (_pinch.empty()) return std::nullopt;
+        const auto fingers = [](const Sample& sample) {
+            const std::vector<Vec2>& two = sample.marks.size() >= 2 ? sample.marks : sample.tips;
+            return std::pair(two[0], two[1]);
+        };
+        const auto [a0, b0] = fingers(_pinch.front());
+        const auto [a1, b1] = fingers(_pinch.back());
+        const float seconds = _pinch.back().time - _pinch.front().time;
+        _pinch.clear();
+        _hasPressed = true;
+        if (seconds < 0.1f || a0 == b0) return std::nullopt;
+        return Gesture{Gesture::kPinch, {a0, b0, a1, b1}, seconds};
+    }
+
+    std::optional<Gesture> EndPress() {
+        if (_press.empty()) return std::nullopt;
+        std::vector<Sample> press = std::exchange(_press, {});
+        _hasPressed = true;
+        const float seconds = press.back().time - press.front().time;
+        const Vec2 start = press.front().Touch();
+        float reach = 0;
+        for (const Sample& sample : press) reach = std::max(reach, glm::distance(sample.Touch(), start) / sample.size);
+        if (reach > kDragReach) {
+            Gesture drag{Gesture::kDrag, {}, seconds};
+            for (const Sample& sample : press) drag.points.push_back(sample.Touch());
+            return drag;
+        }
+        // Where it pushes deepest, or where it leaves its mark.
+        const auto deepest = std::ranges::min_element(
+            press, {}, [](const Sample& sample) { return sample.marks.empty() ? sample.size : 0.f; });
+        if (seconds <= kLongestTap) return Gesture{Gesture::kTap, {deepest->Touch()}, seconds};
+        return Gesture{Gesture::kHold, {deepest->Touch()}, seconds};
+    }
+
+    /// A press that never lets go is shown for as long as the child waits: she presses there too.
+    std::optional<Gesture> EndlessPress() {
+        if (_press.back().time - _press.front().time < kEndlessPress) return std::nullopt;
+        if (auto press = EndPress(); press && press->kind != Gesture::kDrag) {
+            press->kind = Gesture::kHold;
+            press->seconds = kLongestTap;
+            return press;
+        }
+        return std::nullopt;
+    }
+
+    /// To and fro over one place, without pressing.
+    std::optional<Gesture> Rub() const {
+        int turns = 0;
+        Rect area = Rect::FromCenter(_samples.front().tip, {});
+        for (int axis = 0; axis < 2; ++axis) {
+            float extreme = _samples.front().tip[axis];
+            int heading = 0;
+            for (std::size_t i = 1; i < _samples.size(); ++i) {
+                const Sample& now = _samples[i];
+                const float step = now.tip[axis] - _samples[i - 1].tip[axis];
+                if (glm::distance(now.tip, _samples[i - 1].tip) > kJump * now.size) {
+                    heading = 0;
+                    extreme = now.tip[axis];
+                    continue;
+                }
+                const float swing = now.tip[axis] - extreme;
+                if (std::abs(swing) < kRubSwing * now.size) continue;
+                const int way = swing > 0 ? 1 : -1;
+                if (step * static_cast<float>(way) < 0) continue;
+                turns += heading != 0 && way != heading;
+                heading = way;
+                extreme = now.tip[axis];
+            }
+        }
+        if (turns < kRubTurns) return std::nullopt;
+        for (const Sample& sample : _samples)
+            area = Rect::FromMinMax(glm::min(area.Min(), sample.tip), glm::max(area.Max(), sample.tip));
+        return Gesture{Gesture::kRub, {area.Center()}, kRubSeconds, glm::max(area.Extents(), Vec2(kLeastRubReach))};
+    }
+
+    std::vector<Sample> _samples, _press, _pinch;
+    float _largest = 0;
+    bool _hasPressed = false;
+    /// It was watched from the middle of a showing, which is not yet over.
+    bool _isMidway = false;
+};
+
+/// The stretches in which the child is left with nothing to go by.
+class WaitClock {
+public:
+    void Tick(bool isLeftAlone, float now, const std::string& scene) {
+        if (!isLeftAlone) {
+            _since.reset();
+            return;
+        }
+        if (!_since) {
+            _since = now;
+            _scene = scene;
+        }
+        if (now - *_since > longest) {
+            longest = now - *_since;
+            longestAt = *_since;
+            longestIn = _scene;
+        }
+    }
+
+    float longest = 0, longestAt = 0;
+    std::string longestIn;
+
+private:
+    std::optional<float> _since;
+    std::string _scene;
+};
+
+Vec2 OnScreen(Vec2 point) {
+    return glm::clamp(point, Vec2(1.f), Screen::Size() - 1.f);
+}
+
+}  // namespace
+
+std::string FollowReport::Summary() const {
+    return fmt::format("{}\nlongest wait: {:.1f} s in {} at {:.1f} s",
+                       finished ? fmt::format("first run finished in {:.0f} s", seconds)
+                                : fmt::format("first run stuck in {} after {:.0f} s", scene, seconds),
+                       longestWait, longestWaitIn.empty() ? scene : longestWaitIn, longestWaitAt);
+}
+
+FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& until) {
+    const float start = Time::UnscaledNow();
+    const auto isFree = [&] {
+        return until ? until() : TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered();
+    };
+    HandReader reader;
+    WaitClock waits;
+    std::optional<Vec3> cameraWas;
+    float answerUntil = 0;
+
+    const auto perform = [&](const Gesture& gesture) {
+        switch (gesture.kind) {
+            case Gesture::kTap:
+                Tap(OnScreen(gesture.points.front()));
+                break;
+            case Gesture::kHold:
+                Press(OnScreen(gesture.points.front()));
+                Wait(gesture.seconds);
+                Release();
+                break;
+            case Gesture::kDrag:
+                Press(OnScreen(gesture.points.front()));
+                for (const Vec2& point : gesture.points) MoveTo(OnScreen(point), kFrameSeconds);
+                Step(2);
+                Release();
+                break;
+            case Gesture::kRub: {
+                constexpr float kAcrossRate = 13.f, kDownRate = 2.3f;
+                const Vec2 middle = gesture.points.front();
+                Press(OnScreen(middle));
+                for (int frame = 0; frame * kFrameSeconds < gesture.seconds; ++frame) {
+                    const float time = static_cast<float>(frame) * kFrameSeconds;
+                    MoveTo(OnScreen(middle +
+                                    gesture.reach * Vec2(std::sin(time * kAcrossRate), std::sin(time * kDownRate))),
+                           kFrameSeconds);
+                }
+                Release();
+                break;
+            }
+            case Gesture::kPinch: {
+                const auto& p = gesture.points;
+                const Vec2 middle = (p[0] + p[1]) * 0.5f;
+                const Vec2 from = p[1] - p[0], to = p[3] - p[2];
+                const float degrees = (std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) / kDegToRad;
+                Pinch(OnScreen(middle), glm::length(to) / glm::length(from), std::remainder(degrees, 360.f),
+                      gesture.seconds);
+                break;
+            }
+        }
+    };
+
+    while (!isFree() && Time::UnscaledNow() - start < seconds) {
+        Step();
+        const float now = Time::UnscaledNow();
+        const std::optional<Sample> hand = LookAtTheHand();
+        const Ref<Camera> camera = Camera::Main();
+        const std::optional<Vec3> cameraIs =
+            camera ? std::optional(Vec3(Vec2(camera->Owner()->Position()), camera->OrthographicSize())) : std::nullopt;
+        const bool cameraMoves = cameraIs != std::exchange(cameraWas, cameraIs);
+        waits.Tick(!hand && !cameraMoves && !IsCovered() && !game::IsSpeaking(), now - start, Scene());
+
+        if (now < answerUntil) {
+            // Whatever the hand is showing as the wait ends is taken up only when it starts again.
+            reader.Forget(hand.has_value());
+            continue;
+        }
+        if (const std::optional<Gesture> gesture = reader.Read(hand)) {
+            static constexpr const char* kNames[] = {"tap", "hold", "drag", "rub", "pinch"};
+            // A pinch is told by its middle.
+            const Vec2 at = gesture->kind == Gesture::kPinch ? (gesture->points[0] + gesture->points[1]) * 0.5f
+                                                             : gesture->points.front(),
+                       to = gesture->points.back();
+            Log::Info(fmt::format("[{:.2f}] the hand shows a {} at {:.0f},{:.0f}{}", now, kNames[gesture->kind], at.x,
+                                  Screen::Size().y - at.y,
+                                  gesture->kind == Gesture::kDrag
+                                      ? fmt::format(" to {:.0f},{:.0f}", to.x, Screen::Size().y - to.y)
+                                      : ""));
+            perform(*gesture);
+            waits.Tick(false, 0, "");
+            answerUntil = Time::UnscaledNow() + kAnswerSeconds;
+        }
+    }
+    return {isFree(), Time::UnscaledNow() - start, Scene(), waits.longest, waits.longestIn, waits.longestAt};
+}
+
+}  // namespace test
