@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/assets/resources.h"
 #include "engine/render/screen.h"
@@ -107,10 +108,10 @@ TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
 }
 
 // Only what changes is drawn again, over the picture kept from before: the window must show just what a whole
-// drawing does, and nothing at all is drawn or shown while nothing changes.
-TEST_F(RealWindow, RedrawsOnlyWhatChangesAndShowsWhatAWholeDrawingShows) {
+// drawing does, and nothing at all is drawn or shown while nothing changes. Returns the pixels that differ.
+int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(int, int)>& screenPixel) {
     Window::Open({"Test", 400, 300});
-    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    test::Spawn("{at: [0, 0, -10], Camera: " + camera + "}");
     const auto scene = test::Spawn(
         "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Moving, at: [-3, 2], SpriteRenderer: {}},"
         "            {name: Turning, at: [3, -2], SpriteRenderer: {order: 1}}, {name: Going, at: [4, 3], "
@@ -137,11 +138,24 @@ TEST_F(RealWindow, RedrawsOnlyWhatChangesAndShowsWhatAWholeDrawingShows) {
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
             const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
-            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+            differ += screenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
         }
-    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    return differ;
+}
+
+TEST_F(RealWindow, RedrawsOnlyWhatChangesAndShowsWhatAWholeDrawingShows) {
+    const auto pixel = [&](int x, int y) { return ScreenPixel(x, y); };
+    EXPECT_EQ(RedrawWhatChanges("{background: '#203040'}", pixel), 0) << "pixels differ from a whole drawing";
     EXPECT_EQ(ScreenPixel(115, 90), 0x909820u) << "the moved square's old place was not redrawn";
     EXPECT_EQ(ScreenPixel(155, 120), 0xFF0000u);
+    Window::Close();
+}
+
+TEST_F(RealWindow, RedrawsOnlyWhatChangesBetweenBars) {
+    const auto pixel = [&](int x, int y) { return ScreenPixel(x, y); };
+    EXPECT_EQ(RedrawWhatChanges("{background: '#203040', narrowest: [16, 9], bars: '#FF00FF'}", pixel), 0)
+        << "pixels differ from a whole drawing";
+    EXPECT_EQ(ScreenPixel(200, 5), 0xFF00FFu);
     Window::Close();
 }
 
