@@ -19,6 +19,8 @@ TEST(TibloPlay, ItsExitCodeTellsHowTheScriptWent) {
         {"--size 800x600", "start  # boots\nmonkey 2\nkill\nnonsense", 0, "scene MainMenu"},
         {"", "start\ntap \"No Such Thing\"", 1, ":2: there is no active object No Such Thing"},
         {"", "start Atlantis", 1, "there is no scene Atlantis"},
+        // No hand on the title screen: the child who only follows it never gets in.
+        {"", "start\nfollow 3", 1, "first run stuck in MainMenu after 3 s\nlongest wait: "},
         {"", "wait 1", 1, "before all else"},
         {"", "drag 1,1", 1, "usage: drag T T [SECONDS]"},
         {"--size 800x600", "start\ntap 900,10", 1, ":2: 900,10 is off the 800x600 screen"},

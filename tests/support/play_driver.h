@@ -105,8 +105,9 @@ public:
     /// A toddler: taps, drags, holds, second fingers, back keys and pauses.
     void Monkey(float seconds);
     /// A child who cannot read: she looks only at the hint hand as it is drawn, and makes each gesture it shows
-    /// once it has shown it whole, then waits for the game's answer. Ends in free play, or after so many seconds.
-    FollowReport Follow(float seconds);
+    /// once it has shown it whole, then waits for the game's answer. Ends in free play (or once `until` holds), or
+    /// after so many seconds.
+    FollowReport Follow(float seconds, const std::function<bool()>& until = {});
 
     std::string Scene() const;
     bool IsCovered() const;

@@ -44,7 +44,8 @@ struct Sample {
     float size = 0;
     /// Fingertips marked as touching.
     std::vector<Vec2> marks;
-    int hands = 0;
+    /// Every hand's fingertip; `tip` is the first.
+    std::vector<Vec2> tips;
 
     /// Where a finger would be: the touch mark when there is one.
     Vec2 Touch() const { return marks.size() == 1 ? marks.front() : tip; }
@@ -60,12 +61,14 @@ std::optional<Sample> LookAtTheHand() {
         if (seen.sprite->Name() == "ripple") {
             if (seen.alpha >= kLeastMarkAlpha) sample.marks.push_back(seen.pivot);
         } else if (seen.alpha >= kLeastHandAlpha) {
-            sample.tip = seen.pivot;
-            sample.size = seen.scale;
-            ++sample.hands;
+            if (sample.tips.empty()) {
+                sample.tip = seen.pivot;
+                sample.size = seen.scale;
+            }
+            sample.tips.push_back(seen.pivot);
         }
     }
-    if (sample.hands == 0) return std::nullopt;
+    if (sample.tips.empty()) return std::nullopt;
     return sample;
 }
 
@@ -82,19 +85,33 @@ struct Gesture {
 /// Reads the hand's showing frame by frame, and says what it shows once it has shown it whole.
 class HandReader {
 public:
-    void Forget() { *this = {}; }
+    /// With the hand in view, what it shows is taken up only once it has started again.
+    void Forget(bool isHandInView) {
+        *this = {};
+        _isMidway = isHandInView;
+    }
 
     std::optional<Gesture> Read(const std::optional<Sample>& sample) {
         if (!sample) {
             if (_samples.empty() || Time::UnscaledNow() - _samples.back().time < kGoneSeconds) return std::nullopt;
             auto gesture = EndPinch();
             if (!gesture) gesture = EndPress();
-            Forget();
+            if (_isMidway) gesture.reset();
+            Forget(false);
             return gesture;
+        }
+        // A jump is the hand going back to show it all again.
+        if (!_samples.empty() && glm::distance(sample->tip, _samples.back().tip) > kJump * sample->size) {
+            auto gesture = EndPinch();
+            if (!gesture) gesture = EndPress();
+            if (_isMidway) gesture.reset();
+            _isMidway = false;
+            _samples.clear();
+            if (gesture) return gesture;
         }
         _samples.push_back(*sample);
         _largest = std::max(_largest, sample->size);
-        if (sample->marks.size() >= 2 || sample->hands >= 2) {
+        if (sample->marks.size() >= 2 || sample->tips.size() >= 2) {
             _pinch.push_back(*sample);
             return std::nullopt;
         }
@@ -104,7 +121,8 @@ public:
             if (auto endless = EndlessPress()) return endless;
             return std::nullopt;
         }
-        if (auto press = EndPress()) return press;
+        if (auto press = EndPress(); press && !std::exchange(_isMidway, false)) return press;
+        _isMidway = false;
         if (!_hasPressed) return Rub();
         return std::nullopt;
     }
@@ -117,8 +135,8 @@ private:
     std::optional<Gesture> EndPinch() {
         if (_pinch.empty()) return std::nullopt;
         const auto fingers = [](const Sample& sample) {
-            return sample.marks.size() >= 2 ? std::pair(sample.marks[0], sample.marks[1])
-                                            : std::pair(sample.tip, sample.tip);
+            const std::vector<Vec2>& two = sample.marks.size() >= 2 ? sample.marks : sample.tips;
+            return std::pair(two[0], two[1]);
         };
         const auto [a0, b0] = fingers(_pinch.front());
         const auto [a1, b1] = fingers(_pinch.back());
@@ -193,6 +211,8 @@ private:
     std::vector<Sample> _samples, _press, _pinch;
     float _largest = 0;
     bool _hasPressed = false;
+    /// It was watched from the middle of a showing, which is not yet over.
+    bool _isMidway = false;
 };
 
 /// The stretches in which the child is left with nothing to go by.
@@ -232,12 +252,14 @@ std::string FollowReport::Summary() const {
     return fmt::format("{}\nlongest wait: {:.1f} s in {} at {:.1f} s",
                        finished ? fmt::format("first run finished in {:.0f} s", seconds)
                                 : fmt::format("first run stuck in {} after {:.0f} s", scene, seconds),
-                       longestWait, longestWaitIn.empty() ? "-" : longestWaitIn, longestWaitAt);
+                       longestWait, longestWaitIn.empty() ? scene : longestWaitIn, longestWaitAt);
 }
 
-FollowReport PlayDriver::Follow(float seconds) {
+FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& until) {
     const float start = Time::UnscaledNow();
-    const auto isFree = [&] { return TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered(); };
+    const auto isFree = [&] {
+        return until ? until() : TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered();
+    };
     HandReader reader;
     WaitClock waits;
     std::optional<Vec3> cameraWas;
@@ -294,17 +316,23 @@ FollowReport PlayDriver::Follow(float seconds) {
         const bool cameraMoves = cameraIs != std::exchange(cameraWas, cameraIs);
         waits.Tick(!hand && !cameraMoves && !IsCovered() && !game::IsSpeaking(), now - start, Scene());
 
-        if (now < answerUntil) continue;
+        if (now < answerUntil) {
+            // Whatever the hand is showing as the wait ends is taken up only when it starts again.
+            reader.Forget(hand.has_value());
+            continue;
+        }
         if (const std::optional<Gesture> gesture = reader.Read(hand)) {
             static constexpr const char* kNames[] = {"tap", "hold", "drag", "rub", "pinch"};
-            const Vec2 at = gesture->points.front(), to = gesture->points.back();
+            // A pinch is told by its middle.
+            const Vec2 at = gesture->kind == Gesture::kPinch ? (gesture->points[0] + gesture->points[1]) * 0.5f
+                                                             : gesture->points.front(),
+                       to = gesture->points.back();
             Log::Info(fmt::format("[{:.2f}] the hand shows a {} at {:.0f},{:.0f}{}", now, kNames[gesture->kind], at.x,
                                   Screen::Size().y - at.y,
                                   gesture->kind == Gesture::kDrag
                                       ? fmt::format(" to {:.0f},{:.0f}", to.x, Screen::Size().y - to.y)
                                       : ""));
             perform(*gesture);
-            reader.Forget();
             waits.Tick(false, 0, "");
             answerUntil = Time::UnscaledNow() + kAnswerSeconds;
         }

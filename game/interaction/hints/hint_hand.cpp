@@ -11,6 +11,7 @@ namespace {
 constexpr float kRepeatSeconds = 2.f;
 constexpr float kAppearSeconds = 0.01f;
 constexpr float kRewindSeconds = 0.001f;
+constexpr float kPressSeconds = 0.4f;
 }  // namespace
 
 namespace Zelvaro {
@@ -56,11 +57,14 @@ void Finger::ShowRepeatly(FingerAnimation gesture, float countOfClips) {
 }
 
 void Finger::SwipeFinger(Vec3 start, Vec3 end, float duration, float interval) {
-    Show(FingerAnimation::Idle, 1.f);
+    // Pressed all the way, touch mark and all: a hand that only glides shows nothing to do.
+    Show(FingerAnimation::TapDown, 1.f);
     KillRepeatlySequence();
     sequence = tween::Sequence(this)
-                   .Append(tween::Scale(Owner(), *_startScale, kAppearSeconds))
                    .Append(tween::Move(Owner(), start, kRewindSeconds))
+                   .Append(tween::Scale(Owner(), *_startScale, kAppearSeconds))
+                   // The finger is seen to go down where the drag starts.
+                   .AppendInterval(kPressSeconds)
                    .Append(tween::Move(Owner(), end, duration))
                    .Append(tween::Scale(Owner(), 0.f, kAppearSeconds))
                    .AppendInterval(interval)

@@ -36,7 +36,7 @@ public:
     engine::Ref<Finger> Show(float countOfClips) { return Show(parameter, countOfClips); }
     /// Comes every two seconds, plays the gesture so many times and goes.
     void ShowRepeatly(FingerAnimation gesture, float countOfClips);
-    /// Slides between two world points for ever, resting `interval` seconds in between.
+    /// Presses at one world point and drags to another, for ever, resting `interval` seconds in between.
     void SwipeFinger(engine::Vec3 start, engine::Vec3 end, float duration, float interval);
     void KillRepeatlySequence();
     void Hide();

@@ -54,7 +54,11 @@ void TibloWelcome::Begin() {
 Routine TibloWelcome::Welcome() {
     ReportStep("first_enter_salon");
     co_await Seconds(kSettleSeconds);
-    Say("nar_tb_zv-3", {this, [this] { Say("nar_tb_zv-4", {this, &TibloWelcome::PointAtPanelButton}); }});
+    // The hand comes with the words that ask for the tap, and not after them.
+    Say("nar_tb_zv-3", {this, [this] {
+                            Say("nar_tb_zv-4", nullptr);
+                            PointAtPanelButton();
+                        }});
     Prefs::SetInt(TutorialKeys::kStep, 0);
     ReportDeed("TibloWelcome");
     _globalSceneInteractionController->DisableSceneInteraction();

@@ -47,6 +47,7 @@ Routine LeavingTutorialStage::OpenDoorAfter(std::string line) {
     co_await _soundService->PlayVoice(line);
     _door->Open();
     _transitionButton->Owner()->SetActive(true);
+    if (_finger) TapHandOn(_transitionButton->Owner());
 }
 
 void LeavingTutorialStage::OnLeaving() {

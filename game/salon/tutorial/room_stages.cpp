@@ -1,7 +1,10 @@
 #include "game/salon/tutorial/room_stages.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/ui/windows.h"
@@ -16,6 +19,7 @@
 using namespace engine;
 
 ENGINE_COMPONENT(MoveToRoom);
+
 ENGINE_COMPONENT(WaitWinPanelClose);
 
 void MoveToRoom::Describe(Fields& fields) {
@@ -44,6 +48,13 @@ void MoveToRoom::Begin() {
     _pointerSwitcher->OnClick += {this, &MoveToRoom::Arrive};
     _zonePointer->SetEnabled(true);
     LockPanelButton();
+    if (_finger) StartRoutine(PointAtArrow());
+}
+
+Routine MoveToRoom::PointAtArrow() {
+    const Ref<SceneObject> arrow = _pointerSwitcher->Owner();
+    co_await Until([arrow] { return arrow && arrow->IsActiveInHierarchy(); });
+    TapHandOn(arrow);
 }
 
 void MoveToRoom::Arrive() {
@@ -61,8 +72,19 @@ void MoveToRoom::Arrive() {
 
 void WaitWinPanelClose::Begin() {
     if (const auto panel = GetService<IWindowService>()->ActiveWindow().As<WinPanel>()) {
-        panel->Closed += {this, [] { OnEnableNextStage(); }};
+        panel->Closed += {this, [this] {
+                              if (_finger) _finger->Hide();
+                              OnEnableNextStage();
+                          }};
+        if (_finger && panel->CloseButton) StartRoutine(PointAtClose(panel->CloseButton->Owner()));
     } else {
         OnEnableNextStage();
     }
+}
+
+Routine WaitWinPanelClose::PointAtClose(Ref<SceneObject> close) {
+    // Time to enjoy the prize as it comes in.
+    constexpr float kPrizeSeconds = 1.5f;
+    co_await Seconds(kPrizeSeconds);
+    if (close) TapHandOn(close);
 }

@@ -8,7 +8,8 @@ class CameraController;
 class PointerSwitcher;
 class ZonePointer;
 
-/// An arrow takes the camera and the doll to another room. Each such stage needs an arrow of its own.
+/// An arrow takes the camera and the doll to another room. Each such stage needs an arrow of its own; with a hand,
+/// the hand taps it.
 class MoveToRoom : public BeautySalonTutorialStageBase {
 public:
     void Describe(engine::Fields& fields) override;
@@ -16,6 +17,8 @@ public:
 private:
     void Begin() override;
     void Arrive();
+    /// The hand taps the arrow once it is up.
+    engine::Routine PointAtArrow();
 
     engine::Ref<Zelvaro::Map::CameraController> _cameraController;
     engine::Ref<PointerSwitcher> _pointerSwitcher;
@@ -31,4 +34,6 @@ private:
 class WaitWinPanelClose : public BeautySalonTutorialStageBase {
 private:
     void Begin() override;
+    /// With a hand, the hand then taps the panel's close button.
+    engine::Routine PointAtClose(engine::Ref<engine::SceneObject> close);
 };

@@ -2,7 +2,9 @@
 
 #include "core/analytics/analytics_front.h"
 #include "engine/assets/fields.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/interaction/dolls/character_provider.h"
@@ -61,6 +63,18 @@ void BeautySalonTutorialStageBase::ReportDeed(const std::string& deed) {
 
 Ref<CharacterPanel> BeautySalonTutorialStageBase::Panel() const {
     return _characterPanelProvider->GetPanel();
+}
+
+void BeautySalonTutorialStageBase::TapHandOn(Ref<SceneObject> thing) const {
+    constexpr float kTaps = 2.f;
+    Canvas::ForceUpdate();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> canvas = Canvas::RootOf(thing);
+    const Vec2 onScreen = canvas ? canvas->WorldToScreen(thing->Position()) : camera->WorldToScreen(thing->Position());
+    _finger->Hide();
+    _finger->Owner()->SetEulerAngles({});
+    _finger->Owner()->SetPosition({camera->ScreenToWorld(onScreen), 0.f});
+    _finger->ShowRepeatly(FingerAnimation::Tap, kTaps);
 }
 
 void BeautySalonTutorialStageBase::LockPanelButton() const {

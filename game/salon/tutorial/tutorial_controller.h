@@ -48,6 +48,8 @@ protected:
     void DisableCards() const;
     /// The doll on the panel's last card.
     engine::Ref<RandomCharacter> NewestDoll() const;
+    /// The hand taps the thing, on a canvas or in the room, two taps at a time until it is hidden.
+    void TapHandOn(engine::Ref<engine::SceneObject> thing) const;
 
     engine::Ref<Zelvaro::Finger> _finger;
     engine::Ref<GlobalSceneInteractionController> _globalSceneInteractionController;

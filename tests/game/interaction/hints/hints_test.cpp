@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/flow/audio/audio_controller.h"
 #include "game/interaction/hints/finger_manager.h"
 #include "game/interaction/hints/hint_hand.h"
@@ -38,7 +39,7 @@ TEST(HintHand, RepeatsEveryTwoSecondsAtItsOwnSizeUntilHidden) {
     EXPECT_FALSE(hand->IsActiveSelf());
 }
 
-TEST(HintHand, HasEveryGestureAndComesBackFromASwipeAtFullSize) {
+TEST(HintHand, HasEveryGestureAndDragsWithItsFingerDownComingBackAtFullSize) {
     const auto hand = test::Spawn("{from: Hints/Hand}");
     const auto finger = hand->GetComponent<Zelvaro::Finger>();
     for (const auto gesture : EnumValues<FingerAnimation>()) {
@@ -48,11 +49,17 @@ TEST(HintHand, HasEveryGestureAndComesBackFromASwipeAtFullSize) {
         EXPECT_EQ(animator->CurrentClip(), animator->FindClip(EnumName(gesture))) << EnumName(gesture);
     }
     finger->SwipeFinger(kHere, kThere, 0.5f, 1.f);
+    const auto touch = hand->Find("Glove/Ripple")->GetComponent<SpriteRenderer>();
     for (int swipe = 0; swipe < 2; ++swipe) {
+        // It presses first where the drag starts, and keeps the touch mark under the finger on the way.
         test::RunSeconds(0.1f);
-        EXPECT_LT(hand->Position().x, 2.f);
+        EXPECT_EQ(hand->Position(), kHere);
         EXPECT_EQ(hand->LocalScale().x, 1.f);
-        test::RunSeconds(0.7f);
+        test::RunSeconds(0.55f);
+        EXPECT_GT(hand->Position().x, 0.5f);
+        EXPECT_LT(hand->Position().x, 2.5f);
+        EXPECT_GT(touch->GetColor().a, 0.9f);
+        test::RunSeconds(0.55f);
         EXPECT_EQ(hand->Position(), kThere);
         EXPECT_EQ(hand->LocalScale().x, 0.f);
         test::RunSeconds(0.72f);

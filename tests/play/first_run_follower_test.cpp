@@ -1,0 +1,134 @@
+// A child who cannot read, doing only what the hint hand shows, gets through each part of the first run without
+// being left waiting. The whole run at every window shape is registered from tests/CMakeLists.txt.
+
+#include <fmt/format.h>
+
+#include "engine/render/scene_painter.h"
+#include "game/interaction/hints/finger.h"
+#include "tests/play/steps/tutorial_steps.h"
+#include "tests/support/scene_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLongestWait = 6.f;
+
+class FirstRunFollower : public test::TutorialSteps {
+protected:
+    void StartAt(int step) {
+        Prefs::SetInt(TutorialKeys::kStep, step);
+        play.Start(kSalon);
+    }
+
+    /// Follows the hand until the scene is up, and says how it went.
+    void FollowInto(const std::string& scene, float seconds) {
+        const test::FollowReport report =
+            play.Follow(seconds, [&] { return play.Scene() == scene && !play.IsCovered(); });
+        fmt::print("{}\n", report.Summary());
+        EXPECT_TRUE(report.finished) << "on the way to " << scene << ":\n" << report.Summary();
+        EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
+    }
+
+    /// The hint hand's fingertip and the touch marks, as drawn now.
+    static std::pair<std::vector<Vec2>, std::vector<Vec2>> DrawnHand() {
+        std::pair<std::vector<Vec2>, std::vector<Vec2>> drawn;
+        for (const SeenSprite& seen : ScenePainter::Shared().SeeScreen()) {
+            if (!seen.sprite->Path().starts_with("common/hands/") || seen.alpha < 0.5f) continue;
+            (seen.sprite->Name() == "ripple" ? drawn.second : drawn.first).push_back(seen.pivot);
+        }
+        return drawn;
+    }
+};
+
+TEST_F(FirstRunFollower, TheHandComesWithTheWordsThatAskForATapOnTheFirstVisitToTheSalon) {
+    play.Start(kSalon);
+    const float entered = Time::UnscaledNow();
+    play.Await("the hand", [] { return !DrawnHand().first.empty(); });
+    EXPECT_LT(Time::UnscaledNow() - entered, 5.f) << "Tiblo's greeting alone is four seconds";
+    EXPECT_TRUE(play.Heard("nar_tb_zv-4"));
+}
+
+TEST_F(FirstRunFollower, TheHandOnTheNewCardKeepsItsFingerDownAllTheWayUp) {
+    StartAt(0);
+    MakeDoll();
+    // Where the touch mark is seen while the hand moves: a drag leaves it under the fingertip the whole way.
+    std::vector<Vec2> marks;
+    play.RunUntil(
+        [&] {
+            const auto [tips, touches] = DrawnHand();
+            for (const Vec2& touch : touches)
+                if (!tips.empty() && glm::distance(touch, tips.front()) < 20.f) marks.push_back(touch);
+            return false;
+        },
+        3.f);
+    ASSERT_FALSE(marks.empty()) << "no touch under the fingertip";
+    const auto [low, high] = std::ranges::minmax(marks, {}, &Vec2::y);
+    EXPECT_GT(high.y - low.y, play.AtShare(0.f, 0.15f).y) << "the finger should be down as it pulls the doll up";
+}
+
+TEST_F(FirstRunFollower, GetsFromTheMapIntoTheHairSalon) {
+    Launch();
+    FollowInto("HairSalon", 120.f);
+}
+
+TEST_F(FirstRunFollower, GetsFromTheHairdoThroughTheDressingRoomToTheShop) {
+    StartAt(4);
+    FollowInto("Supermarket", 120.f);
+    EXPECT_EQ(StoredStep(), 7);
+}
+
+TEST_F(FirstRunFollower, GetsFromTheShoppingThroughTheNailRoomToThePainting) {
+    StartAt(9);
+    FollowInto("Paint", 120.f);
+}
+
+TEST_F(FirstRunFollower, GetsFromTheNailsThroughTheHouseIntoFreePlay) {
+    StartAt(11);
+    const test::FollowReport report = play.Follow(180.f);
+    fmt::print("{}\n", report.Summary());
+    EXPECT_TRUE(report.finished) << report.Summary();
+    EXPECT_LE(report.longestWait, kLongestWait) << report.Summary();
+}
+
+/// The follower reads the gesture from the hand as drawn: the camera's view is 10 units high, 72 pixels to a unit.
+TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
+    struct Case {
+        const char* hand;
+        void (*show)(SceneObject& hand);
+        const char* read;
+    };
+    const Case cases[] = {
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Tap, 1); },
+         "a tap at 640,360"},
+        {"Hints/Hand",
+         [](SceneObject& hand) {
+             hand.GetComponent<Zelvaro::Finger>()->SwipeFinger({-3, 0, 0}, {3, 0, 0}, 0.5f, 1.f);
+         },
+         "a drag at 424,360 to 856,360"},
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Clean, 1); },
+         "a rub at"},
+        {"FingerTutorial/Prefabs/FingerPrefab",
+         [](SceneObject& hand) {
+             hand.GetComponent<WEQ_Tutorials::Finger>()->SetAnimation(FingerAnimations::Zoom_In, FingerAnimations::None,
+                                                                      true);
+         },
+         "a pinch at 640,360"},
+        // Idle, the hand only waits: there is nothing to do.
+        {"Hints/Hand", [](SceneObject& hand) { hand.GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Idle, 1); },
+         "the hand shows"},
+    };
+    test::PlayDriver play;
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}");
+    for (const Case& shown : cases) {
+        const test::LogCapture log;
+        const auto hand = test::Spawn(fmt::format("{{from: {}}}", shown.hand));
+        shown.show(*hand);
+        play.Follow(4.f, [] { return false; });
+        EXPECT_EQ(log.Count(shown.read) > 0, &shown != &std::end(cases)[-1]) << shown.read;
+        Destroy(hand);
+        play.Step();
+    }
+}
+
+}  // namespace
