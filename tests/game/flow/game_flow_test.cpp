@@ -53,11 +53,16 @@ struct Witness : Component, IInitializable, ILateInitializable, ISavedProgress {
 
 struct Padlock : TappedPurchaseHandler {};
 
+struct MenuWitness : Witness {
+    void Awake() override { story += "wake "; }
+};
+
 }  // namespace flow_test
 using namespace flow_test;
 
 ENGINE_COMPONENT(flow_test::Witness);
 ENGINE_COMPONENT(flow_test::Padlock);
+ENGINE_COMPONENT(flow_test::MenuWitness);
 
 namespace {
 
@@ -86,6 +91,23 @@ TEST(Boot, ANewGameHasThreeDollsAndFourFiles) {
     for (const std::string name : {"Player", "Purchases", "Interior", "Characters"}) {
         EXPECT_TRUE(Files::Exists(Folders::Data() / (name + "Progress.json"))) << name;
     }
+}
+
+// The start-up brings in the menu, whose runner makes the game; the game sets that menu up rather than loading another.
+TEST(Boot, TheFirstSceneIsLoadedOnceAndNothingIsTurnedDown) {
+    Content::AddScene("MainMenu", R"(- {name: Boot, GameRunner: {_bootstrapper: {template: Flow/GameBootstrapper}}}
+- {from: Flow/SceneBasics}
+- {MenuWitness: {}})");
+    std::string errors;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) errors += std::string(line) + "\n";
+    });
+    test::PlayDriver play;
+    play.Start();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(play.Scene(), "MainMenu");
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
+    EXPECT_EQ(errors, "");
 }
 
 TEST(Boot, TheRemoteSwitchSkipsTheMenu) {
