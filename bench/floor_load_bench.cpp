@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kFloor = "PlayerHouseFirstFloor";
 /// Free pieces of the catalogue, taken in turn.
-constexpr TypeInteriorItem kPieces[] = {TypeInteriorItem::Bed,    TypeInteriorItem::BedsideTable,
-                                        TypeInteriorItem::Closet, TypeInteriorItem::Lamp,
+constexpr TypeInteriorItem kPieces[] = {TypeInteriorItem::Bed,        TypeInteriorItem::BedsideTable,
+                                        TypeInteriorItem::Closet,     TypeInteriorItem::Lamp,
                                         TypeInteriorItem::RackHanger, TypeInteriorItem::DoubleBeed};
 
 test::PlayDriver& Game() {
@@ -44,12 +44,14 @@ test::PlayDriver& Game() {
 std::string CraftedSave(int pieces) {
     std::string items;
     for (int piece = 0; piece < pieces; ++piece) {
-        items += fmt::format(R"({}{{"UniqueId": "piece-{}", "Type": {}, "Index": 0, "Position": {{"X": {}, "Y": {}}}}})",
-                             piece == 0 ? "" : ", ", piece, static_cast<int>(kPieces[piece % std::size(kPieces)]),
-                             -16 + piece % 33, -4 + piece / 33 % 7);
+        items +=
+            fmt::format(R"({}{{"UniqueId": "piece-{}", "Type": {}, "Index": 0, "Position": {{"X": {}, "Y": {}}}}})",
+                        piece == 0 ? "" : ", ", piece, static_cast<int>(kPieces[piece % std::size(kPieces)]),
+                        -16 + piece % 33, -4 + piece / 33 % 7);
     }
-    return fmt::format(R"({{"InteriorSceneSaved": [{{"SceneName": "{}", "DataItems": [{}], "CameraPosition": {{"Z": -10}}}}]}})",
-                       kFloor, items);
+    return fmt::format(
+        R"({{"InteriorSceneSaved": [{{"SceneName": "{}", "DataItems": [{}], "CameraPosition": {{"Z": -10}}}}]}})",
+        kFloor, items);
 }
 
 /// From reading the save to the floor set up and uncovered, fades included.
