@@ -129,8 +129,6 @@ struct Swept {
     Rect bounds;
     std::uint32_t version = 0;
     bool trigger = false;
-    /// A component of its object, or of its body's, has a trigger hook.
-    bool heard = false;
     /// Since the last step. Two colliders that have not changed need not be tested again.
     bool changed = true;
 };
@@ -148,17 +146,6 @@ World& TheWorld() {
     return world;
 }
 
-bool HasListener(const SceneObject& object) {
-    return std::ranges::any_of(object.ComponentList(),
-                               [](const auto& component) { return component->Class().hearsOverlaps; });
-}
-
-/// Whether an overlap of this collider would be told to anyone.
-bool IsHeard(const Collider& collider) {
-    const Ref<Rigidbody> body = collider.AttachedRigidbody();
-    return HasListener(*collider.Owner()) || (body && body->Owner() != collider.Owner() && HasListener(*body->Owner()));
-}
-
 bool AreOneThing(const Collider& a, const Collider& b) {
     return a.Owner() == b.Owner() || (a.AttachedRigidbody() && a.AttachedRigidbody() == b.AttachedRigidbody());
 }
@@ -167,12 +154,9 @@ void FindOverlaps(World& world) {
     for (Swept& entry : world.swept) {
         const Collider& collider = *entry.collider;
         entry.bounds = collider.Bounds();
-        const bool heard = IsHeard(collider);
-        entry.changed = entry.version != PhysicsWorld::VersionOf(collider) || entry.trigger != collider.IsTrigger() ||
-                        entry.heard != heard;
+        entry.changed = entry.version != PhysicsWorld::VersionOf(collider) || entry.trigger != collider.IsTrigger();
         entry.version = PhysicsWorld::VersionOf(collider);
         entry.trigger = collider.IsTrigger();
-        entry.heard = heard;
     }
     const auto leftEdge = [](const Swept& entry) { return entry.bounds.x; };
     if (!std::ranges::is_sorted(world.swept, {}, leftEdge)) std::ranges::sort(world.swept, {}, leftEdge);
@@ -180,8 +164,7 @@ void FindOverlaps(World& world) {
     const Swept* const end = world.swept.data() + world.swept.size();
     for (const Swept* a = world.swept.data(); a != end; ++a) {
         for (const Swept* b = a + 1; b != end && b->bounds.x <= a->bounds.x + a->bounds.width; ++b) {
-            // A pile of pieces that nobody listens to makes no pairs.
-            if (!(a->trigger || b->trigger) || !(a->heard || b->heard) || !geometry::Touch(a->bounds, b->bounds)) {
+            if (!(a->trigger || b->trigger) || !geometry::Touch(a->bounds, b->bounds)) {
                 continue;
             }
             Ref<Collider> first = a->collider, second = b->collider;

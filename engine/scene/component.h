@@ -29,8 +29,6 @@ struct ComponentClass {
     const std::type_info* type;
     Component* (*create)();
     bool hasFixedUpdate, hasUpdate, hasLateUpdate;
-    /// Has a trigger hook of its own. Overlaps that no component hears are not looked for.
-    bool hearsOverlaps;
 
     static void Register(const ComponentClass& componentClass);
     /// By its full dotted name, or by its last name while that is unique. Null when unknown.
@@ -135,14 +133,8 @@ const ComponentClass& ClassOf() {
     constexpr bool noLateUpdate = requires {
         requires std::is_same_v<decltype(&T::LateUpdate), Inherited>;
     };
-    using InheritedTrigger = void (Component::*)(Collider&);
-    constexpr bool hearsOverlaps = !requires {
-        requires std::is_same_v<decltype(&T::OnTriggerEnter), InheritedTrigger> &&
-            std::is_same_v<decltype(&T::OnTriggerStay), InheritedTrigger> &&
-            std::is_same_v<decltype(&T::OnTriggerExit), InheritedTrigger>;
-    };
-    static const ComponentClass componentClass{
-        &typeid(T), []() -> Component* { return new T(); }, !noFixedUpdate, !noUpdate, !noLateUpdate, hearsOverlaps};
+    static const ComponentClass componentClass{&typeid(T), []() -> Component* { return new T(); }, !noFixedUpdate,
+                                               !noUpdate, !noLateUpdate};
     return componentClass;
 }
 

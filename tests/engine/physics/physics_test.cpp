@@ -118,23 +118,6 @@ TEST(Triggers, StayInTheSameOrderEveryStep) {
     EXPECT_EQ(doll->heard.substr(0, 12), "BACBACBACBAC");
 }
 
-// A pile of pieces that nothing listens to is not worth a pair a step; one that starts listening hears the pile at
-// once.
-TEST(Triggers, APileNobodyHearsMakesNoPairsUntilSomethingListens) {
-    std::vector<Ref<SceneObject>> pile;
-    for (const char* piece : {"A", "B", "C"}) {
-        pile.push_back(Spawn(fmt::format("{{name: {}, BoxCollider: {{trigger: true}}}}", piece)));
-    }
-    RunSeconds(0.2f);
-    const auto ear = pile[1]->AddComponent<Feeler>();
-    RunSeconds(0.1f);
-    EXPECT_EQ(ear->log, "+A+C");
-    EXPECT_GT(ear->stays, 0);
-
-    pile[2]->SetActive(false);
-    EXPECT_EQ(ear->log, "+A+C-C");
-}
-
 TEST(Triggers, AHookMayDestroyEitherSide) {
     const auto basket = Spawn("{name: Basket, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
     const auto apple = Spawn("{name: Apple, BoxCollider: {}}");
