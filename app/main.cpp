@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/scenes/scene_loader_base.h"
+#include "core/scenes/service_fade.h"
 #include "engine/audio/audio.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 
 namespace {
@@ -31,6 +34,20 @@ void SayFirstPicture() {
 }
 
 ENGINE_FRAME_STEP(EndOfFrame, SayFirstPicture);
+
+/// With TIBLO_SAY_SETTLED set, the benchmark hears when the first scene after the start is up, its fades are over and
+/// a finger would be heard.
+void SaySettled() {
+    static bool said = std::getenv("TIBLO_SAY_SETTLED") == nullptr;
+    if (said || SceneLoaderBase::IsLoadingLevel() || WEQ::ServiceFade::IsCovering()) return;
+    const std::string& scene = engine::SceneManager::ActiveScene()->Name();
+    if (scene == "InitScene" || scene == "Bootstrap") return;
+    said = true;
+    std::puts("Settled");
+    std::fflush(stdout);
+}
+
+ENGINE_FRAME_STEP(EndOfFrame, SaySettled);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The game itself, launched as a player would launch it, timed to its first picture in the window.
+// The game itself, launched as a player would launch it, timed to its first picture in the window and to its menu
+// settled: the fades over and the play button there to be pressed.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -46,13 +47,15 @@ pid_t Launch(const std::vector<std::string>& command, int& output) {
     return child;
 }
 
-/// Reads until a line starts with the text, or the pipe closes, or patience runs out.
-bool AwaitLine(int output, const std::string& start) {
-    std::string text;
+/// Reads until a line starts with the text, or the pipe closes, or patience runs out. `text` keeps what was read after
+/// that line, for the next call.
+bool AwaitLine(int output, const std::string& start, std::string& text) {
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kPatienceMs);
     for (;;) {
         for (std::size_t line = 0, next; (next = text.find('\n', line)) != text.npos; line = next + 1) {
-            if (text.compare(line, start.size(), start) == 0) return true;
+            if (text.compare(line, start.size(), start) != 0) continue;
+            text.erase(0, next + 1);
+            return true;
         }
         pollfd waiting{output, POLLIN, 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -114,9 +117,10 @@ void FirstPicture(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("There is no display, and Xvfb could not start one.");
     const std::string game = (test::ProgramFolder() / "tiblo").string();
     setenv("TIBLO_SAY_FIRST_PICTURE", "1", 1);
+    setenv("TIBLO_SAY_SETTLED", "1", 1);
 
     for (auto _ : state) {
-        std::vector<double> clock, processor;
+        std::vector<double> clock, processor, settled;
         for (int launch = 0; launch <= kLaunches; ++launch) {
             const std::filesystem::path data =
                 std::filesystem::temp_directory_path() / ("tiblo-first-picture-" + std::to_string(getpid()));
@@ -124,20 +128,27 @@ void FirstPicture(benchmark::State& state) {
             int output = -1;
             const Clock::time_point start = Clock::now();
             const pid_t child = Launch({game, "--size", "1280x720", "--data", data.string()}, output);
-            const bool shown = AwaitLine(output, "First picture");
+            std::string said;
+            const bool shown = AwaitLine(output, "First picture", said);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             const double processorSeconds = ProcessorSeconds(child);
+            const bool ready = shown && AwaitLine(output, "Settled", said);
+            const double settledSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             Stop(child, output);
             std::filesystem::remove_all(data);
             if (!shown) return state.SkipWithError("The game showed nothing.");
+            if (!ready) return state.SkipWithError("The menu never settled.");
             if (launch == 0) continue;
             clock.push_back(seconds);
             processor.push_back(processorSeconds);
+            settled.push_back(settledSeconds);
         }
         state.counters["first_picture_s"] = Median(clock);
         state.counters["processor_s"] = Median(processor);
+        state.counters["settled_menu_s"] = Median(settled);
     }
     unsetenv("TIBLO_SAY_FIRST_PICTURE");
+    unsetenv("TIBLO_SAY_SETTLED");
 }
 
 BENCHMARK(FirstPicture)->Iterations(1)->Unit(benchmark::kSecond);

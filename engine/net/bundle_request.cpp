@@ -38,8 +38,11 @@ void BundleCache::Store(std::string_view location, Hash128 version, std::string_
 }
 
 void BundleCache::ClearAllVersions(std::string_view location) {
-    std::error_code ignored;
-    if (const auto file = CacheFile(location, {})) fs::remove_all(file->parent_path(), ignored);
+    const auto file = CacheFile(location, {});
+    if (!file) return;
+    std::error_code noFolder;
+    for (const auto& item : fs::directory_iterator(file->parent_path(), noFolder)) Files::Delete(item.path());
+    Files::Delete(file->parent_path());
 }
 
 void BundleCache::ClearOtherVersions(std::string_view location, Hash128 kept) {

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/physics/dynamics.h"
 #include "engine/physics/geometry.h"
@@ -48,12 +50,13 @@ void TellCollision(const Touching& touching, Moment moment) {
 }
 
 /// Turns each step's list of touching pairs into enters, stays and exits. Every enter gets exactly one exit, whatever
-/// the hooks switch off or destroy.
+/// the hooks switch off or destroy. A pile of overlapping things makes many pairs, so no step here walks them all for
+/// each pair or each collider.
 class ContactBook {
 public:
     explicit ContactBook(void (*tell)(const Touching&, Moment)) : _tell(tell) {}
 
-    bool Has(const Collider& first, const Collider& second) const { return Has(_open, KeyOf(first, second)); }
+    bool Has(const Collider& first, const Collider& second) const { return _open.contains(KeyOf(first, second)); }
 
     void Update(const std::vector<Touching>& now) {
         _found.clear();
@@ -62,8 +65,8 @@ public:
         _found.erase(std::ranges::unique(_found, {}, &Contact::key).begin(), _found.end());
 
         _ended.clear();
-        for (const Contact& contact : _open) {
-            if (!Has(_found, contact.key)) _ended.push_back(contact.key);
+        for (const auto& [key, touching] : _open) {
+            if (!std::ranges::binary_search(_found, key, {}, &Contact::key)) _ended.push_back(key);
         }
         for (const Key& key : _ended) End(key);
 
@@ -72,21 +75,24 @@ public:
             const bool unchanged = first && second && first->IsActiveAndEnabled() && second->IsActiveAndEnabled() &&
                                    KeyOf(*first, *second) == contact.key;
             if (!unchanged) continue;
-            const auto place = std::ranges::lower_bound(_open, contact.key, {}, &Contact::key);
-            const bool isNew = place == _open.end() || place->key != contact.key;
-            if (isNew) _open.insert(place, contact);
+            const bool isNew = _open.try_emplace(contact.key, contact.touching).second;
+            if (isNew) _bySecond.insert({contact.key.second, contact.key.first});
             _tell(contact.touching, isNew ? Moment::Enter : Moment::Stay);
         }
     }
 
     void EndAllOf(const Collider& collider) {
-        const auto involves = [serial = PhysicsWorld::SerialOf(collider)](const Contact& contact) {
-            return contact.key.first == serial || contact.key.second == serial;
-        };
-        for (auto found = std::ranges::find_if(_open, involves); found != _open.end();
-             found = std::ranges::find_if(_open, involves)) {
-            End(found->key);
+        const std::uint64_t serial = PhysicsWorld::SerialOf(collider);
+        std::vector<Key> ending;
+        for (auto key = _open.lower_bound({serial, 0}); key != _open.end() && key->first.first == serial; ++key) {
+            ending.push_back(key->first);
         }
+        for (auto key = _bySecond.lower_bound({serial, 0}); key != _bySecond.end() && key->first == serial; ++key) {
+            ending.push_back({key->second, key->first});
+        }
+        // In the order of the keys, as the hooks have always been told; a hook may end others meanwhile.
+        std::ranges::sort(ending);
+        for (const Key& key : ending) End(key);
     }
 
 private:
@@ -99,20 +105,21 @@ private:
     static Key KeyOf(const Collider& first, const Collider& second) {
         return {PhysicsWorld::SerialOf(first), PhysicsWorld::SerialOf(second)};
     }
-    static bool Has(const std::vector<Contact>& contacts, Key key) {
-        return std::ranges::binary_search(contacts, key, {}, &Contact::key);
-    }
 
     void End(Key key) {
-        const auto found = std::ranges::lower_bound(_open, key, {}, &Contact::key);
-        if (found == _open.end() || found->key != key) return;
-        const Touching touching = found->touching;
+        const auto found = _open.find(key);
+        if (found == _open.end()) return;
+        const Touching touching = found->second;
         _open.erase(found);
+        _bySecond.erase({key.second, key.first});
         _tell(touching, Moment::Exit);
     }
 
     void (*_tell)(const Touching&, Moment);
-    std::vector<Contact> _open, _found;
+    /// Open contacts by (first, second) serial, and their keys again the other way round.
+    std::map<Key, Touching> _open;
+    std::set<Key> _bySecond;
+    std::vector<Contact> _found;
     std::vector<Key> _ended;
 };
 
@@ -157,7 +164,9 @@ void FindOverlaps(World& world) {
     const Swept* const end = world.swept.data() + world.swept.size();
     for (const Swept* a = world.swept.data(); a != end; ++a) {
         for (const Swept* b = a + 1; b != end && b->bounds.x <= a->bounds.x + a->bounds.width; ++b) {
-            if (!(a->trigger || b->trigger) || !geometry::Touch(a->bounds, b->bounds)) continue;
+            if (!(a->trigger || b->trigger) || !geometry::Touch(a->bounds, b->bounds)) {
+                continue;
+            }
             Ref<Collider> first = a->collider, second = b->collider;
             if (PhysicsWorld::SerialOf(*first) > PhysicsWorld::SerialOf(*second)) std::swap(first, second);
             if (AreOneThing(*first, *second)) continue;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,23 @@ std::FILE* OpenToWrite(const fs::path& file, bool isDraft) {
     std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, isDraft ? "wb" : "ab");
     if (!stream && descriptor >= 0) close(descriptor);
     return stream;
+}
+
+/// Whether a folder between the data folder and the file is a link, which would steer a write or a delete to a folder
+/// outside. The data folder itself may be a link of the user's own.
+bool IsBehindALink(const fs::path& file) {
+    fs::path data = Folders::Data().lexically_normal();
+    if (!data.has_filename()) data = data.parent_path();
+    const fs::path within = file.lexically_normal().parent_path().lexically_relative(data);
+    if (within.empty() || *within.begin() == "..") return false;
+    fs::path folder = data;
+    for (const fs::path& name : within) {
+        if (name == ".") continue;
+        folder /= name;
+        std::error_code missing;
+        if (fs::is_symlink(fs::symlink_status(folder, missing))) return true;
+    }
+    return false;
 }
 
 bool WriteSynced(const fs::path& file, std::string_view bytes) {
@@ -87,6 +105,10 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
+    if (IsBehindALink(file)) {
+        Log::Error(fmt::format("Could not write {}: a folder on the way is a link", file.string()));
+        return false;
+    }
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const fs::path draft = file.string() + ".tmp";
@@ -97,15 +119,23 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 }
 
 bool Files::Append(const fs::path& file, std::string_view bytes) {
+    if (IsBehindALink(file)) return false;
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     std::FILE* stream = OpenToWrite(file, false);
     if (!stream) return false;
+    // A hard link at the name would add to a file that lives on under another name, perhaps outside the folder.
+    struct stat opened {};
+    if (fstat(fileno(stream), &opened) != 0 || opened.st_nlink > 1) {
+        std::fclose(stream);
+        return false;
+    }
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1;
     return std::fclose(stream) == 0 && written;
 }
 
 bool Files::Delete(const fs::path& file) {
+    if (IsBehindALink(file)) return false;
     std::error_code error;
     fs::remove(file, error);
     return !error;

@@ -19,7 +19,7 @@ public:
 };
 
 /// Whole-file reads and writes that never throw, and never leave half a file behind. No write follows a link at the
-/// file's own name.
+/// file's own name, and no write or delete goes through a folder of the data folder that is a link.
 class Files {
 public:
     static bool Exists(const std::filesystem::path& file);
@@ -27,7 +27,8 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Writes beside the file, syncs and renames; makes missing folders. A failure is logged and keeps the old file.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
-    /// Adds to the end of the file, which it makes if need be, with no sync. False when that could not be done.
+    /// Adds to the end of the file, which it makes if need be, with no sync. False when that could not be done, also
+    /// when the file has another name as well (a hard link).
     static bool Append(const std::filesystem::path& file, std::string_view bytes);
     /// True when the file is gone afterwards.
     static bool Delete(const std::filesystem::path& file);

@@ -9,6 +9,7 @@
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/features/drag/drag_service.h"
 #include "game/flow/progress/progress_services.h"
+#include "game/flow/scenes/scene_loader.h"
 #include "game/flow/scenes/scene_loader_service.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/flow/ui/ui_factory.h"
@@ -65,8 +66,13 @@ void BootstrapState::RegisterServices(IUpdater& updater) {
 }
 
 void BootstrapState::Enter() {
-    // On a normal start the main menu is still being loaded, so the core turns this down; the call back comes anyway.
-    _sceneLoader->Load(BootScene, {this, &BootstrapState::EnterLoadLevel});
+    if (WEQ::SceneLoader::IsLoadingLevel()) {
+        // On a normal start the first scene made this while the start-up still brings it in. That scene is the one
+        // to set up, so the boot waits for it rather than asking for another that the core would turn down.
+        _sceneLoader->AdoptRunning({this, &BootstrapState::EnterLoadLevel});
+    } else {
+        _sceneLoader->Load(BootScene, {this, &BootstrapState::EnterLoadLevel});
+    }
 }
 
 void BootstrapState::EnterLoadLevel() {

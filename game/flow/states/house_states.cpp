@@ -1,5 +1,8 @@
 #include "game/flow/states/house_states.h"
 
+#include <algorithm>
+#include <span>
+
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/scenes/scene_loader.h"
@@ -14,6 +17,12 @@
 
 using namespace engine;
 using DataExtensions::AsVexoVector;
+
+namespace {
+/// Far more than a child fills a floor with. Overlapping pieces tell each other of every overlap, which grows with the
+/// square of their number, so a damaged or crafted save that holds more sets out only this many; the rest stay saved.
+constexpr std::size_t kMostPiecesOnAFloor = 200;
+}  // namespace
 
 LoadEnvironment::LoadEnvironment(DiContainer& container)
     : _progress(container.GetService<IPersistentProgressService>()),
@@ -30,7 +39,12 @@ void LoadEnvironment::GenerateInterior() {
     }
 
     const bool isEditor = SceneSaveAssociative::IsEditorScene(scene);
-    for (const InteriorItemSavedData& item : floor->DataItems) {
+    const std::size_t pieces = std::min(floor->DataItems.size(), kMostPiecesOnAFloor);
+    if (pieces < floor->DataItems.size()) {
+        Log::Warning(fmt::format("The save of {} holds {} pieces; only the first {} are set out", EnumName(scene),
+                                 floor->DataItems.size(), pieces));
+    }
+    for (const InteriorItemSavedData& item : std::span(floor->DataItems).first(pieces)) {
         if (isEditor) {
             _itemFactory->CreateEditorInteriorItem(item.UniqueId, item.Type, item.Index, AsVexoVector(item.Position));
         } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/net/bundle_request.h"
 #include "engine/scene/application.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/files.h"
@@ -69,7 +70,8 @@ TEST(Files, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
         const char* planted;
         void (*plant)(const fs::path&, const fs::path&);
     };
-    const Case cases[] = {{"town.json.tmp", symbolic}, {"house.json.tmp", hard}, {"events.jsonl", symbolic}};
+    const Case cases[] = {
+        {"town.json.tmp", symbolic}, {"house.json.tmp", hard}, {"events.jsonl", symbolic}, {"moves.jsonl", hard}};
     for (const Case& link : cases) {
         const fs::path target = elsewhere / link.planted;
         ASSERT_TRUE(Files::Write(target, "precious"));
@@ -86,6 +88,32 @@ TEST(Files, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     EXPECT_TRUE(Files::Append(Folders::Data() / "new.jsonl", "one\n") &&
                 Files::Append(Folders::Data() / "new.jsonl", "two\n"));
     EXPECT_EQ(Files::Read(Folders::Data() / "new.jsonl"), "one\ntwo\n");
+}
+
+TEST(Files, NoWriteOrDeleteGoesThroughAFolderThatIsALink) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Folders::Data().parent_path() / "elsewhere";
+    const fs::path precious = elsewhere / "cache/bundles/town/1";
+    ASSERT_TRUE(Files::Write(precious, "precious"));
+    fs::create_directory_symlink(elsewhere, Folders::Data() / "Screenshots");
+    fs::create_directory_symlink(elsewhere / "cache", Folders::Cache());
+
+    const test::LogCapture log;
+    EXPECT_FALSE(Files::Write(Folders::Data() / "Screenshots/photo.png", "png"));
+    EXPECT_FALSE(Files::Write(Folders::Data() / "Screenshots/new/photo.png", "png"));
+    EXPECT_FALSE(Files::Append(Folders::Data() / "Screenshots/lines.jsonl", "line\n"));
+    EXPECT_FALSE(Files::Delete(Folders::Data() / "Screenshots/cache/bundles/town/1"));
+    BundleCache::Store("https://host/town", Hash128::OfVersion(2), "bytes");
+    BundleCache::ClearOtherVersions("https://host/town", Hash128::OfVersion(2));
+    BundleCache::ClearAllVersions("https://host/town");
+    EXPECT_EQ(log.Count("a folder on the way is a link"), 3);
+
+    std::vector<fs::path> left(fs::recursive_directory_iterator(elsewhere), {});
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<fs::path>{elsewhere / "cache", elsewhere / "cache/bundles",
+                                           elsewhere / "cache/bundles/town", precious}));
+    EXPECT_EQ(Files::Read(precious), "precious");
+    EXPECT_TRUE(Files::Write(Folders::Data() / "photos/new/1.png", "png")) << "folders that are no links are made";
 }
 
 TEST(Encoding, MatchesKnownValuesAndRefusesBadText) {

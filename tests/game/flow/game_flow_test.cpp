@@ -18,6 +18,7 @@
 #include "game/flow/states/simple_states.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/house/editor/editor_base_item.h"
+#include "game/house/interior/base_interior_item.h"
 #include "game/house/interior/interior_item_factory.h"
 #include "game/house/interior/room.h"
 #include "game/house/locks/button_purchase_handlers.h"
@@ -52,11 +53,16 @@ struct Witness : Component, IInitializable, ILateInitializable, ISavedProgress {
 
 struct Padlock : TappedPurchaseHandler {};
 
+struct MenuWitness : Witness {
+    void Awake() override { story += "wake "; }
+};
+
 }  // namespace flow_test
 using namespace flow_test;
 
 ENGINE_COMPONENT(flow_test::Witness);
 ENGINE_COMPONENT(flow_test::Padlock);
+ENGINE_COMPONENT(flow_test::MenuWitness);
 
 namespace {
 
@@ -85,6 +91,23 @@ TEST(Boot, ANewGameHasThreeDollsAndFourFiles) {
     for (const std::string name : {"Player", "Purchases", "Interior", "Characters"}) {
         EXPECT_TRUE(Files::Exists(Folders::Data() / (name + "Progress.json"))) << name;
     }
+}
+
+// The start-up brings in the menu, whose runner makes the game; the game sets that menu up rather than loading another.
+TEST(Boot, TheFirstSceneIsLoadedOnceAndNothingIsTurnedDown) {
+    Content::AddScene("MainMenu", R"(- {name: Boot, GameRunner: {_bootstrapper: {template: Flow/GameBootstrapper}}}
+- {from: Flow/SceneBasics}
+- {MenuWitness: {}})");
+    std::string errors;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) errors += std::string(line) + "\n";
+    });
+    test::PlayDriver play;
+    play.Start();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(play.Scene(), "MainMenu");
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
+    EXPECT_EQ(errors, "");
 }
 
 TEST(Boot, TheRemoteSwitchSkipsTheMenu) {
@@ -318,6 +341,32 @@ TEST_F(House, WhatIsArrangedInTheEditorIsThereToPlayWith) {
     EXPECT_EQ(pieces[0]->UniqueId.size(), 36u);
     EXPECT_EQ(Record().RoomData[0].WallIndex, 5);
     EXPECT_NEAR(CameraX(), Camera::Main()->WorldRect().width / 4.f, 0.05f);
+}
+
+// A damaged save can hold pieces by the thousand, each overlapping the others; set out, they would take minutes.
+TEST_F(House, ASaveWithFarTooManyPiecesSetsOutTheFirstAndKeepsTheRest) {
+    constexpr int kSaved = 201;
+    std::string pieces;
+    for (int piece = 0; piece < kSaved; ++piece) {
+        pieces += fmt::format(R"({}{{"UniqueId": "p{}", "Type": 200, "Index": 900}})", piece ? ", " : "", piece);
+    }
+    Files::Write(Folders::Data() / "InteriorProgress.json",
+                 fmt::format(R"({{"InteriorSceneSaved": [{{"SceneName": "PlayerHouseFirstFloor", "DataItems": [{}],
+                     "CameraPosition": {{"Z": -10}}}}]}})",
+                             pieces));
+    std::string warned;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warned += line;
+    });
+    play.Start("PlayerHouseFirstFloor");
+    Log::RemoveListener(listener);
+    const auto placed = FindAll<BaseInteriorItem>();
+    ASSERT_EQ(placed.size(), 200u);
+    EXPECT_EQ(placed.back()->UniqueId, "p199");
+    EXPECT_NE(warned.find("holds 201 pieces; only the first 200"), std::string::npos) << warned;
+
+    play.Enter("MainMenu");
+    EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved));
 }
 
 TEST_F(House, AToyStaysWithNothingBelowAndOtherwiseLandsInFrontOfTheFurniture) {
