@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/encoding.h"
@@ -7,6 +8,8 @@
 #include "game/flow/container/di_container.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/house/diamonds/resource.h"
+#include "game/interaction/hints/finger.h"
+#include "game/interaction/hints/hint_hand.h"
 #include "game/painting/nails/nails_state_controller.h"
 #include "game/painting/nails/paint_scene_controller.h"
 #include "game/painting/nails/paint_screen_saver_controller.h"
@@ -210,6 +213,19 @@ TEST_F(NailPainting, DecorationsMovePinchTwistAndEndUpInThePicture) {
     EXPECT_EQ(PixelsOffTheNail(HandPicture(0)), 0);
 }
 
+TEST_F(NailPainting, AStickerPulledOutOfItsPanelStaysWhereItIsLetGoOnTheNail) {
+    const auto frames = play.Find("Frames");
+    Choose("Stickers");
+    play.Drag("Items/Sticker1", play.AtWorld({1, 2}));
+    ASSERT_EQ(frames->ChildCount(), 1);
+    EXPECT_LT(glm::distance(Vec2(frames->Child(0)->Position()), Vec2(1, 2)), 0.05f);
+    play.Drag("Items/Sticker2", play.AtWorld({-7, -3}));
+    EXPECT_EQ(frames->ChildCount(), 1) << "let go beside the nail, it is thrown away";
+    Choose("Polish");
+    play.Drag("Items/Blue", play.AtWorld({0, 0}));
+    EXPECT_EQ(frames->ChildCount(), 1);
+}
+
 TEST_F(NailPainting, ANailIsCopiedToAllComesBackUnderTheLoupeAndIsCleared) {
     Stroke({-2, 0}, {2, 0});
     BackToHand("Ok");
@@ -322,6 +338,56 @@ TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
     UntilNailIsOpen();
     EXPECT_EQ(hintsAfterAPause(), 7);
     EXPECT_EQ(log.Faults(), 0);
+}
+
+/// Where a hint hand shows, and whether it shows a gesture of two fingers.
+struct ShownHand {
+    Ref<SceneObject> hand;
+    bool twoFingers = false;
+};
+
+ShownHand FindShownHand() {
+    for (const auto& finger : FindAll<WEQ_Tutorials::Finger>())
+        if (finger->Owner()->LocalScale().x > 0.f) {
+            const std::string& clip = finger->skeleton->CurrentClip();
+            return {finger->Owner(), clip.starts_with("Zoom") || clip.starts_with("Twist")};
+        }
+    if (const auto finger = FindFirst<Zelvaro::Finger>(); finger && finger->Owner()->LocalScale().x > 0.f)
+        return {finger->Owner()};
+    return {};
+}
+
+/// A child with a mouse, who does what the hand shows: a tap where it taps, a press along the way it travels. A
+/// gesture of two fingers she can only watch.
+void CopyTheHandWithAMouse(test::PlayDriver& play) {
+    const std::string scene = play.Scene();
+    play.Await(
+        "a hand", [&] { return FindShownHand().hand || play.Scene() != scene; }, 8.f);
+    const ShownHand shown = FindShownHand();
+    if (!shown.hand) return;
+    if (shown.twoFingers) {
+        play.Wait(1.f);
+        return;
+    }
+    std::vector<Vec2> way{play.PointOf(shown.hand)};
+    for (int frame = 0; frame < 140 && shown.hand->IsActiveInHierarchy(); ++frame) {
+        play.Step();
+        const Vec2 point = play.PointOf(shown.hand);
+        // Back at the start for another round.
+        if (glm::distance(point, way.back()) > 100.f) break;
+        way.push_back(point);
+    }
+    if (glm::distance(way.front(), way.back()) < 20.f) return play.Tap(way.front());
+    play.Press(way.front());
+    for (std::size_t i = 8; i < way.size(); i += 8) play.MoveTo(way[i], 0.1f);
+    play.MoveTo(way.back(), 0.1f);
+    play.Release();
+}
+
+TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
+    for (int hints = 0; hints < 20 && play.Scene() == "Paint"; ++hints) CopyTheHandWithAMouse(play);
+    play.UntilScene("BeautySalonRework");
+    EXPECT_TRUE(play.Heard("hint_nails_done"));
 }
 
 TEST_F(NailPainting, SurvivesAToddler) {

@@ -15,6 +15,8 @@ ENGINE_COMPONENT(NailsPaint::FingerController);
 namespace NailsPaint {
 
 constexpr float kDragSeconds = 2.f;
+/// About two rounds of a pinch or a twist.
+constexpr float kTwoFingerSeconds = 4.f;
 
 void FingerController::Describe(Fields& fields) {
     fields.Required("_paintSceneController", _paintSceneController);
@@ -57,6 +59,15 @@ void FingerController::StopHelper() {
 void FingerController::ShowHint() {
     InitializeHelper();
     if (fingerTutorial && !fingerTutorial->IsPlaying()) fingerTutorial->Play();
+    // The pending start is this step's own, so any stop or next step cancels the way round it.
+    if (fingerTutorial && (tutorialStep == kPinch || tutorialStep == kTwist))
+        _pendingStart = DelayedCallHandler::Invoke({this, &FingerController::PassTwoFingerStep}, kTwoFingerSeconds);
+}
+
+void FingerController::PassTwoFingerStep() {
+    _pendingStart = {};
+    StopTutorial();
+    StartTutorial(kTapFinish, 0.f);
 }
 
 void FingerController::InitializeHelper() {
