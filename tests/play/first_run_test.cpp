@@ -3,6 +3,7 @@
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/scene_transition.h"
 #include "tests/game/interaction/dolls/playroom.h"
+#include "tests/play/steps/hand_watcher.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
 
@@ -226,6 +227,30 @@ TEST_F(FirstRun, AChildWhoOnlyCopiesTheHandGetsThroughTheHairAndTheNails) {
     TutorialKeys::MarkComplete();
     play.Enter("NailSalonPrepare");
     EXPECT_FALSE(play.RunUntil([] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); }, 10.f));
+}
+
+TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHairAndSeesItDone) {
+    StartAt(2);
+    TakeDollTo("HairDoor", "HairSalon");
+    const auto brush = play.Find("Brush");
+    for (int hints = 0; hints < 20; ++hints) {
+        const auto shown = test::WatchTheHand(play);
+        if (!shown) break;
+        const bool dyeing =
+            brush->IsActiveInHierarchy() && glm::distance(shown->way.front(), play.PointOf(brush)) < 80.f;
+        test::DoAsShown(play, *shown);
+        if (dyeing) {
+            // She goes on brushing after the hair is done.
+            play.Scrub("HairArea", 4.f);
+            EXPECT_EQ(play.Scene(), "HairSalon");
+        }
+        play.Release();
+        if (dyeing) break;
+    }
+    play.Wait(2.f);
+    EXPECT_EQ(play.Scene(), "HairSalon") << "she sees her new hair before she goes";
+    play.UntilScene(kSalon);
+    EXPECT_EQ(StoredStep(), 4);
 }
 
 TEST_F(FirstRun, AStepPastTheLastStagePlaysNothing) {

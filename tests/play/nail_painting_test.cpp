@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/encoding.h"
@@ -8,11 +7,10 @@
 #include "game/flow/container/di_container.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/house/diamonds/resource.h"
-#include "game/interaction/hints/finger.h"
-#include "game/interaction/hints/hint_hand.h"
 #include "game/painting/nails/nails_state_controller.h"
 #include "game/painting/nails/paint_scene_controller.h"
 #include "game/painting/nails/paint_screen_saver_controller.h"
+#include "tests/play/steps/hand_watcher.h"
 #include "tests/support/pictures.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
@@ -340,53 +338,16 @@ TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
     EXPECT_EQ(log.Faults(), 0);
 }
 
-/// Where a hint hand shows, and whether it shows a gesture of two fingers.
-struct ShownHand {
-    Ref<SceneObject> hand;
-    bool twoFingers = false;
-};
-
-ShownHand FindShownHand() {
-    for (const auto& finger : FindAll<WEQ_Tutorials::Finger>())
-        if (finger->Owner()->LocalScale().x > 0.f) {
-            const std::string& clip = finger->skeleton->CurrentClip();
-            return {finger->Owner(), clip.starts_with("Zoom") || clip.starts_with("Twist")};
-        }
-    if (const auto finger = FindFirst<Zelvaro::Finger>(); finger && finger->Owner()->LocalScale().x > 0.f)
-        return {finger->Owner()};
-    return {};
-}
-
-/// A child with a mouse, who does what the hand shows: a tap where it taps, a press along the way it travels. A
-/// gesture of two fingers she can only watch.
-void CopyTheHandWithAMouse(test::PlayDriver& play) {
-    const std::string scene = play.Scene();
-    play.Await(
-        "a hand", [&] { return FindShownHand().hand || play.Scene() != scene; }, 8.f);
-    const ShownHand shown = FindShownHand();
-    if (!shown.hand) return;
-    if (shown.twoFingers) {
-        play.Wait(1.f);
-        return;
-    }
-    std::vector<Vec2> way{play.PointOf(shown.hand)};
-    for (int frame = 0; frame < 140 && shown.hand->IsActiveInHierarchy(); ++frame) {
-        play.Step();
-        const Vec2 point = play.PointOf(shown.hand);
-        // Back at the start for another round.
-        if (glm::distance(point, way.back()) > 100.f) break;
-        way.push_back(point);
-    }
-    if (glm::distance(way.front(), way.back()) < 20.f) return play.Tap(way.front());
-    play.Press(way.front());
-    for (std::size_t i = 8; i < way.size(); i += 8) play.MoveTo(way[i], 0.1f);
-    play.MoveTo(way.back(), 0.1f);
-    play.Release();
-}
-
 TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
-    for (int hints = 0; hints < 20 && play.Scene() == "Paint"; ++hints) CopyTheHandWithAMouse(play);
-    play.UntilScene("BeautySalonRework");
+    for (int hints = 0; hints < 20; ++hints) {
+        const auto shown = test::WatchTheHand(play);
+        if (!shown) break;
+        // A pinch or a twist is more than a mouse can do.
+        if (shown->twoFingers) continue;
+        test::DoAsShown(play, *shown);
+        play.Release();
+    }
+    EXPECT_EQ(play.Scene(), "BeautySalonRework");
     EXPECT_TRUE(play.Heard("hint_nails_done"));
 }
 

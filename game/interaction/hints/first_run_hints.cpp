@@ -40,6 +40,7 @@ bool IsInView(Ref<SceneObject> thing) {
 void FirstRunHints::Cue::Describe(Fields& fields) {
     fields.Optional("_thing", _thing);
     fields.Optional("_places", _places);
+    fields.Optional("_rubRadius", _rubRadius);
     fields.Optional("_voice", _voice);
 }
 
@@ -86,6 +87,8 @@ void FirstRunHints::Show(Cue& cue) {
     _finger->Owner()->SetPosition(start);
     if (cue._places.empty()) {
         _finger->Show(FingerAnimation::Tap, Zelvaro::Finger::kNoWaiting);
+    } else if (place != cue._places.end() && cue._rubRadius != Vec2()) {
+        _finger->SwipeAndRub(start, (*place)->Position(), cue._rubRadius, kCarrySeconds, kRestSeconds);
     } else if (place != cue._places.end()) {
         _finger->SwipeFinger(start, (*place)->Position(), kCarrySeconds, kRestSeconds);
     }

@@ -30,6 +30,8 @@ private:
         engine::Ref<engine::SceneObject> _thing;
         /// The hand carries it to the first of these that is active. With none, the hand taps it.
         std::vector<engine::Ref<engine::SceneObject>> _places;
+        /// Where the thing works by being rubbed about, the hand goes round the place so far each way once there.
+        engine::Vec2 _rubRadius{};
         std::string _voice;
     };
 
