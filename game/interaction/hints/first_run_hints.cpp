@@ -47,7 +47,9 @@ void FirstRunHints::Cue::Describe(Fields& fields) {
 bool FirstRunHints::Cue::IsDue() const {
     if (!_thing) return !_thing.WasSet();
     const auto touchable = _thing->GetComponent<InteractiveObject>();
-    return _thing->IsActiveInHierarchy() && (!touchable || touchable->isInteractive()) && IsInView(_thing);
+    // With nowhere left to carry it, the thing's work is done.
+    const bool hasPlace = _places.empty() || std::ranges::any_of(_places, &SceneObject::IsActiveInHierarchy);
+    return hasPlace && _thing->IsActiveInHierarchy() && (!touchable || touchable->isInteractive()) && IsInView(_thing);
 }
 
 void FirstRunHints::Describe(Fields& fields) {

@@ -28,7 +28,8 @@ private:
         /// It is this thing's turn while it is in view and takes touches, and, on a canvas, nothing covers it there.
         /// Without one, the cue is always due.
         engine::Ref<engine::SceneObject> _thing;
-        /// The hand carries it to the first of these that is active. With none, the hand taps it.
+        /// The hand carries it to the first of these that is active; while none is, it is not the thing's turn. With
+        /// none at all, the hand taps it.
         std::vector<engine::Ref<engine::SceneObject>> _places;
         /// Where the thing works by being rubbed about, the hand goes round the place so far each way once there.
         engine::Vec2 _rubRadius{};

@@ -30,15 +30,18 @@ inline std::optional<HandShown> WatchTheHand(PlayDriver& play, float patience = 
         return {};
     };
     const std::string scene = play.Scene();
-    play.Await("a hand", [&] { return shownHand().first || play.Scene() != scene; }, patience);
+    play.Await(
+        "a hand", [&] { return shownHand().first || play.Scene() != scene; }, patience);
     const auto [hand, twoFingers] = shownHand();
     if (!hand) return std::nullopt;
     HandShown shown{{play.AtWorld(hand->Position())}, twoFingers};
+    constexpr int kFramesOfATap = 60;
     for (int frame = 0; frame < 600 && hand->IsActiveInHierarchy() && hand->LocalScale().x > 0.f; ++frame) {
         play.Step();
         const engine::Vec2 point = play.AtWorld(hand->Position());
         if (glm::distance(point, shown.way.back()) > 100.f) break;  // back at the start for another round
         shown.way.push_back(point);
+        if (frame == kFramesOfATap && glm::distance(point, shown.way.front()) < 20.f) break;
     }
     return shown;
 }
