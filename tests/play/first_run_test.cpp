@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/scene_transition.h"
@@ -251,6 +252,26 @@ TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHairAndSeesItDone) {
     EXPECT_EQ(play.Scene(), "HairSalon") << "she sees her new hair before she goes";
     play.UntilScene(kSalon);
     EXPECT_EQ(StoredStep(), 4);
+}
+
+TEST_F(FirstRun, TheHandWaitsForAToolThatIsStillSlidingIn) {
+    StartAt(2);
+    TakeDollTo("HairDoor", "HairSalon");
+    play.Tap(Hint());
+    play.Wait(0.5f);
+    play.Tap(Hint());
+    const auto hand = play.Find("Helper")->Child(0);
+    const auto isShown = [&] { return hand->IsActiveInHierarchy() && hand->LocalScale().x > 0.f; };
+    play.Await("the hand on the shower", isShown);
+
+    const auto tray = play.Find("ShowerTray");
+    const Vec3 dock = tray->Position();
+    tray->SetPosition(dock + Vec3(4.f, 0.f, 0.f));
+    tween::Move(tray, dock, 3.f).SetEase(Ease::Linear);
+    play.Step(2);
+    EXPECT_FALSE(play.RunUntil(isShown, 2.8f)) << "a hand on a moving tool points where it no longer is";
+    play.Await("the hand once the tray is in", isShown, 1.5f);
+    EXPECT_EQ(hand->Position(), play.Find("Shower")->Position());
 }
 
 TEST_F(FirstRun, AStepPastTheLastStagePlaysNothing) {

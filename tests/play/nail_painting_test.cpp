@@ -351,6 +351,19 @@ TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
     EXPECT_TRUE(play.Heard("hint_nails_done"));
 }
 
+TEST_F(NailPainting, ATapOnTheStickerInsteadOfAPinchStillLeadsOnToTheLeafButton) {
+    Stroke({-2, 0}, {2, 0});
+    Choose("Stickers", "Sticker0");
+    Stroke({0, 0}, {0, 1});
+    const auto shown = test::WatchTheHand(play);
+    ASSERT_TRUE(shown && shown->twoFingers);
+    play.Tap(play.AtWorld({0, 1}));
+    const auto next = test::WatchTheHand(play);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->twoFingers);
+    EXPECT_LT(glm::distance(next->way.front(), play.PointOf("BackToHand")), 60.f);
+}
+
 TEST_F(NailPainting, SurvivesAToddler) {
     play.Monkey(90);
     EXPECT_LE(FindAll<GameNail>(Inactive::Include).size(), 6u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     engine::Ref<ISoundService> _soundService;
     PlayingSound _speech;
     std::size_t _due = 0;
+    /// Where the thing whose turn it is stood in the last frame.
+    std::optional<engine::Vec3> _dueWasAt;
     float _idleSeconds = 0.f;
     bool _isShown = false;
 };

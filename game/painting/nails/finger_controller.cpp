@@ -59,9 +59,11 @@ void FingerController::StopHelper() {
 void FingerController::ShowHint() {
     InitializeHelper();
     if (fingerTutorial && !fingerTutorial->IsPlaying()) fingerTutorial->Play();
-    // The pending start is this step's own, so any stop or next step cancels the way round it.
-    if (fingerTutorial && (tutorialStep == kPinch || tutorialStep == kTwist))
-        _pendingStart = DelayedCallHandler::Invoke({this, &FingerController::PassTwoFingerStep}, kTwoFingerSeconds);
+    if ((tutorialStep != kPinch && tutorialStep != kTwist) || !stepsDone.at(tutorialStep)) return;
+    // Shown now, the gesture has a while to be tried; shown before (the sticker was only moved again), the hand goes
+    // on at once. The pending start is this step's own, so any stop or next step cancels the way round it.
+    _pendingStart = DelayedCallHandler::Invoke({this, &FingerController::PassTwoFingerStep},
+                                               fingerTutorial ? kTwoFingerSeconds : 0.f);
 }
 
 void FingerController::PassTwoFingerStep() {
