@@ -1,8 +1,10 @@
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "game/interaction/dolls/panel/character_card.h"
 #include "game/interaction/panels/panel_controller.h"
 #include "game/salon/hub/scene_transition.h"
 #include "tests/game/interaction/dolls/playroom.h"
+#include "tests/play/steps/hand_watcher.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
 
@@ -226,6 +228,50 @@ TEST_F(FirstRun, AChildWhoOnlyCopiesTheHandGetsThroughTheHairAndTheNails) {
     TutorialKeys::MarkComplete();
     play.Enter("NailSalonPrepare");
     EXPECT_FALSE(play.RunUntil([] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); }, 10.f));
+}
+
+TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHairAndSeesItDone) {
+    StartAt(2);
+    TakeDollTo("HairDoor", "HairSalon");
+    const auto brush = play.Find("Brush");
+    for (int hints = 0; hints < 20; ++hints) {
+        const auto shown = test::WatchTheHand(play);
+        if (!shown) break;
+        const bool dyeing =
+            brush->IsActiveInHierarchy() && glm::distance(shown->way.front(), play.PointOf(brush)) < 80.f;
+        test::DoAsShown(play, *shown);
+        if (dyeing) {
+            // She goes on brushing after the hair is done.
+            play.Scrub("HairArea", 4.f);
+            EXPECT_EQ(play.Scene(), "HairSalon");
+        }
+        play.Release();
+        if (dyeing) break;
+    }
+    play.Wait(2.f);
+    EXPECT_EQ(play.Scene(), "HairSalon") << "she sees her new hair before she goes";
+    play.UntilScene(kSalon);
+    EXPECT_EQ(StoredStep(), 4);
+}
+
+TEST_F(FirstRun, TheHandWaitsForAToolThatIsStillSlidingIn) {
+    StartAt(2);
+    TakeDollTo("HairDoor", "HairSalon");
+    play.Tap(Hint());
+    play.Wait(0.5f);
+    play.Tap(Hint());
+    const auto hand = play.Find("Helper")->Child(0);
+    const auto isShown = [&] { return hand->IsActiveInHierarchy() && hand->LocalScale().x > 0.f; };
+    play.Await("the hand on the shower", isShown);
+
+    const auto tray = play.Find("ShowerTray");
+    const Vec3 dock = tray->Position();
+    tray->SetPosition(dock + Vec3(4.f, 0.f, 0.f));
+    tween::Move(tray, dock, 3.f).SetEase(Ease::Linear);
+    play.Step(2);
+    EXPECT_FALSE(play.RunUntil(isShown, 2.8f)) << "a hand on a moving tool points where it no longer is";
+    play.Await("the hand once the tray is in", isShown, 1.5f);
+    EXPECT_EQ(hand->Position(), play.Find("Shower")->Position());
 }
 
 TEST_F(FirstRun, AStepPastTheLastStagePlaysNothing) {

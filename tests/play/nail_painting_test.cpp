@@ -10,6 +10,7 @@
 #include "game/painting/nails/nails_state_controller.h"
 #include "game/painting/nails/paint_scene_controller.h"
 #include "game/painting/nails/paint_screen_saver_controller.h"
+#include "tests/play/steps/hand_watcher.h"
 #include "tests/support/pictures.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
@@ -210,6 +211,19 @@ TEST_F(NailPainting, DecorationsMovePinchTwistAndEndUpInThePicture) {
     EXPECT_EQ(PixelsOffTheNail(HandPicture(0)), 0);
 }
 
+TEST_F(NailPainting, AStickerPulledOutOfItsPanelStaysWhereItIsLetGoOnTheNail) {
+    const auto frames = play.Find("Frames");
+    Choose("Stickers");
+    play.Drag("Items/Sticker1", play.AtWorld({1, 2}));
+    ASSERT_EQ(frames->ChildCount(), 1);
+    EXPECT_LT(glm::distance(Vec2(frames->Child(0)->Position()), Vec2(1, 2)), 0.05f);
+    play.Drag("Items/Sticker2", play.AtWorld({-7, -3}));
+    EXPECT_EQ(frames->ChildCount(), 1) << "let go beside the nail, it is thrown away";
+    Choose("Polish");
+    play.Drag("Items/Blue", play.AtWorld({0, 0}));
+    EXPECT_EQ(frames->ChildCount(), 1);
+}
+
 TEST_F(NailPainting, ANailIsCopiedToAllComesBackUnderTheLoupeAndIsCleared) {
     Stroke({-2, 0}, {2, 0});
     BackToHand("Ok");
@@ -322,6 +336,32 @@ TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
     UntilNailIsOpen();
     EXPECT_EQ(hintsAfterAPause(), 7);
     EXPECT_EQ(log.Faults(), 0);
+}
+
+TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
+    for (int hints = 0; hints < 20; ++hints) {
+        const auto shown = test::WatchTheHand(play);
+        if (!shown) break;
+        // A pinch or a twist is more than a mouse can do.
+        if (shown->twoFingers) continue;
+        test::DoAsShown(play, *shown);
+        play.Release();
+    }
+    EXPECT_EQ(play.Scene(), "BeautySalonRework");
+    EXPECT_TRUE(play.Heard("hint_nails_done"));
+}
+
+TEST_F(NailPainting, ATapOnTheStickerInsteadOfAPinchStillLeadsOnToTheLeafButton) {
+    Stroke({-2, 0}, {2, 0});
+    Choose("Stickers", "Sticker0");
+    Stroke({0, 0}, {0, 1});
+    const auto shown = test::WatchTheHand(play);
+    ASSERT_TRUE(shown && shown->twoFingers);
+    play.Tap(play.AtWorld({0, 1}));
+    const auto next = test::WatchTheHand(play);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->twoFingers);
+    EXPECT_LT(glm::distance(next->way.front(), play.PointOf("BackToHand")), 60.f);
 }
 
 TEST_F(NailPainting, SurvivesAToddler) {

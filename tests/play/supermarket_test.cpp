@@ -1,6 +1,9 @@
+#include "engine/render/screen.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/supermarket/list/tutorial_order.h"
+#include "game/supermarket/pay/cash_target.h"
+#include "tests/play/steps/hand_watcher.h"
 #include "tests/play/steps/shopper.h"
 
 using namespace engine;
@@ -86,6 +89,30 @@ TEST_P(SupermarketFirstVisit, LeadsToEachGoodAndEndsInTheSalon) {
     for (const auto& [line, times] : {std::pair{10, 1}, {11, 1}, {12, 4}, {13, 3}, {14, 1}, {15, 1}, {16, 1}}) {
         EXPECT_EQ(play.TimesHeard(fmt::format("nar_tb_zv-{}", line)), times) << line;
     }
+}
+
+TEST_P(SupermarketFirstVisit, AChildWhoOnlyFollowsTheHandPaysAndIsThankedBeforeSheGoes) {
+    Prefs::SetString("AB_Mall_fix", std::to_string(static_cast<int>(GetParam())));
+    Prefs::SetInt(TutorialKeys::kStep, 8);
+    TutorialOrder::Store({Goods::green_apple, Goods::banana, Goods::carrots, Goods::watermelon});
+    PlayDriver play;
+    play.Start("Supermarket");
+    std::optional<float> paidAt;
+    CashTarget::OnCollectCash += {&play, [&] { paidAt = Time::Now(); }};
+    for (int hints = 0; hints < 30; ++hints) {
+        const auto shown = test::WatchTheHand(play, 25.f);
+        if (!shown) break;
+        if (play.Exists("ToGoods")) {
+            const float fromCardButton = glm::distance(play.PointOf("ToGoods"), play.PointOf("OpenButton"));
+            EXPECT_GT(fromCardButton, 0.3f * Screen::Size().y) << "the way to the goods is well away from the dolls";
+        }
+        test::DoAsShown(play, *shown);
+        play.Release();
+    }
+    EXPECT_EQ(play.Scene(), "BeautySalonRework");
+    ASSERT_TRUE(paidAt);
+    EXPECT_GT(Time::Now() - *paidAt, 4.f) << "time to see the thanks";
+    EXPECT_TRUE(play.Heard("nar_tb_zv-16"));
 }
 
 TEST_P(SupermarketFirstVisit, AToddlerCannotLoseTheWay) {

@@ -170,12 +170,14 @@ private:
     /// A press that never lets go is shown for as long as the child waits: she presses there too.
     std::optional<Gesture> EndlessPress() {
         if (_press.back().time - _press.front().time < kEndlessPress) return std::nullopt;
-        if (auto press = EndPress(); press && press->kind != Gesture::kDrag) {
-            press->kind = Gesture::kHold;
-            press->seconds = kLongestTap;
-            return press;
-        }
-        return std::nullopt;
+        // A press that has travelled is a drag, and is taken whole once the hand lets go.
+        const Vec2 start = _press.front().Touch();
+        for (const Sample& sample : _press)
+            if (glm::distance(sample.Touch(), start) / sample.size > kDragReach) return std::nullopt;
+        auto press = EndPress();
+        press->kind = Gesture::kHold;
+        press->seconds = kLongestTap;
+        return press;
     }
 
     /// To and fro over one place, without pressing.

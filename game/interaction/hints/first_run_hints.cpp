@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kCarrySeconds = 1.2f;
 constexpr float kRestSeconds = 0.6f;
+/// How soon after the thing has come to rest the hand may show.
+constexpr float kSettleSeconds = 0.5f;
 
 bool IsInView(Ref<SceneObject> thing) {
     const Ref<Canvas> canvas = Canvas::RootOf(thing);
@@ -40,13 +42,16 @@ bool IsInView(Ref<SceneObject> thing) {
 void FirstRunHints::Cue::Describe(Fields& fields) {
     fields.Optional("_thing", _thing);
     fields.Optional("_places", _places);
+    fields.Optional("_rubRadius", _rubRadius);
     fields.Optional("_voice", _voice);
 }
 
 bool FirstRunHints::Cue::IsDue() const {
     if (!_thing) return !_thing.WasSet();
     const auto touchable = _thing->GetComponent<InteractiveObject>();
-    return _thing->IsActiveInHierarchy() && (!touchable || touchable->isInteractive()) && IsInView(_thing);
+    // With nowhere left to carry it, the thing's work is done.
+    const bool hasPlace = _places.empty() || std::ranges::any_of(_places, &SceneObject::IsActiveInHierarchy);
+    return hasPlace && _thing->IsActiveInHierarchy() && (!touchable || touchable->isInteractive()) && IsInView(_thing);
 }
 
 void FirstRunHints::Describe(Fields& fields) {
@@ -62,7 +67,16 @@ void FirstRunHints::Start() {
 
 void FirstRunHints::Update() {
     const auto due = static_cast<std::size_t>(std::ranges::find_if(_cues, &Cue::IsDue) - _cues.begin());
-    if (std::exchange(_due, due) != due || Input::PointerHeld()) StartOver();
+    const bool isNewTurn = std::exchange(_due, due) != due;
+    if (isNewTurn || Input::PointerHeld()) StartOver();
+    const Ref<SceneObject> thing = due < _cues.size() ? _cues[due]._thing : nullptr;
+    const std::optional<Vec3> at = thing ? std::optional(thing->Position()) : std::nullopt;
+    if (!isNewTurn && at && _dueWasAt != at) {
+        // A hand is no use on a thing that is still moving: it comes once the thing has been at rest a moment.
+        if (_isShown) StartOver();
+        _idleSeconds = std::min(_idleSeconds, _patienceSeconds - kSettleSeconds);
+    }
+    _dueWasAt = at;
     if (_isShown || due == _cues.size()) return;
     _idleSeconds += Time::Delta();
     if (_idleSeconds >= _patienceSeconds) Show(_cues[due]);
@@ -86,6 +100,8 @@ void FirstRunHints::Show(Cue& cue) {
     _finger->Owner()->SetPosition(start);
     if (cue._places.empty()) {
         _finger->Show(FingerAnimation::Tap, Zelvaro::Finger::kNoWaiting);
+    } else if (place != cue._places.end() && cue._rubRadius != Vec2()) {
+        _finger->SwipeAndRub(start, (*place)->Position(), cue._rubRadius, kCarrySeconds, kRestSeconds);
     } else if (place != cue._places.end()) {
         _finger->SwipeFinger(start, (*place)->Position(), kCarrySeconds, kRestSeconds);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ private:
         /// It is this thing's turn while it is in view and takes touches, and, on a canvas, nothing covers it there.
         /// Without one, the cue is always due.
         engine::Ref<engine::SceneObject> _thing;
-        /// The hand carries it to the first of these that is active. With none, the hand taps it.
+        /// The hand carries it to the first of these that is active; while none is, it is not the thing's turn. With
+        /// none at all, the hand taps it.
         std::vector<engine::Ref<engine::SceneObject>> _places;
+        /// Where the thing works by being rubbed about, the hand goes round the place so far each way once there.
+        engine::Vec2 _rubRadius{};
         std::string _voice;
     };
 
@@ -46,6 +50,8 @@ private:
     engine::Ref<ISoundService> _soundService;
     PlayingSound _speech;
     std::size_t _due = 0;
+    /// Where the thing whose turn it is stood in the last frame.
+    std::optional<engine::Vec3> _dueWasAt;
     float _idleSeconds = 0.f;
     bool _isShown = false;
 };

@@ -12,6 +12,9 @@ constexpr float kRepeatSeconds = 2.f;
 constexpr float kAppearSeconds = 0.01f;
 constexpr float kRewindSeconds = 0.001f;
 constexpr float kPressSeconds = 0.4f;
+constexpr int kRubRounds = 2;
+constexpr int kRubPointsARound = 12;
+constexpr float kRubSecondsARound = 1.5f;
 }  // namespace
 
 namespace Zelvaro {
@@ -57,6 +60,8 @@ void Finger::ShowRepeatly(FingerAnimation gesture, float countOfClips) {
 }
 
 void Finger::SwipeFinger(Vec3 start, Vec3 end, float duration, float interval) {
+    // Not for a frame where it was before.
+    Owner()->SetPosition(start);
     // Pressed all the way, touch mark and all: a hand that only glides shows nothing to do.
     Show(FingerAnimation::TapDown, 1.f);
     KillRepeatlySequence();
@@ -69,6 +74,24 @@ void Finger::SwipeFinger(Vec3 start, Vec3 end, float duration, float interval) {
                    .Append(tween::Scale(Owner(), 0.f, kAppearSeconds))
                    .AppendInterval(interval)
                    .SetLoops(-1);
+}
+
+void Finger::SwipeAndRub(Vec3 start, Vec3 end, Vec2 radius, float duration, float interval) {
+    Owner()->SetPosition(start);
+    Show(FingerAnimation::TapDown, 1.f);
+    KillRepeatlySequence();
+    sequence = tween::Sequence(this)
+                   .Append(tween::Move(Owner(), start, kRewindSeconds))
+                   .Append(tween::Scale(Owner(), *_startScale, kAppearSeconds))
+                   .AppendInterval(kPressSeconds)
+                   .Append(tween::Move(Owner(), end, duration));
+    constexpr float kStep = 2.f * kPi / kRubPointsARound;
+    for (int point = 1; point <= kRubRounds * kRubPointsARound; ++point) {
+        const Vec2 round = radius * Vec2(std::cos(kStep * float(point)), std::sin(kStep * float(point)));
+        sequence.Append(
+            tween::Move(Owner(), end + Vec3(round, 0.f), kRubSecondsARound / kRubPointsARound).SetEase(Ease::Linear));
+    }
+    sequence.Append(tween::Scale(Owner(), 0.f, kAppearSeconds)).AppendInterval(interval).SetLoops(-1);
 }
 
 void Finger::KillRepeatlySequence() {

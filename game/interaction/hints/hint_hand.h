@@ -38,6 +38,8 @@ public:
     void ShowRepeatly(FingerAnimation gesture, float countOfClips);
     /// Presses at one world point and drags to another, for ever, resting `interval` seconds in between.
     void SwipeFinger(engine::Vec3 start, engine::Vec3 end, float duration, float interval);
+    /// The same, and at the end the hand goes round and round the end point before it lifts, as a child rubs there.
+    void SwipeAndRub(engine::Vec3 start, engine::Vec3 end, engine::Vec2 radius, float duration, float interval);
     void KillRepeatlySequence();
     void Hide();
 

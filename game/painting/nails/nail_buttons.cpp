@@ -1,7 +1,9 @@
 #include "game/painting/nails/nail_buttons.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/painting/controls/ui_item.h"
 #include "game/painting/nails/paint_scene_controller.h"
 #include "game/painting/nails/ui_controller.h"
 
@@ -10,6 +12,7 @@ using namespace engine;
 ENGINE_COMPONENT(NailsPaint::PaintMechanicsController);
 ENGINE_COMPONENT(NailsPaint::CategoryButton);
 ENGINE_COMPONENT(NailsPaint::ApplyButton);
+ENGINE_COMPONENT(NailsPaint::PullOutDecoration);
 
 namespace NailsPaint {
 
@@ -36,6 +39,32 @@ void PaintMechanicsController::OnItems() {
 
 void PaintMechanicsController::ShowPanel() {
     _uiController->ShowPanel(paintingState);
+}
+
+void PullOutDecoration::Describe(Fields& fields) {
+    fields.Required("_item", _item);
+}
+
+void PullOutDecoration::OnBeginDrag(PointerEvent& event) {
+    const auto scene = PaintSceneController::Instance();
+    if (!scene || !scene->IsDecorating()) return;
+    const Ref<SceneObject> before = scene->TargetItem;
+    _item->Click();
+    // A nail that already carries all it can takes no more.
+    if (scene->TargetItem && scene->TargetItem != before) _pulled = scene->TargetItem->GetComponent<Frame>();
+    OnDrag(event);
+}
+
+void PullOutDecoration::OnDrag(PointerEvent& event) {
+    if (!_pulled) return;
+    const Vec2 world = Camera::Main()->ScreenToWorld(event.position);
+    _pulled->Owner()->SetPosition({world, _pulled->Owner()->Position().z});
+}
+
+void PullOutDecoration::OnEndDrag(PointerEvent& event) {
+    if (!_pulled) return;
+    OnDrag(event);
+    std::exchange(_pulled, nullptr)->PostEventDropItem();
 }
 
 void CategoryButton::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer_event.h"
 #include "game/painting/nails/frame.h"
 #include "game/painting/nails/game_nail.h"
 #include "game/painting/strokes/painting_state.h"
@@ -7,6 +8,7 @@
 namespace engine {
 class Image;
 }
+class UIItem;
 
 namespace NailsPaint {
 
@@ -51,6 +53,23 @@ private:
     engine::Color _selected{0.6f, 0.6f, 0.6f, 1.f}, _notSelected;
     engine::Ref<engine::Image> targetImage;
     bool selected = false;
+};
+
+/// A sticker or a stone can be pulled out of its panel as well as tapped: it comes out on the nail as a tap would
+/// bring it, follows the finger, and is let go as if it had been moved on the nail.
+class PullOutDecoration : public engine::Component,
+                          public engine::IBeginDrag,
+                          public engine::IDrag,
+                          public engine::IEndDrag {
+public:
+    void Describe(engine::Fields& fields) override;
+    void OnBeginDrag(engine::PointerEvent& event) override;
+    void OnDrag(engine::PointerEvent& event) override;
+    void OnEndDrag(engine::PointerEvent& event) override;
+
+private:
+    engine::Ref<UIItem> _item;
+    engine::Ref<Frame> _pulled;
 };
 
 /// Asks again whether to copy the last nail to all.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/data/static_data_service.h"
 #include "game/house/switching/scene_switcher.h"
@@ -23,7 +24,8 @@ ENGINE_COMPONENT(HairColorState);
 
 namespace {
 constexpr float kMaskGrowthASecond = 4.f;
-}
+constexpr float kAdmireSeconds = 2.5f;
+}  // namespace
 
 void DyeStage::Describe(Fields& fields) {
     StageWithProgressBar::Describe(fields);
@@ -115,8 +117,15 @@ void HairColoringWithMaskState::Celebrate() {
     const auto poses = Customer(_characterProvider).Poses();
     poses->SetAnimation(AnimatorParameters::Joi)->animationCallback = [poses] {
         poses->SetAnimation(AnimatorParameters::IdleOpenEyes);
-        SceneSwitcher::LoadScene(Scenes::BeautySalonRework);
     };
+    StartRoutine(LeaveWhenAdmired());
+}
+
+Routine HairColoringWithMaskState::LeaveWhenAdmired() {
+    // The brush has flown home, but a child who is still brushing has not seen the hair yet.
+    co_await Until([] { return !Input::PointerHeld(); });
+    co_await Seconds(kAdmireSeconds);
+    SceneSwitcher::LoadScene(Scenes::BeautySalonRework);
 }
 
 void HairColorState::Describe(Fields& fields) {

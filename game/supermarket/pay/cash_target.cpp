@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text_renderer.h"
 #include "game/flow/audio/sound_service.h"
 #include "game/flow/common/enumerable_extensions.h"
@@ -77,6 +78,7 @@ void CashTarget::Describe(Fields& fields) {
     fields.Required("_target", _target);
     fields.Required("cashTargetItems", cashTargetItems);
     fields.Required("_points", _points);
+    fields.Optional("_paidSparkles", _paidSparkles);
     fields.Inject(this, &CashTarget::Construct);
 }
 
@@ -132,6 +134,7 @@ Routine CashTarget::LayOut(std::vector<Ref<CashTargetItem>> silhouettes) {
 }
 
 void CashTarget::CheckPaid() {
-    if (std::ranges::none_of(cashTargetItems, [](const auto& item) { return item->Owner()->IsActiveSelf(); }))
-        OnCollectCash();
+    if (std::ranges::any_of(cashTargetItems, [](const auto& item) { return item->Owner()->IsActiveSelf(); })) return;
+    if (_paidSparkles) _paidSparkles->Play();
+    OnCollectCash();
 }

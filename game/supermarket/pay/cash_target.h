@@ -3,8 +3,9 @@
 #include "game/supermarket/pay/cash.h"
 
 namespace engine {
+class ParticleSystem;
 class TextRenderer;
-}
+}  // namespace engine
 class CashZone;
 class ICharacterPanelProvider;
 class ISoundService;
@@ -60,6 +61,8 @@ private:
     engine::Ref<engine::SceneObject> _target;
     std::vector<engine::Ref<CashTargetItem>> cashTargetItems;
     std::vector<engine::Ref<engine::SceneObject>> _points;
+    /// Bursts over the tray once it is all paid.
+    engine::Ref<engine::ParticleSystem> _paidSparkles;
 
     engine::Ref<ISoundService> _soundService;
     engine::Ref<ICharacterPanelProvider> _characterPanelProvider;
