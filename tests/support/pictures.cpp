@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 using namespace engine;
 
@@ -17,7 +18,8 @@ SpritePtr PlainSprite(Color color, float units) {
 }
 
 Color ColorAt(const Texture& screenshot, Vec2 world) {
-    const Vec2i pixel(Camera::Main()->WorldToScreen(world));
+    // A screenshot is of the whole window, bars and all; the camera speaks of the view between them.
+    const Vec2i pixel(Screen::ToWindow(Camera::Main()->WorldToScreen(world)));
     return screenshot.GetPixel(pixel.x, pixel.y);
 }
 

@@ -10,7 +10,7 @@ namespace test {
 
 /// A sprite of one colour, this many world units a side.
 engine::SpritePtr PlainSprite(engine::Color color, float units = 1.f);
-/// The colour that the screen shows at a point of the world, by the main camera.
+/// The colour that a screenshot of the window (bars and all) shows at a point of the world, by the main camera.
 engine::Color ColorAt(const engine::Texture& screenshot, engine::Vec2 world);
 testing::AssertionResult SameColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f);
 int VisiblePixels(const engine::Texture& picture);

@@ -107,6 +107,29 @@ TEST_F(Drawing, ATurnedCameraMapsPointsBothWays) {
     EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint({220, 100, 10}), Vec3(2, 2, 0)), 0, 1e-3f);
 }
 
+TEST_F(Drawing, AWindowNarrowerThanTheSceneShowsItBetweenBarsButAPhotographHasNone) {
+    Screen::SetSize(200, 400);
+    camera->narrowestAspect = 1.f;
+    camera->barColor = kBlue;
+    Squares("{at: [0, 4], SpriteRenderer: {color: [1, 0, 0, 1]}}");
+    EXPECT_EQ(Screen::View().Min(), Vec2(0, 100));
+    EXPECT_EQ(Screen::Size(), Vec2(200, 200));
+
+    const TexturePtr window = Screen::Capture();
+    ASSERT_EQ(window->Height(), 400);
+    for (const int y : {0, 99, 300, 399}) EXPECT_TRUE(SameColor(window->GetPixel(100, y), kBlue)) << y;
+    EXPECT_TRUE(SameColor(window->GetPixel(100, 101), kBlack));
+    EXPECT_TRUE(SameColor(window->GetPixel(100, 290), kRed)) << "the top of the view is under the top bar";
+    EXPECT_TRUE(SameColor(At(0, 4), kRed));
+
+    const TexturePtr photo = camera->Photograph(100, 100);
+    EXPECT_TRUE(SameColor(photo->GetPixel(50, 2), kBlack));
+    EXPECT_TRUE(SameColor(photo->GetPixel(50, 95), kRed));
+
+    camera->narrowestAspect = 0.f;
+    EXPECT_EQ(Screen::Size(), Vec2(200, 400));
+}
+
 TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
     auto picture = std::make_shared<Texture>(64, 64);
     for (int y = 0; y < 64; ++y)
