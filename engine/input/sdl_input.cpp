@@ -28,6 +28,12 @@ Key ToKey(SDL_Keycode code) {
     }
 }
 
+/// A finger held down that slides onto a bar beside the view, or the mouse dragged out of the window, stays at the
+/// view's edge: what it carries is let go where it can still be seen, and reached again.
+Vec2 Held(Vec2 position, const Rect& view) {
+    return glm::clamp(position, Vec2(0.f), view.Size());
+}
+
 void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels, const Rect& view) {
     // A track pad's fingers are not on the picture, and the mouse's imitation of one is heard as the mouse.
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
@@ -40,7 +46,7 @@ void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 pixels, const Rect& vie
     if (finger.type == SDL_FINGERDOWN) {
         if (view.Contains(inWindow)) InputFeed::Press(position, id);
     } else {
-        InputFeed::Move(position, id);
+        InputFeed::Move(Held(position, view), id);
     }
     if (finger.type == SDL_FINGERUP) InputFeed::Release(id);
 }
@@ -68,8 +74,11 @@ void FeedSdlEvent(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels, 
                 InputFeed::Release(kMouseFinger);
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                InputFeed::Move(toPixels(event.motion.x, event.motion.y), kMouseFinger);
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                const Vec2 position = toPixels(event.motion.x, event.motion.y);
+                InputFeed::Move((event.motion.state & SDL_BUTTON_LMASK) ? Held(position, view) : position,
+                                kMouseFinger);
+            }
             break;
         case SDL_MOUSEWHEEL:
             InputFeed::TurnWheel(static_cast<float>(event.wheel.y), (SDL_GetModState() & KMOD_SHIFT) != 0);

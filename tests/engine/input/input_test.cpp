@@ -70,8 +70,25 @@ TEST(Input, TheWindowsMouseAndFingersArePixelsAndLosingFocusLetsGo) {
     Feed({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 0, .x = 0.5f, .y = 0.95f}}, view);
     EXPECT_EQ(PointerOver(2), "..");
     Feed({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 150}}, view);
+    Feed({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 1, .x = 0.5f, .y = 0.5f}}, view);
     EXPECT_EQ(PointerOver(1), "D");
     EXPECT_EQ(Input::GetTouch(0).position, Vec2(200, 200));
+    EXPECT_EQ(Input::GetTouch(1).position, Vec2(400, 200));
+
+    // Held down and slid onto a bar, or out of the window, each stays at the view's edge, and is let go there.
+    Feed({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = -20, .y = 290}}, view);
+    Feed({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .fingerId = 1, .x = 0.5f, .y = 0.1f}}, view);
+    Feed({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}}, view);
+    EXPECT_EQ(PointerOver(1), "h");
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(0, 0));
+    EXPECT_EQ(Input::GetTouch(1).position, Vec2(400, 400));
+    EXPECT_EQ(PointerOver(1), "U");
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(0, 0));
+
+    // Hovering over a bar is over nothing in the view.
+    Feed({.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 10}}, view);
+    PointerOver(1);
+    EXPECT_EQ(Input::PointerPosition(), Vec2(200, 480));
 }
 
 TEST(Gestures, TwoFingersOrTheWheelPinchAndTwistEvenWithMultiTouchOff) {
