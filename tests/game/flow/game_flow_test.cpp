@@ -365,8 +365,12 @@ TEST_F(House, ASaveWithFarTooManyPiecesSetsOutTheFirstAndKeepsTheRest) {
     EXPECT_EQ(placed.back()->UniqueId, "p199");
     EXPECT_NE(warned.find("holds 201 pieces; only the first 200"), std::string::npos) << warned;
 
-    play.Enter("MainMenu");
-    EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved));
+    for (const char* scene : {"MainMenu", "PlayerHouseFirstFloorCreator", "PlayerHouseFirstFloor"}) {
+        play.Enter(scene);
+        EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved)) << "on entering " << scene;
+    }
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), 200u);
+    EXPECT_EQ(Record().DataItems.back().UniqueId, "p200");
 }
 
 TEST_F(House, AToyStaysWithNothingBelowAndOtherwiseLandsInFrontOfTheFurniture) {
