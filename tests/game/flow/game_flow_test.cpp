@@ -110,18 +110,23 @@ TEST(Boot, TheFirstSceneIsLoadedOnceAndNothingIsTurnedDown) {
     EXPECT_EQ(errors, "");
 }
 
+// The first scene, which the menu's runner leads to, is set up once, as the menu would be.
 TEST(Boot, TheRemoteSwitchSkipsTheMenu) {
-    Content::AddScene("BeautySalonRework", "- {from: Flow/SceneBasics}");
+    Content::AddScene("BeautySalonRework", "- {from: Flow/SceneBasics}\n- {MenuWitness: {}}");
     Prefs::SetString("AB_Less_menu", "2");
     Prefs::SetInt("Tutorial", 9);
     test::PlayDriver play;
     play.Start();
     EXPECT_EQ(play.Scene(), "BeautySalonRework");
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
 
-    Content::AddScene("Map", "- {from: Flow/SceneBasics}");
+    Content::AddScene("Map", "- {from: Flow/SceneBasics}\n- {MenuWitness: {}}");
     Prefs::SetInt("Tutorial", 10);
+    Witness::story.clear();
     GetService<IGameStateMachine>()->Enter<FinalGameState>();
     play.UntilScene("Map");
+    play.Wait(1.f);
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
 }
 
 TEST(Boot, ASaveThatNamesUnknownThingsStillPlays) {
