@@ -83,13 +83,9 @@ std::vector<std::string> StickersInTheBook() {
     return won;
 }
 
-/// The boss does not always come to a child who plays in these ways: with some random draws, he never shows. These runs
-/// are ones in which he does.
-constexpr std::uint32_t kSeedWithBoss = 3;
-
 TEST(FairyGame, IsPlayedToTheResultAndItsScoreAndStickersAreKept) {
     test::EarlierRun([] {
-        FairyPlayer play({.seed = kSeedWithBoss});
+        FairyPlayer play;
         play.PlayUntil("Boss");
         EXPECT_TRUE(play.Heard("tb_qv-144") && play.Heard("tb_qv-145"));
         play.PlayUntil("Result/Panel");
@@ -126,7 +122,7 @@ TEST(FairyGame, IsPlayedToTheResultAndItsScoreAndStickersAreKept) {
 }
 
 TEST(FairyGame, EndsForAChildWhoTouchesNothing) {
-    FairyPlayer play({.seed = kSeedWithBoss, .width = 1024, .height = 768});
+    FairyPlayer play({.width = 1024, .height = 768});
     play.Await(
         "the boss", [&] { return play.Exists("Boss/Hint"); }, kLongestGame);
     EXPECT_TRUE(play.IsTrapped());

@@ -235,6 +235,26 @@ TEST(FurnitureEditor, OnlyAPullToTheLeftBringsAPieceOutAndATabRemembersItsKind) 
     EXPECT_FALSE(play.CanReach("List"));
 }
 
+// A floor sets out only so many pieces when it is loaded, so the editor hands out none beyond them: a piece the child
+// placed is always there the next time.
+TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
+    Decorator play;
+    play.StartFreePlay("Map");
+    auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
+    for (int piece = 0; saved.DataItems.size() + 1 < InteriorSceneSaved::kMostPieces; ++piece) {
+        saved.AddElement({fmt::format("bed-{}", piece), {-16.f + piece % 33, -4.f, 0.f}, Kind::Bed, 0});
+    }
+    play.Enter(kFirstEditor);
+    play.Open("Kitchen", "Chair");
+    play.Put(0, kOnFloor);
+    play.Open("Kitchen");
+    EXPECT_FALSE(play.CanPull(0));
+
+    play.Enter("PlayerHouseFirstFloor");
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
+    EXPECT_TRUE(Piece(Kind::Chair, 0)) << "the last piece placed is there";
+}
+
 TEST(FurnitureEditor, APieceInTheWrongZoneTurnsRedAndIsThrownAway) {
     Decorator play;
     play.StartFreePlay(kFirstEditor);

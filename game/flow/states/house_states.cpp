@@ -18,12 +18,6 @@
 using namespace engine;
 using DataExtensions::AsVexoVector;
 
-namespace {
-/// Far more than a child fills a floor with. Overlapping pieces tell each other of every overlap, which grows with the
-/// square of their number, so a damaged or crafted save that holds more sets out only this many; the rest stay saved.
-constexpr std::size_t kMostPiecesOnAFloor = 200;
-}  // namespace
-
 LoadEnvironment::LoadEnvironment(DiContainer& container)
     : _progress(container.GetService<IPersistentProgressService>()),
       _itemFactory(container.GetService<IInteriorItemFactory>()),
@@ -39,7 +33,8 @@ void LoadEnvironment::GenerateInterior() {
     }
 
     const bool isEditor = SceneSaveAssociative::IsEditorScene(scene);
-    const std::size_t pieces = std::min(floor->DataItems.size(), kMostPiecesOnAFloor);
+    // A damaged or crafted save can hold more than a child can place; the rest stay saved.
+    const std::size_t pieces = std::min(floor->DataItems.size(), InteriorSceneSaved::kMostPieces);
     if (pieces < floor->DataItems.size()) {
         Log::Warning(fmt::format("The save of {} holds {} pieces; only the first {} are set out", EnumName(scene),
                                  floor->DataItems.size(), pieces));

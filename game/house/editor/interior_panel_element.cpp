@@ -1,5 +1,7 @@
 #include "game/house/editor/interior_panel_element.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -9,6 +11,7 @@
 #include "game/flow/features/drag/drag_service.h"
 #include "game/house/common/interior_events.h"
 #include "game/house/editor/editor_base_item.h"
+#include "game/house/interior/base_interior_item.h"
 #include "game/house/interior/interior_item_factory.h"
 
 using namespace engine;
@@ -64,6 +67,10 @@ void InteriorPanelElement::Release() {
 }
 
 void InteriorPanelElement::Spawn(Vec3 at) {
+    // No more than a floor sets out when it is loaded again, or the newest pieces would not be there next time.
+    const auto pieces = FindAll<BaseInteriorItem>();
+    const auto placed = std::ranges::count_if(pieces, [](const auto& piece) { return piece->IsActive; });
+    if (static_cast<std::size_t>(placed) >= InteriorSceneSaved::kMostPieces) return;
     const auto piece = GetService<IInteriorItemFactory>()->CreateEditorInteriorItem(_type, Index, at + kSpawnOffset);
     GetService<IDragService>()->SetDragItem(piece->GetComponent<Game::Features::DragFeature::Drag>());
     OnSelectedItem(piece);

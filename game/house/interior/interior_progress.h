@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ struct CharacterData {
 
 /// One floor of a house as the child left it.
 struct InteriorSceneSaved {
+    /// Far more than a child fills a floor with, and all that a floor sets out or the editor hands out. Overlapping
+    /// pieces tell each other of every overlap, which grows with the square of their number.
+    static constexpr std::size_t kMostPieces = 200;
+
     InteriorSceneSaved() = default;
     explicit InteriorSceneSaved(std::string sceneName) : SceneName(std::move(sceneName)) {}
 

@@ -110,18 +110,23 @@ TEST(Boot, TheFirstSceneIsLoadedOnceAndNothingIsTurnedDown) {
     EXPECT_EQ(errors, "");
 }
 
+// The first scene, which the menu's runner leads to, is set up once, as the menu would be.
 TEST(Boot, TheRemoteSwitchSkipsTheMenu) {
-    Content::AddScene("BeautySalonRework", "- {from: Flow/SceneBasics}");
+    Content::AddScene("BeautySalonRework", "- {from: Flow/SceneBasics}\n- {MenuWitness: {}}");
     Prefs::SetString("AB_Less_menu", "2");
     Prefs::SetInt("Tutorial", 9);
     test::PlayDriver play;
     play.Start();
     EXPECT_EQ(play.Scene(), "BeautySalonRework");
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
 
-    Content::AddScene("Map", "- {from: Flow/SceneBasics}");
+    Content::AddScene("Map", "- {from: Flow/SceneBasics}\n- {MenuWitness: {}}");
     Prefs::SetInt("Tutorial", 10);
+    Witness::story.clear();
     GetService<IGameStateMachine>()->Enter<FinalGameState>();
     play.UntilScene("Map");
+    play.Wait(1.f);
+    EXPECT_EQ(Witness::story, "wake inject read init late ");
 }
 
 TEST(Boot, ASaveThatNamesUnknownThingsStillPlays) {
@@ -365,8 +370,12 @@ TEST_F(House, ASaveWithFarTooManyPiecesSetsOutTheFirstAndKeepsTheRest) {
     EXPECT_EQ(placed.back()->UniqueId, "p199");
     EXPECT_NE(warned.find("holds 201 pieces; only the first 200"), std::string::npos) << warned;
 
-    play.Enter("MainMenu");
-    EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved));
+    for (const char* scene : {"MainMenu", "PlayerHouseFirstFloorCreator", "PlayerHouseFirstFloor"}) {
+        play.Enter(scene);
+        EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved)) << "on entering " << scene;
+    }
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), 200u);
+    EXPECT_EQ(Record().DataItems.back().UniqueId, "p200");
 }
 
 TEST_F(House, AToyStaysWithNothingBelowAndOtherwiseLandsInFrontOfTheFurniture) {
