@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/input.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
 #include "game/interaction/hints/finger.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/scene_test.h"
@@ -129,6 +131,24 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
         Destroy(hand);
         play.Step();
     }
+}
+
+/// In a window narrower than the picture, the hand is seen and touched in the picture between the bars, and the
+/// follower says where in the window's own points, as a script would.
+TEST(HandFollower, TapsTheHandBetweenTheBarsOfATallWindow) {
+    test::PlayDriver play;
+    Screen::SetSize(720, 1280);
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5, narrowest: [4, 3]}}");
+    const auto hand = test::Spawn("{from: Hints/Hand, at: [1, 0]}");
+    hand->GetComponent<Zelvaro::Finger>()->Show(FingerAnimation::Tap, 1);
+    const test::LogCapture log;
+    play.Follow(2.f, [] { return false; });
+    // The picture is 720 x 540, 370 pixels above the window's bottom; a unit is 54 pixels.
+    EXPECT_GT(log.Count("a tap at 414,640"), 0);
+    EXPECT_NEAR(Input::PointerPosition().x, 414.f, 2.f);
+    EXPECT_NEAR(Input::PointerPosition().y, 270.f, 2.f);
+    Destroy(hand);
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace

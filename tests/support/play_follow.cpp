@@ -248,6 +248,12 @@ Vec2 OnScreen(Vec2 point) {
     return glm::clamp(point, Vec2(1.f), Screen::Size() - 1.f);
 }
 
+/// A point of the picture as a script names it: in the window, bars and all, from the top left.
+std::string InWindow(Vec2 point) {
+    const Vec2 window = Screen::ToWindow(point);
+    return fmt::format("{:.0f},{:.0f}", window.x, Screen::WindowSize().y - window.y);
+}
+
 }  // namespace
 
 std::string FollowReport::Summary() const {
@@ -329,11 +335,8 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
             const Vec2 at = gesture->kind == Gesture::kPinch ? (gesture->points[0] + gesture->points[1]) * 0.5f
                                                              : gesture->points.front(),
                        to = gesture->points.back();
-            Log::Info(fmt::format("[{:.2f}] the hand shows a {} at {:.0f},{:.0f}{}", now, kNames[gesture->kind], at.x,
-                                  Screen::Size().y - at.y,
-                                  gesture->kind == Gesture::kDrag
-                                      ? fmt::format(" to {:.0f},{:.0f}", to.x, Screen::Size().y - to.y)
-                                      : ""));
+            Log::Info(fmt::format("[{:.2f}] the hand shows a {} at {}{}", now, kNames[gesture->kind], InWindow(at),
+                                  gesture->kind == Gesture::kDrag ? " to " + InWindow(to) : ""));
             perform(*gesture);
             waits.Tick(false, 0, "");
             answerUntil = Time::UnscaledNow() + kAnswerSeconds;
