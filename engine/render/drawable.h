@@ -3,6 +3,8 @@
 // What is drawn, and in which order: by sorting layer, then by sorting order, then from far to near, and last by
 // place in the scene (later is in front).
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -15,6 +17,7 @@ namespace engine {
 
 class Camera;
 class DrawList;
+class Sprite;
 
 /// From back to front.
 ENGINE_ENUM(SortingLayer, Background = -1, Default = 0, DecorItem, Tool, HandOver, OverAll, AllOver, UI);
@@ -44,6 +47,12 @@ public:
     virtual bool IsOverlay() const { return false; }
     /// By default, when the camera sees the object's layer.
     virtual bool SeenBy(const Camera& camera) const;
+
+    /// A sprite it draws: where the sprite's own origin is in the world, how many world units there are to one of
+    /// the sprite's own across, and how opaque it is.
+    using Sighting = std::function<void(const std::shared_ptr<Sprite>& sprite, Vec2 origin, float scale, float alpha)>;
+    /// For a drawable that draws sprites of its own, other than as a renderer: says which, back to front.
+    virtual void See(const Sighting&) const {}
 };
 
 /// Greater is in front: (layer, order, -z) of each sorting group on the way down, and then of the thing itself.

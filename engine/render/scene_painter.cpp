@@ -199,7 +199,15 @@ void ScenePainter::Draw(const Member& member) {
 
 void ScenePainter::Note(const Member& member) {
     const auto* picture = dynamic_cast<const SpriteRenderer*>(member.renderer);
-    if (!picture || !picture->sprite) return;
+    if (!picture) {
+        member.drawable->See([this](const SpritePtr& sprite, Vec2 origin, float across, float alpha) {
+            const Vec2 pivot = _seenView.Point(origin);
+            const float scale = glm::length(_seenView.Point(origin + Vec2(across, 0.f)) - pivot);
+            if (scale > 0 && alpha > 0) _seen->push_back({sprite, pivot, scale, alpha});
+        });
+        return;
+    }
+    if (!picture->sprite) return;
     const Affine& place = member.object->LocalToWorld();
     const Vec2 pivot = _seenView.Point(Vec2(place.origin));
     const float scale = glm::length(_seenView.Point(Vec2(place.origin) + Vec2(place.x)) - pivot);

@@ -149,6 +149,10 @@ void Canvas::Draw(DrawList& list) {
     if (DrawsByItself()) PaintCanvas(*this, list);
 }
 
+void Canvas::See(const Sighting& sighting) const {
+    if (DrawsByItself()) SeeCanvas(*this, sighting);
+}
+
 std::vector<Ref<SceneObject>> Canvas::Raycast(Vec2 screenPoint) const {
     if (!IsActiveAndEnabled() || !DrawsByItself()) return {};
     return ProbeCanvas(*this, Vec2(ScreenToWorld(screenPoint)));

@@ -29,6 +29,7 @@ public:
     void OnEnable() override;
     int ExecutionOrder() const override;
     void Draw(DrawList& list) override;
+    void See(const Sighting& sighting) const override;
     bool IsOverlay() const override;
     bool SeenBy(const Camera& camera) const override;
 

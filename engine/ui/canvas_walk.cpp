@@ -4,8 +4,10 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -73,7 +75,7 @@ struct Squash {
 
 class Painter {
 public:
-    explicit Painter(DrawList& list) : _list(list) {}
+    explicit Painter(DrawList& list, const Drawable::Sighting* sighting = nullptr) : _list(list), _sighting(sighting) {}
 
     void Paint(const SceneObject& object, Inherited state, Squash squash = {}, const Selectable* control = nullptr) {
         const Ref<RectTransform> viewport = state.ViewportOf(object);
@@ -126,6 +128,17 @@ private:
         _list.SetTransform(picture.place);
         _list.SetMaterial(picture.graphic->GetMaterial().get());
         picture.graphic->Draw(_list, picture.rect, color);
+        if (_sighting) Sight(picture, color.a);
+    }
+
+    /// An image's own origin is the pivot of its rectangle, and the sprite is stretched over the rectangle.
+    void Sight(const Picture& picture, float alpha) const {
+        const auto* image = dynamic_cast<const Image*>(picture.graphic);
+        const std::shared_ptr<Sprite>& sprite = image ? image->activeSprite() : nullptr;
+        if (!sprite || sprite->LocalRect().height <= 0.f) return;
+        const float across = glm::length(Vec2(picture.place.x)) * picture.rect.height / sprite->LocalRect().height;
+        const Material* material = picture.graphic->GetMaterial().get();
+        (*_sighting)(sprite, Vec2(picture.place.origin), across, alpha * (material ? material->alpha : 1.f));
     }
 
     void DrawShadow(const Picture& picture, const Shadow& shadow, float alpha) {
@@ -161,6 +174,7 @@ private:
     }
 
     DrawList& _list;
+    const Drawable::Sighting* _sighting;
     int _openMasks = 0;
     /// Pictures that ignore masks wait until the last one is closed.
     std::vector<Picture> _unmasked;
@@ -204,6 +218,11 @@ struct Prober {
 
 void PaintCanvas(const Canvas& canvas, DrawList& list) {
     Painter(list).Paint(*canvas.Owner(), Inherited::Above(*canvas.Owner()));
+}
+
+void SeeCanvas(const Canvas& canvas, const Drawable::Sighting& sighting) {
+    DrawList unused;
+    Painter(unused, &sighting).Paint(*canvas.Owner(), Inherited::Above(*canvas.Owner()));
 }
 
 std::vector<Ref<SceneObject>> ProbeCanvas(const Canvas& canvas, Vec2 worldPoint) {

@@ -133,6 +133,22 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
     }
 }
 
+/// A hand drawn on a canvas, as over the salon's arrows, is seen like any other: this one taps by swelling and
+/// shrinking.
+TEST(HandFollower, SeesAHandDrawnOnACanvas) {
+    test::PlayDriver play;
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}");
+    const auto canvas = test::Spawn(
+        "{Canvas: {mode: overlay}, children: [{RectTransform: {position: [100, 50]}, children: [{from: "
+        "Salon/Hub/Beckoning}]}]}");
+    const test::LogCapture log;
+    play.Follow(3.f, [] { return false; });
+    // Its fingertip is 110 canvas units right of the middle and 30 above; the canvas is 1000 units high.
+    EXPECT_GT(log.Count("a tap at 719,338"), 0);
+    Destroy(canvas);
+    play.Step();
+}
+
 /// In a window narrower than the picture, the hand is seen and touched in the picture between the bars, and the
 /// follower says where in the window's own points, as a script would.
 TEST(HandFollower, TapsTheHandBetweenTheBarsOfATallWindow) {

@@ -65,7 +65,9 @@ std::optional<Sample> LookAtTheHand() {
                 sample.tip = seen.pivot;
                 sample.size = seen.scale;
             }
-            sample.tips.push_back(seen.pivot);
+            // Two gloves one over the other look like one hand.
+            const auto isSame = [&](Vec2 tip) { return glm::distance(tip, seen.pivot) < kJump * sample.size; };
+            if (sample.tips.empty() || std::ranges::none_of(sample.tips, isSame)) sample.tips.push_back(seen.pivot);
         }
     }
     if (sample.tips.empty()) return std::nullopt;
