@@ -2,8 +2,18 @@
 
 set(TIBLO_ENGINE_OPTIONS "" CACHE STRING "Extra compiler options for the engine alone")
 option(TIBLO_SKIP_BENCH "Build the benchmarks only when asked for by name" OFF)
+option(TIBLO_WARNINGS_ARE_ERRORS "Fail on any warning, as the presets and CI do; a packager's compiler may warn more" OFF)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+if(TIBLO_WARNINGS_ARE_ERRORS)
+    set(warnings_are_errors -Werror)
+endif()
+add_compile_options(-Wall -Wextra ${warnings_are_errors} -Wno-missing-field-initializers
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # These misfire inside the standard library when GCC 12 optimises (the release preset names them itself).
+    add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds;-Wno-maybe-uninitialized>"
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict;-Wno-stringop-overflow>")
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
