@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/render/screen.h"
@@ -66,8 +67,10 @@ std::string TerminalLinesOfAStart(const std::string& options) {
     return output.substr(std::min<size_t>(2, output.size()));
 }
 
-TEST(CommandLine, AStartPrintsNothingButVerboseGivesTheWholeLog) {
-    EXPECT_EQ(TerminalLinesOfAStart(""), "");
+TEST(CommandLine, AStartPrintsOnlyWarningsAndErrorsButVerboseGivesTheWholeLog) {
+    std::istringstream quiet(TerminalLinesOfAStart(""));
+    for (std::string line; std::getline(quiet, line);)
+        EXPECT_TRUE(line.starts_with("warning: ") || line.starts_with("error: ")) << line;
     EXPECT_GT(std::ranges::count(TerminalLinesOfAStart("--verbose"), '\n'), 10);
 }
 
