@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/assets/resources.h"
 #include "engine/render/screen.h"
@@ -67,10 +66,8 @@ std::string TerminalLinesOfAStart(const std::string& options) {
     return output.substr(std::min<size_t>(2, output.size()));
 }
 
-TEST(CommandLine, AStartPrintsOnlyWarningsAndErrorsButVerboseGivesTheWholeLog) {
-    std::istringstream quiet(TerminalLinesOfAStart(""));
-    for (std::string line; std::getline(quiet, line);)
-        EXPECT_TRUE(line.starts_with("warning: ") || line.starts_with("error: ")) << line;
+TEST(CommandLine, AHealthyStartPrintsNothingButVerboseGivesTheWholeLog) {
+    EXPECT_EQ(TerminalLinesOfAStart(""), "");
     EXPECT_GT(std::ranges::count(TerminalLinesOfAStart("--verbose"), '\n'), 10);
 }
 
