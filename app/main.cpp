@@ -7,7 +7,9 @@
 
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/service_fade.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/render/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
@@ -54,6 +56,7 @@ ENGINE_FRAME_STEP(EndOfFrame, SaySettled);
 int main(int argc, char** argv) {
     engine::Window::Options window{engine::Application::productName};
     std::string dataFolder;
+    bool verbose = false;
 
     CLI::App commandLine{"Tiblo's Town, a dollhouse town to play in.", "tiblo"};
     commandLine.add_option("--data", dataFolder, "Keep settings and progress in this folder")->type_name("DIR");
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
             "The size of the window, such as 1280x720")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    commandLine.add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+    commandLine.set_version_flag("--version", fmt::format("{} {}", engine::Application::productName, TIBLO_VERSION),
+                                 "Print the name and version, and exit");
     commandLine.failure_message(CLI::FailureMessage::help);
     try {
         commandLine.parse(argc, argv);
@@ -70,8 +76,11 @@ int main(int argc, char** argv) {
         return commandLine.exit(error) == 0 ? 0 : kBadCommandLine;
     }
 
+    // The rest of the log is for those who work on the game, and for the testers' tools, which listen to all of it.
+    if (!verbose) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
     try {
         if (!dataFolder.empty()) engine::Folders::SetData(dataFolder);
+        window.icon = engine::Content::BakedFolder() / "icons" / "64x64" / "apps" / "tiblo.png";
         engine::Window::Open(window);
         engine::Audio::OpenDevice();
         engine::Application::Start("InitScene");

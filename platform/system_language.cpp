@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -29,7 +30,16 @@ SystemLanguage SystemLanguage::FromLocale(std::string_view language, std::string
     return {code == kCodes.end() ? kUnknown : static_cast<int>(code - kCodes.begin())};
 }
 
+SystemLanguage SystemLanguage::FromLocaleName(std::string_view name) {
+    name = name.substr(0, name.find_first_of(".@"));
+    const size_t separator = name.find('_');
+    return FromLocale(name.substr(0, separator),
+                      separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1));
+}
+
 SystemLanguage SystemLanguage::Current() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* name = std::getenv(variable); name && *name) return FromLocaleName(name);
     SystemLanguage current;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales && locales->language) current = FromLocale(locales->language, locales->country ? locales->country : "");

@@ -14,9 +14,12 @@ struct SystemLanguage {
     /// For `kOther`, the language's English name.
     std::string englishName;
 
-    /// The user's first choice of locale.
+    /// The user's first choice of locale: the first of LC_ALL, LC_MESSAGES and LANG that is set, as every program on
+    /// the system reads them; else what SDL learns from the system.
     static SystemLanguage Current();
     static SystemLanguage FromLocale(std::string_view language, std::string_view country);
+    /// From a POSIX locale name such as "ru_RU.UTF-8" or "sr_RS@latin".
+    static SystemLanguage FromLocaleName(std::string_view name);
 };
 
 }  // namespace platform

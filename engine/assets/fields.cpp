@@ -80,7 +80,8 @@ Object* PickOn(SceneObject& object, std::string_view choice, bool (*accepts)(Obj
     const ComponentClass* wanted = choice.empty() ? nullptr : ComponentClass::Find(choice.substr(0, hash));
     long long ordinal = hash == choice.npos ? 1 : ParseInteger(choice.substr(hash + 1)).value_or(0);
     for (const auto& component : object.ComponentList()) {
-        const bool isMeant = choice.empty() || (wanted && *wanted->type == typeid(*component));
+        const Component& each = *component;
+        const bool isMeant = choice.empty() || (wanted && *wanted->type == typeid(each));
         if (isMeant && accepts(*component) && --ordinal == 0) return component.get();
     }
     return nullptr;

@@ -14,6 +14,8 @@ namespace engine {
 namespace detail {
 extern const char* const kBuildContentFolder;
 extern const char* const kBuildBakedFolder;
+extern const char* const kDataBesideProgram;
+extern const char* const kInstalledData;
 }  // namespace detail
 
 namespace {
@@ -75,11 +77,34 @@ const Loaded& LoadResource(std::string_view name) {
     return loaded;
 }
 
-fs::path InstalledOr(const char* folder, const char* buildFolder) {
+struct DataFolders {
+    fs::path content, baked;
+};
+
+// A program in the build folder plays what was just baked there. An installed one looks beside itself first, so that
+// the installed tree may be moved, then where it was installed to, and never in a build folder.
+DataFolders FindDataFolders() {
     std::error_code error;
-    const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const fs::path installed = prefix / "share" / "tiblo" / folder;
-    return fs::is_directory(installed, error) ? installed : buildFolder;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path buildFolder = fs::path(detail::kBuildBakedFolder).parent_path();
+    if (fs::equivalent(programFolder, buildFolder, error))
+        return {detail::kBuildContentFolder, detail::kBuildBakedFolder};
+    std::vector<fs::path> tried;
+    for (const fs::path& data :
+         {(programFolder / detail::kDataBesideProgram).lexically_normal(), fs::path(detail::kInstalledData)}) {
+        if (fs::is_directory(data / "content", error) && fs::is_directory(data / "baked", error))
+            return {data / "content", data / "baked"};
+        if (std::ranges::find(tried, data) == tried.end()) tried.push_back(data);
+    }
+    std::string places;
+    for (const fs::path& data : tried) places += (places.empty() ? "" : " or ") + data.string();
+    throw std::runtime_error("The game's pictures and sounds are missing: there are none in " + places +
+                             ". Install the game again.");
+}
+
+const DataFolders& Data() {
+    static const DataFolders folders = FindDataFolders();
+    return folders;
 }
 
 }  // namespace
@@ -129,13 +154,11 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 const fs::path& Content::SourceFolder() {
-    static const fs::path folder = InstalledOr("content", detail::kBuildContentFolder);
-    return folder;
+    return Data().content;
 }
 
 const fs::path& Content::BakedFolder() {
-    static const fs::path folder = InstalledOr("baked", detail::kBuildBakedFolder);
-    return folder;
+    return Data().baked;
 }
 
 void Content::AddScene(const std::string& name, const std::string& yaml) {

@@ -74,8 +74,9 @@ public:
 /// Where content comes from.
 class Content {
 public:
-    /// The folder of YAML sources and the folder that the baker filled. Found without being told: beside an installed
-    /// program, or else where the build left them.
+    /// The folder of YAML sources and the folder that the baker filled. Found without being told: where the build left
+    /// them for a program in the build folder; for an installed one, beside it or where it was installed to. Throws a
+    /// sentence for the player when there are none.
     static const std::filesystem::path& SourceFolder();
     static const std::filesystem::path& BakedFolder();
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <utility>
@@ -39,6 +40,17 @@ void RunSilentDevice() {
     Audio::silentOutput(stereo);
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library under SDL prints its own errors to the terminal, eight lines on a machine with no sound card. The
+/// game says once that it plays without sound instead. The library stays loaded, as SDL opens the same one.
+void QuietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 bool Audio::OpenDevice() {
@@ -49,6 +61,7 @@ bool Audio::OpenDevice() {
     format.channels = 2;
     format.samples = kBlockFrames;
     format.callback = FillDevice;
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device == 0) {
         Log::Warning(fmt::format("Playing without sound: {}", SDL_GetError()));

@@ -1,16 +1,19 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
@@ -81,6 +84,21 @@ void CreateWindow(const Window::Options& options, Uint32 flags) {
     if (!context)
         throw std::runtime_error(std::string("The game needs OpenGL ES 3, which could not be started (") +
                                  SDL_GetError() + ").");
+}
+
+void SetIcon(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4),
+                                                           stbi_image_free);
+    if (!pixels) {
+        Log::Warning("The window's icon " + file.string() + " cannot be read.");
+        return;
+    }
+    SDL_Surface* const icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 /// With no display to be found, SDL falls back on a driver that shows nothing.
@@ -175,6 +193,7 @@ void Window::Open(const Options& options) {
     CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+    if (!options.icon.empty()) SetIcon(options.icon);
     pacedByDisplay = SDL_GL_SetSwapInterval(1) == 0;
     partialShowing.Find();
     showAll = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
         std::string title;
         int width = 1280, height = 720;
         bool fullscreen = false;
+        /// A PNG that the desktop shows for the window. Without one, or when it cannot be read, the desktop chooses.
+        std::filesystem::path icon;
     };
 
     /// Throws a sentence for the player when there is no display or no OpenGL ES 3.

@@ -23,7 +23,8 @@ Object* FindTarget(SceneObject& object, std::string_view className, std::string_
     if (className.empty() && MethodsOf(object).FindMethod(method)) return &object;
     const ComponentClass* wanted = ComponentClass::Find(className);
     for (const auto& component : object.ComponentList()) {
-        const bool isMeant = className.empty() || (wanted && *wanted->type == typeid(*component));
+        const Component& each = *component;
+        const bool isMeant = className.empty() || (wanted && *wanted->type == typeid(each));
         if (isMeant && MethodsOf(*component).FindMethod(method)) return component.get();
     }
     return nullptr;

@@ -45,6 +45,32 @@ TEST(CommandLine, NoDisplayGivesOneSentence) {
     }
 }
 
+TEST(CommandLine, VersionGivesNameAndVersion) {
+    const auto [exitCode, output] = test::Shell("./tiblo --version");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(output.starts_with("Tiblo's Town 1.")) << output;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
+/// What a start prints on the terminal, up to a few seconds after the first picture, besides the line that says it is
+/// up.
+std::string TerminalLinesOfAStart(const std::string& options) {
+    const std::string out = (Folders::Data() / "terminal").string();
+    const auto [exitCode, output] = test::Shell(fmt::format(
+        "export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TIBLO_SAY_FIRST_PICTURE=1 ASAN_OPTIONS=detect_leaks=0; "
+        "./tiblo --data '{0}.data' {1} >'{0}' 2>&1 & game=$!; for i in $(seq 900); do "
+        "grep -q '^First picture$' '{0}' && break; sleep 0.1; done; sleep 4; kill $game; wait $game; "
+        "grep -c '^First picture$' '{0}'; grep -v '^First picture$' '{0}'",
+        out, options));
+    EXPECT_TRUE(output.starts_with("1\n")) << "no first picture: " << output;
+    return output.substr(std::min<size_t>(2, output.size()));
+}
+
+TEST(CommandLine, AHealthyStartPrintsNothingButVerboseGivesTheWholeLog) {
+    EXPECT_EQ(TerminalLinesOfAStart(""), "");
+    EXPECT_GT(std::ranges::count(TerminalLinesOfAStart("--verbose"), '\n'), 10);
+}
+
 /// Runs on an X server of its own, 400 x 300, whose screen is a file.
 class RealWindow : public testing::Test {
 protected:
@@ -191,7 +217,11 @@ TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithoutTheCheckout) {
         fmt::format("cmake --install . --prefix '{}' && cp tiblo-play '{}'", prefix.string(), bin.string()));
     ASSERT_EQ(installing.exitCode, 0) << installing.output;
     EXPECT_TRUE(exists(prefix / "share/applications/tiblo.desktop"));
-    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/tiblo.svg"));
+    for (const char* file :
+         {"share/icons/hicolor/scalable/apps/tiblo.svg", "share/icons/hicolor/48x48/apps/tiblo.png",
+          "share/icons/hicolor/256x256/apps/tiblo.png", "share/metainfo/invalid.tiblo.town.metainfo.xml",
+          "share/man/man6/tiblo.6.gz", "share/doc/tiblo/NOTICE", "share/tiblo/baked/fonts/OFL.txt"})
+        EXPECT_TRUE(exists(prefix / file)) << file;
     CutOffFromCheckout(bin / "tiblo");
     CutOffFromCheckout(bin / "tiblo-play");
     const auto runElsewhere = [&](const std::string& command) {
@@ -211,7 +241,12 @@ TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithoutTheCheckout) {
     EXPECT_EQ(played.exitCode, 0) << played.output;
 
     remove_all(prefix / "share/tiblo");
-    EXPECT_NE(runElsewhere(visit).exitCode, 0) << "it found content outside the installation";
+    const auto lost = runElsewhere(visit);
+    EXPECT_NE(lost.exitCode, 0) << "it found content outside the installation";
+    EXPECT_NE(lost.output.find("The game's pictures and sounds are missing: there are none in " +
+                               (prefix / "share/tiblo").string()),
+              std::string::npos)
+        << lost.output;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// tiblo-bake CONTENT_DIR OUT_DIR: turns drawings, tunes and spoken lines into the files the game loads.
+// tiblo-bake CONTENT_DIR OUT_DIR [ICON_SVG]: turns drawings, tunes and spoken lines into the files the game loads, and
+// the game's icon into the desktop's.
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "tools/baker/art.h"
 #include "tools/baker/bundles.h"
 #include "tools/baker/font.h"
+#include "tools/baker/icons.h"
 #include "tools/baker/sound.h"
 
 namespace {
@@ -22,8 +24,8 @@ baker::fs::path CacheFolder(const baker::fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: tiblo-bake CONTENT_DIR OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        fmt::print(stderr, "usage: tiblo-bake CONTENT_DIR OUT_DIR [ICON_SVG]\n");
         return 2;
     }
     const baker::fs::path content = argv[1], out = argv[2];
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
         std::vector<baker::Job> jobs = baker::ArtJobs(content);
         jobs.push_back(baker::FontJob("default", "Bold"));
         jobs.push_back(baker::FontJob("regular", "Regular"));
+        jobs.push_back(baker::FontLicenceJob());
+        if (argc == 4) jobs.push_back(baker::IconJob(argv[3]));
         for (baker::Job& job : baker::SoundJobs(content)) jobs.push_back(std::move(job));
         auto errors = baker::RunJobs(jobs, out, CacheFolder(out));
         // Bundles are packed from what has just been baked.

@@ -14,7 +14,6 @@
 namespace baker {
 namespace {
 
-constexpr double kHighestPeak = 0.85;
 /// A line's peaks are held down further: the encoder rounds a held-down peak off above where it was held.
 constexpr double kSpeechCeiling = 0.7;
 /// Relative to the peak.

@@ -18,12 +18,16 @@ public:
     void Start() override;
 
     void LoadNextScene();
-    const std::type_info& GetCurrentMissionType() const { return typeid(*m_Sequence.at(m_Index)); }
+    const std::type_info& GetCurrentMissionType() const {
+        const auto& current = *m_Sequence.at(m_Index);
+        return typeid(current);
+    }
     /// The first step of exactly this class.
     template <class T>
     engine::Ref<T> GetMission() const {
         for (const auto& step : m_Sequence) {
-            if (typeid(*step) == typeid(T)) return step.template As<T>();
+            const auto& each = *step;
+            if (typeid(each) == typeid(T)) return step.template As<T>();
         }
         return nullptr;
     }
