@@ -94,6 +94,7 @@ Routine CashZone::PikGoods() {
     const Ref<Trolley> trolley = ActiveTrolleyOf(_basketProvider);
     if (!trolley) co_return;
     const std::vector<TrolleyPointsContainer> places = trolley->TrolleyPointsContainers;
+    int goodsBefore = 0;
     for (const auto& place : places) {
         if (!place.FlyItem) continue;
         const Ref<SceneObject> good = place.FlyItem->Owner();
@@ -101,6 +102,7 @@ Routine CashZone::PikGoods() {
         tween::Path(good, _pathGoods, kBeltSeconds)
             .SetEase(Ease::Linear)
             .OnWaypointChange({this, &CashZone::OnWaypoint});
+        OnGoodToBelt(goodsBefore++);
         co_await Seconds(kToBeepSeconds);
         _soundService->Play("SFX_paydesk_beep");
         co_await Seconds(kAfterBeepSeconds);
