@@ -351,6 +351,26 @@ TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
     EXPECT_TRUE(play.Heard("hint_nails_done"));
 }
 
+TEST_F(NailPainting, TheHandOnTheAnswerAndOnTheTickIsWhollyOnTheScreen) {
+    const auto glove = play.Find("Pointer")->Find("Pointing/Glove/Hand")->GetComponent<SpriteRenderer>();
+    const Rect screen = Rect::FromMinMax({}, Screen::Size());
+    int seen = 0;
+    for (int hints = 0; hints < 20; ++hints) {
+        const auto shown = test::WatchTheHand(play);
+        if (!shown) break;
+        if (glove->Owner()->IsActiveInHierarchy() && glove->Owner()->Parent()->Parent()->LocalScale().x > 0.f) {
+            ++seen;
+            const Rect bounds = glove->Bounds();
+            EXPECT_TRUE(screen.Contains(play.AtWorld(bounds.Min())) && screen.Contains(play.AtWorld(bounds.Max())))
+                << "the hand at " << shown->way.front().x << "," << shown->way.front().y << " hangs off the screen";
+        }
+        if (shown->twoFingers) continue;
+        test::DoAsShown(play, *shown);
+        play.Release();
+    }
+    EXPECT_EQ(seen, 2);
+}
+
 TEST_F(NailPainting, ATapOnTheStickerInsteadOfAPinchStillLeadsOnToTheLeafButton) {
     Stroke({-2, 0}, {2, 0});
     Choose("Stickers", "Sticker0");

@@ -25,6 +25,7 @@ constexpr float kCarrySeconds = 1.2f;
 constexpr float kRestSeconds = 0.6f;
 /// How soon after the thing has come to rest the hand may show.
 constexpr float kSettleSeconds = 0.5f;
+constexpr Vec3 kUpright{}, kUpsideDown{0.f, 0.f, 180.f};
 
 bool IsInView(Ref<SceneObject> thing) {
     const Ref<Canvas> canvas = Canvas::RootOf(thing);
@@ -43,6 +44,7 @@ void FirstRunHints::Cue::Describe(Fields& fields) {
     fields.Optional("_thing", _thing);
     fields.Optional("_places", _places);
     fields.Optional("_rubRadius", _rubRadius);
+    fields.Optional("_fromAbove", _fromAbove);
     fields.Optional("_voice", _voice);
 }
 
@@ -98,6 +100,7 @@ void FirstRunHints::Show(Cue& cue) {
     const Vec3 start = cue._thing->Position();
     const auto place = std::ranges::find_if(cue._places, [](const auto& one) { return one->IsActiveInHierarchy(); });
     _finger->Owner()->SetPosition(start);
+    _finger->Owner()->SetEulerAngles(cue._fromAbove ? kUpsideDown : kUpright);
     if (cue._places.empty()) {
         _finger->Show(FingerAnimation::Tap, Zelvaro::Finger::kNoWaiting);
     } else if (place != cue._places.end() && cue._rubRadius != Vec2()) {

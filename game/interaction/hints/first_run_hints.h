@@ -34,6 +34,8 @@ private:
         std::vector<engine::Ref<engine::SceneObject>> _places;
         /// Where the thing works by being rubbed about, the hand goes round the place so far each way once there.
         engine::Vec2 _rubRadius{};
+        /// For a thing at the bottom edge: the hand points down at it, or it would hang off the screen.
+        bool _fromAbove = false;
         std::string _voice;
     };
 
