@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/scene/quick_component.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout.h"
@@ -32,7 +33,7 @@ constexpr float kDistanceFromCamera = 10.f;
 Ref<Canvas> Canvas::RootOf(Ref<SceneObject> object) {
     Ref<Canvas> root;
     for (; object; object = object->Parent()) {
-        if (const auto canvas = object->GetComponent<Canvas>()) root = canvas;
+        if (Canvas* canvas = QuickComponent<Canvas>(*object)) root = canvas;
     }
     return root;
 }

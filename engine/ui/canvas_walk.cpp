@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/quick_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,7 @@ namespace {
 
 template <class T>
 T* Enabled(const SceneObject& object) {
-    T* component = object.GetComponent<T>().Get();
+    T* component = QuickComponent<T>(object);
     return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -29,14 +30,14 @@ struct Inherited {
     const ScrollView* scroller = nullptr;
 
     void Enter(const SceneObject& object) {
-        if (const auto own = object.GetComponent<RectTransform>()) rect = own->RectIn(rect);
+        if (const auto own = QuickComponent<RectTransform>(object)) rect = own->RectIn(rect);
         if (const auto* group = Enabled<CanvasGroup>(object)) {
             alpha = group->Alpha() * (group->ignoreParentGroups ? 1.f : alpha);
             groupsBlock = group->blocksRaycasts && (group->ignoreParentGroups || groupsBlock);
         }
-        if (const auto canvas = object.GetComponent<Canvas>()) isShown &= canvas->IsEnabled();
-        if (const auto raycaster = object.GetComponent<GraphicRaycaster>()) takesTouches &= raycaster->IsEnabled();
-        if (const auto own = object.GetComponent<ScrollView>()) scroller = own.Get();
+        if (const auto canvas = QuickComponent<Canvas>(object)) isShown &= canvas->IsEnabled();
+        if (const auto raycaster = QuickComponent<GraphicRaycaster>(object)) takesTouches &= raycaster->IsEnabled();
+        if (const auto* own = QuickComponent<ScrollView>(object)) scroller = own;
     }
 
     /// The window through which the object is seen, if it is what a list scrolls.
@@ -55,7 +56,7 @@ struct Inherited {
 
 bool IsWalkedWithParent(const SceneObject& child) {
     if (!child.IsActiveSelf()) return false;
-    const Ref<Canvas> canvas = child.GetComponent<Canvas>();
+    const Canvas* canvas = QuickComponent<Canvas>(child);
     return !canvas || !canvas->overrideSorting;
 }
 

@@ -76,6 +76,19 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
         };
     };
     const auto nothing = [](DrawList&) {};
+    const auto masked = [](float maskX) {
+        return [=](DrawList& list) {
+            list.BeginMask();
+            list.AddQuad(nullptr, {maskX, 100, 40, 40}, Color::White());
+            list.EndMask();
+            list.AddQuad(nullptr, {80, 80, 120, 120}, kRed);
+            list.PopMask();
+        };
+    };
+    static const auto picture = std::make_shared<Texture>(4, 4, Color{0, 0, 1});
+    const auto pictureAt = [](float x) {
+        return [=](DrawList& list) { list.AddQuad(picture.get(), {x, 100, 40, 40}, Color::White()); };
+    };
     const std::vector<Case> cases{
         {"a square moves",
          square(100, 100),
@@ -109,6 +122,16 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
          square(100, 100, kClear),
          {{100, 100, 140, 140}},
          {{200, 0, 640, 320}}},
+        {"a mask moves over what it lets through",
+         masked(100),
+         masked(140),
+         {{100, 100, 180, 140}},
+         {{0, 0, 80, 320}, {200, 0, 640, 320}}},
+        {"two overlapping pictures change places in the order",
+         both(square(100, 100), pictureAt(120)),
+         both(pictureAt(120), square(100, 100)),
+         {{120, 100, 140, 140}},
+         {{200, 0, 640, 320}, {0, 200, 640, 320}}},
         {"what clears all of it redraws all of it",
          nothing,
          [](DrawList& list) {

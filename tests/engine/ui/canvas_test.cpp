@@ -4,7 +4,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/quick_component.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scene_test.h"
 
@@ -39,6 +43,35 @@ TEST(Canvas, AnchorsFollowTheScreenAndTheCamera) {
     Screen::SetSize(1000, 1000);
     test::RunFrames();
     EXPECT_TRUE(Near(RectOf("Shelf")->Size(), {1133.33f, 50})) << "narrower than 4:3, the controls shrink";
+}
+
+// The walks over a canvas look components up by their class; each lookup must land on the very component that
+// GetComponent finds, through bases shared or not, and on nothing where there is none.
+TEST(Canvas, QuickLookupsFindWhatGetComponentFinds) {
+    const auto root = test::Spawn(R"({Canvas: {}, children: [
+        {name: Plain, RectTransform: {}},
+        {name: Picture, Image: {}, CanvasGroup: {}},
+        {name: Press, Image: {}, Button: {}},
+        {name: Words, Text: {}, Canvas: {overrideSorting: true}}]})");
+    for (int round = 0; round < 2; ++round) {
+        for (const char* name : {"Plain", "Picture", "Press", "Words"}) {
+            const SceneObject& object = *root->Find(name);
+            const auto same = [&]<class T>(T*) {
+                EXPECT_EQ(QuickComponent<T>(object), object.GetComponent<T>().Get()) << name << " " << typeid(T).name();
+            };
+            same(static_cast<RectTransform*>(nullptr));
+            same(static_cast<Graphic*>(nullptr));
+            same(static_cast<Image*>(nullptr));
+            same(static_cast<Text*>(nullptr));
+            same(static_cast<Selectable*>(nullptr));
+            same(static_cast<Button*>(nullptr));
+            same(static_cast<CanvasGroup*>(nullptr));
+            same(static_cast<Canvas*>(nullptr));
+            same(static_cast<Component*>(nullptr));
+        }
+    }
+    EXPECT_NE(QuickComponent<Selectable>(*root->Find("Press")), nullptr);
+    EXPECT_EQ(QuickComponent<Graphic>(*root->Find("Words")), root->Find("Words")->GetComponent<Text>().Get());
 }
 
 TEST(RectTransform, PositionsAgreeThroughMovesCopiesAndNewParents) {
