@@ -70,6 +70,46 @@ bool WriteSynced(const fs::path& file, std::string_view bytes) {
     return std::fclose(stream) == 0 && written;
 }
 
+/// Where a file is written before it replaces the old one.
+fs::path DraftOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
+/// Writes the bytes beside the file and syncs them, leaving the old file as it is.
+bool WriteDraft(const fs::path& file, std::string_view bytes) {
+    if (IsBehindALink(file)) {
+        Log::Error(fmt::format("Could not write {}: a folder on the way is a link", file.string()));
+        return false;
+    }
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    if (WriteSynced(DraftOf(file), bytes)) return true;
+    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
+    fs::remove(DraftOf(file), ignored);
+    return false;
+}
+
+bool Replace(const fs::path& file) {
+    if (std::rename(DraftOf(file).c_str(), file.c_str()) == 0) return true;
+    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
+    std::error_code ignored;
+    fs::remove(DraftOf(file), ignored);
+    return false;
+}
+
+/// Names, one a line and from its own folder, the files of a `WriteTogether` that may not all be in place.
+fs::path Journal() {
+    return Folders::Data() / "saving.journal";
+}
+
+/// So that the renames in a folder reach the disk before what depends on them.
+void SyncFolder(const fs::path& folder) {
+    std::FILE* stream = std::fopen(folder.c_str(), "r");
+    if (!stream) return;
+    fsync(fileno(stream));
+    std::fclose(stream);
+}
+
 }  // namespace
 
 const fs::path& Folders::Data() {
@@ -105,17 +145,47 @@ std::optional<std::string> Files::Read(const fs::path& file) {
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-    if (IsBehindALink(file)) {
-        Log::Error(fmt::format("Could not write {}: a folder on the way is a link", file.string()));
-        return false;
+    return WriteDraft(file, bytes) && Replace(file);
+}
+
+// The journal names the files, one a line, and is itself written whole or not at all. Once it is there, every draft
+// it names is whole, and a draft that is missing has already replaced its file.
+bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+    const fs::path journal = Journal();
+    std::string names;
+    for (const auto& [file, bytes] : files) {
+        if (!WriteDraft(file, bytes)) {
+            std::error_code ignored;
+            for (const auto& written : files) fs::remove(DraftOf(written.first), ignored);
+            return false;
+        }
+        names += file.lexically_relative(journal.parent_path()).string() + '\n';
     }
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    const fs::path draft = file.string() + ".tmp";
-    if (WriteSynced(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
-    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
-    fs::remove(draft, ignored);
-    return false;
+    if (!Write(journal, names)) return false;
+    SyncFolder(journal.parent_path());
+    bool whole = true;
+    for (const auto& entry : files) whole = Replace(entry.first) && whole;
+    if (!whole) return false;
+    SyncFolder(journal.parent_path());
+    Delete(journal);
+    return true;
+}
+
+void Files::FinishWriting() {
+    const fs::path journal = Journal();
+    const auto names = Read(journal);
+    if (!names) return;
+    std::size_t start = 0;
+    for (std::size_t end; (end = names->find('\n', start)) != std::string::npos; start = end + 1) {
+        // Only files of the data folder's own, whatever a planted journal names.
+        const fs::path name = fs::path(names->substr(start, end - start)).lexically_normal();
+        if (name.empty() || name.is_absolute() || *name.begin() == "..") continue;
+        const fs::path file = journal.parent_path() / name;
+        if (!IsBehindALink(file) && Exists(DraftOf(file))) Replace(file);
+    }
+    SyncFolder(journal.parent_path());
+    Log::Info(fmt::format("A save that was cut short has been completed from {}", journal.filename().string()));
+    Delete(journal);
 }
 
 bool Files::Append(const fs::path& file, std::string_view bytes) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +32,12 @@ public:
     /// Adds to the end of the file, which it makes if need be, with no sync. False when that could not be done, also
     /// when the file has another name as well (a hard link).
     static bool Append(const std::filesystem::path& file, std::string_view bytes);
+    /// Replaces several files as one step, in the order given. A kill or a failure halfway leaves a journal in the
+    /// data folder, from which `FinishWriting` completes the step at the next start; until the journal is whole, the
+    /// old files stay as they were.
+    static bool WriteTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+    /// Completes a step that was cut short. Runs before the settings are read, and again whenever it is called.
+    static void FinishWriting();
     /// True when the file is gone afterwards.
     static bool Delete(const std::filesystem::path& file);
     /// Renames a file that makes no sense to "NAME.bad" (or ".bad2"...), so that defaults do not overwrite it.

@@ -33,6 +33,7 @@ Store& Loaded() {
     Store& store = Unloaded();
     if (store.loaded) return store;
     store.loaded = true;
+    Files::FinishWriting();
     if (!Files::Exists(File())) return store;
 
     const auto json = nlohmann::json::parse(Files::Read(File()).value_or(""), nullptr, false);
@@ -118,13 +119,21 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    Store& store = Unloaded();
-    if (!store.changed) return;
+    if (const auto unsaved = Unsaved(); unsaved && Files::Write(unsaved->first, unsaved->second)) Saved();
+}
+
+std::optional<std::pair<std::filesystem::path, std::string>> Prefs::Unsaved() {
+    const Store& store = Unloaded();
+    if (!store.changed) return std::nullopt;
     auto json = nlohmann::json::object();
     for (const auto& entry : store.values) {
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     }
-    store.changed = !Files::Write(File(), json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return std::pair{File(), json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+void Prefs::Saved() {
+    Unloaded().changed = false;
 }
 
 void Prefs::Reload() {

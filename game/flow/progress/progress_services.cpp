@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 
 using namespace engine;
 
@@ -32,6 +33,18 @@ std::optional<T> ISaveLoadService::LoadProgress() {
     }
 }
 
+void ISaveLoadService::SaveTogether(const PlayerProgress& player, const PurchasesProgress& purchases,
+                                    const InteriorProgress& interior, const CharactersProgress& characters) {
+    std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {PathFor<PlayerProgress>(), ToJson(player, true)},
+        {PathFor<PurchasesProgress>(), ToJson(purchases, true)},
+        {PathFor<InteriorProgress>(), ToJson(interior, true)},
+        {PathFor<CharactersProgress>(), ToJson(characters, true)}};
+    const auto settings = Prefs::Unsaved();
+    if (settings) files.push_back(*settings);
+    if (Files::WriteTogether(files) && settings) Prefs::Saved();
+}
+
 template void ISaveLoadService::SaveProgress(const PlayerProgress&);
 template void ISaveLoadService::SaveProgress(const PurchasesProgress&);
 template void ISaveLoadService::SaveProgress(const InteriorProgress&);
@@ -51,10 +64,7 @@ Progress SaveLoadService::GetDefaultConfig() {
 
 void SaveLoadService::SaveAllProgress() {
     const Progress& progress = _progress->Progress();
-    SaveProgress(progress.Player);
-    SaveProgress(progress.Purchases);
-    SaveProgress(progress.Interior);
-    SaveProgress(progress.Characters);
+    SaveTogether(progress.Player, progress.Purchases, progress.Interior, progress.Characters);
 }
 
 void ContentProgressService::Cleanup() {

@@ -34,6 +34,11 @@ public:
     template <class T>
     std::optional<T> LoadProgress();
 
+    /// The four files as one step, in this order, and then the settings if they changed, since the tutorial keeps its
+    /// steps there: a later start finds all of them new or all of them old.
+    void SaveTogether(const PlayerProgress& player, const PurchasesProgress& purchases,
+                      const InteriorProgress& interior, const CharactersProgress& characters);
+
     /// For authoring: a whole progress as one packaged text.
     virtual void SaveDefaultConfig(const Progress& progress) = 0;
     virtual Progress GetDefaultConfig() = 0;
