@@ -173,10 +173,10 @@ std::string LookAtTheTown() {
     PlayDriver play;
     play.Start();
     const Progress& progress = GetService<IPersistentProgressService>()->Progress();
-    const std::string town = fmt::format(
-        "{} coins, tutorial at {} {}\n{}\n{}\n{}\n", progress.Player.CoinsBank.Coins(),
-        engine::Prefs::GetInt(TutorialKeys::kStep, -1), TutorialKeys::IsComplete() ? "done" : "",
-        engine::ToJson(progress.Purchases), engine::ToJson(progress.Interior), engine::ToJson(progress.Characters));
+    const std::string town = fmt::format("{} coins, tutorial at {} {}\n{}\n{}\n{}\n", progress.Player.CoinsBank.Coins(),
+                                         engine::Prefs::GetInt(TutorialKeys::kStep, -1),
+                                         TutorialKeys::IsComplete() ? "done" : "", engine::ToJson(progress.Purchases),
+                                         engine::ToJson(progress.Interior), engine::ToJson(progress.Characters));
     // A new piece of furniture is named at random.
     return std::regex_replace(town, std::regex(R"("UniqueId":"[0-9a-f-]{36}")"), R"("UniqueId":"new")");
 }
