@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,17 @@ fs::path Folders::Cache() {
 void Folders::SetData(const fs::path& folder) {
     ChosenData() = folder;
     Prefs::Reload();
+}
+
+bool Folders::Claim() {
+    std::error_code ignored;
+    fs::create_directories(Data(), ignored);
+    const int lock = open((Data() / "in-use.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock < 0) return true;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isTaken = errno == EWOULDBLOCK;
+    close(lock);
+    return !isTaken;
 }
 
 bool Files::Exists(const fs::path& file) {

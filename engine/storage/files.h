@@ -18,6 +18,9 @@ public:
     static std::filesystem::path Cache();
     /// Moves both folders, and makes the stored settings read the new place.
     static void SetData(const std::filesystem::path& folder);
+    /// Takes the data folder for this process, with an advisory lock on a file in it that lasts as long as the
+    /// process. False when another process has it; true also where no lock can be taken, as on a read-only folder.
+    static bool Claim();
 };
 
 /// Whole-file reads and writes that never throw, and never leave half a file behind. No write follows a link at the
