@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -69,6 +70,22 @@ bool WriteSynced(const fs::path& file, std::string_view bytes) {
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                          std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
     return std::fclose(stream) == 0 && written;
+}
+
+/// Files that are there, and could not be read.
+std::set<fs::path>& OutOfReach() {
+    static std::set<fs::path> files;
+    return files;
+}
+
+bool IsOutOfReach(const fs::path& file) {
+    return OutOfReach().contains(file.lexically_normal());
+}
+
+void PutOutOfReach(const fs::path& file, const std::string& reason) {
+    if (!OutOfReach().insert(file.lexically_normal()).second) return;
+    Log::Error(fmt::format("{} cannot be opened ({}); it is left as it is, and the game plays on without saving it",
+                           file.string(), reason));
 }
 
 /// Where a file is written before it replaces the old one.
@@ -146,18 +163,27 @@ bool Files::Exists(const fs::path& file) {
 std::optional<std::string> Files::Read(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
+    if (error) {
+        if (error != std::errc::no_such_file_or_directory) PutOutOfReach(file, error.message());
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) return std::nullopt;
+    if (!stream) {
+        PutOutOfReach(file, std::strerror(errno));
+        return std::nullopt;
+    }
     const bool whole = std::fread(bytes.data(), 1, size, stream) == size;
     std::fclose(stream);
-    if (!whole) return std::nullopt;
+    if (!whole) {
+        PutOutOfReach(file, "it is shorter than it says");
+        return std::nullopt;
+    }
     return bytes;
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-    return WriteDraft(file, bytes) && Replace(file);
+    return !IsOutOfReach(file) && WriteDraft(file, bytes) && Replace(file);
 }
 
 // The journal names the files, one a line, and is itself written whole or not at all. Once it is there, every draft
@@ -166,6 +192,7 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
     const fs::path journal = Journal();
     std::string names;
     for (const auto& [file, bytes] : files) {
+        if (IsOutOfReach(file)) continue;
         if (!WriteDraft(file, bytes)) {
             std::error_code ignored;
             for (const auto& written : files) fs::remove(DraftOf(written.first), ignored);
@@ -176,7 +203,7 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
     if (!Write(journal, names)) return false;
     SyncFolder(journal.parent_path());
     bool whole = true;
-    for (const auto& entry : files) whole = Replace(entry.first) && whole;
+    for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
     if (!whole) return false;
     SyncFolder(journal.parent_path());
     Delete(journal);

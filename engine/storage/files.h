@@ -28,7 +28,8 @@ public:
 class Files {
 public:
     static bool Exists(const std::filesystem::path& file);
-    /// Nothing when the file is missing or cannot be read.
+    /// Nothing when the file is missing or cannot be read. A file that is there but cannot be opened or read is
+    /// logged, once, and is written no more by this process: what it holds may be whole, and only out of reach.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Writes beside the file, syncs and renames; makes missing folders. A failure is logged and keeps the old file.
     static bool Write(const std::filesystem::path& file, std::string_view bytes);

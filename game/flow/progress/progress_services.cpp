@@ -23,9 +23,11 @@ void ISaveLoadService::SaveProgress(const T& record) {
 template <class T>
 std::optional<T> ISaveLoadService::LoadProgress() {
     const auto file = PathFor<T>();
-    if (!Files::Exists(file)) return std::nullopt;
+    // A file that is there and cannot be opened is left alone, and is not saved over.
+    const auto text = Files::Read(file);
+    if (!text) return std::nullopt;
     try {
-        return FromJson<T>(Files::Read(file).value_or(""));
+        return FromJson<T>(*text);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("{} cannot be read and is set aside: {}", file.filename().string(), error.what()));
         Files::SetAside(file);

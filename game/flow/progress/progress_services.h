@@ -30,7 +30,8 @@ public:
     /// A failed write is logged and leaves the old file as it was.
     template <class T>
     void SaveProgress(const T& record);
-    /// Nothing when there is no file, or one that makes no sense; that one is kept under another name.
+    /// Nothing when there is no file, one that cannot be opened (which this run then leaves alone), or one that
+    /// makes no sense; that one is kept under another name.
     template <class T>
     std::optional<T> LoadProgress();
 
