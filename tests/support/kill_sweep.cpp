@@ -16,6 +16,7 @@
 #include "game/flow/container/di_container.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/progress/tutorial_keys.h"
+#include "tests/support/earlier_run.h"
 #include "tests/support/play_driver.h"
 
 namespace fs = std::filesystem;
@@ -35,30 +36,6 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
-/// A child starts with the failures that its parent had seen, and only its own count.
-int Failures() {
-    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-    int failures = 0;
-    for (int part = 0; part < result->total_part_count(); ++part) failures += result->GetTestPartResult(part).failed();
-    return failures;
-}
-
-int& FailuresAtFork() {
-    static int failures = 0;
-    return failures;
-}
-
-pid_t Fork() {
-    std::fflush(nullptr);
-    FailuresAtFork() = Failures();
-    return fork();
-}
-
-[[noreturn]] void EndChild() {
-    std::fflush(nullptr);
-    std::_Exit(Failures() > FailuresAtFork() ? EXIT_FAILURE : EXIT_SUCCESS);
-}
-
 void Run(const std::function<void()>& play) {
     try {
         play();
@@ -71,7 +48,7 @@ void Run(const std::function<void()>& play) {
 std::string Look(const std::function<std::string()>& look) {
     int pipeEnds[2] = {};
     if (pipe(pipeEnds) != 0) return "no pipe";
-    const pid_t child = Fork();
+    const pid_t child = ForkChild();
     if (child == 0) {
         close(pipeEnds[0]);
         std::string seen;
@@ -102,7 +79,7 @@ bool PlayKilledAt(int replacement, const std::function<void()>& ready, const std
         ADD_FAILURE() << "no pipes";
         return false;
     }
-    const pid_t game = Fork();
+    const pid_t game = ForkChild();
     if (game == 0) {
         close(up[0]);
         close(down[1]);
