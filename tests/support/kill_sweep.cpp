@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,8 @@ bool PlayKilledAt(int replacement, const std::function<void()>& ready, const std
         close(up[0]);
         close(down[1]);
         Run(ready);
+        // Where only a parent may trace its children, strace is the game's brother.
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
         char go = 0;
         if (write(up[1], "r", 1) != 1 || read(down[0], &go, 1) != 1) EndChild();
         Run(act);
