@@ -190,17 +190,18 @@ bool Files::Write(const fs::path& file, std::string_view bytes) {
 // it names is whole, and a draft that is missing has already replaced its file.
 bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
     const fs::path journal = Journal();
+    const auto dropDrafts = [&] {
+        std::error_code ignored;
+        for (const auto& written : files) fs::remove(DraftOf(written.first), ignored);
+        return false;
+    };
     std::string names;
     for (const auto& [file, bytes] : files) {
         if (IsOutOfReach(file)) continue;
-        if (!WriteDraft(file, bytes)) {
-            std::error_code ignored;
-            for (const auto& written : files) fs::remove(DraftOf(written.first), ignored);
-            return false;
-        }
+        if (!WriteDraft(file, bytes)) return dropDrafts();
         names += file.lexically_relative(journal.parent_path()).string() + '\n';
     }
-    if (!Write(journal, names)) return false;
+    if (!Write(journal, names)) return dropDrafts();
     SyncFolder(journal.parent_path());
     bool whole = true;
     for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
