@@ -71,7 +71,9 @@ Store& Loaded() {
             if (const auto read = Read(value)) {
                 store.values[key] = *read;
             } else if (fault.empty()) {
-                fault = fmt::format("\"{}\" holds {}, which is no setting", key, value.dump().substr(0, 40));
+                // Only a single value is written out: a nest of them may be deeper than the stack.
+                const std::string what = value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
+                fault = fmt::format("\"{}\" holds {}, which is no setting", key, what.substr(0, 40));
             }
         }
     }
