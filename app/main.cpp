@@ -80,6 +80,12 @@ int main(int argc, char** argv) {
     if (!verbose) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
     try {
         if (!dataFolder.empty()) engine::Folders::SetData(dataFolder);
+        if (!engine::Folders::Claim()) {
+            fmt::print(stderr,
+                       "Tiblo's Town is already open on the folder {}, and two games would save over each other.\n",
+                       engine::Folders::Data().string());
+            return 1;
+        }
         window.icon = engine::Content::BakedFolder() / "icons" / "64x64" / "apps" / "tiblo.png";
         engine::Window::Open(window);
         engine::Audio::OpenDevice();

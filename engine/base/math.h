@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 
 namespace engine {
 
@@ -71,6 +72,12 @@ struct Affine {
     bool operator==(const Affine&) const = default;
 };
 
+/// A sum of counts that stops at the ends of an int instead of wrapping round.
+constexpr int SaturatingAdd(int count, int amount) {
+    int sum = 0;
+    if (!__builtin_add_overflow(count, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : value > max ? max : value;
 }

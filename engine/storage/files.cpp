@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
@@ -70,6 +72,62 @@ bool WriteSynced(const fs::path& file, std::string_view bytes) {
     return std::fclose(stream) == 0 && written;
 }
 
+/// Files that are there, and could not be read.
+std::set<fs::path>& OutOfReach() {
+    static std::set<fs::path> files;
+    return files;
+}
+
+bool IsOutOfReach(const fs::path& file) {
+    return OutOfReach().contains(file.lexically_normal());
+}
+
+void PutOutOfReach(const fs::path& file, const std::string& reason) {
+    if (!OutOfReach().insert(file.lexically_normal()).second) return;
+    Log::Error(fmt::format("{} cannot be opened ({}); it is left as it is, and the game plays on without saving it",
+                           file.string(), reason));
+}
+
+/// Where a file is written before it replaces the old one.
+fs::path DraftOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
+/// Writes the bytes beside the file and syncs them, leaving the old file as it is.
+bool WriteDraft(const fs::path& file, std::string_view bytes) {
+    if (IsBehindALink(file)) {
+        Log::Error(fmt::format("Could not write {}: a folder on the way is a link", file.string()));
+        return false;
+    }
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    if (WriteSynced(DraftOf(file), bytes)) return true;
+    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
+    fs::remove(DraftOf(file), ignored);
+    return false;
+}
+
+bool Replace(const fs::path& file) {
+    if (std::rename(DraftOf(file).c_str(), file.c_str()) == 0) return true;
+    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
+    std::error_code ignored;
+    fs::remove(DraftOf(file), ignored);
+    return false;
+}
+
+/// Names, one a line and from its own folder, the files of a `WriteTogether` that may not all be in place.
+fs::path Journal() {
+    return Folders::Data() / "saving.journal";
+}
+
+/// So that the renames in a folder reach the disk before what depends on them.
+void SyncFolder(const fs::path& folder) {
+    std::FILE* stream = std::fopen(folder.c_str(), "r");
+    if (!stream) return;
+    fsync(fileno(stream));
+    std::fclose(stream);
+}
+
 }  // namespace
 
 const fs::path& Folders::Data() {
@@ -86,6 +144,17 @@ void Folders::SetData(const fs::path& folder) {
     Prefs::Reload();
 }
 
+bool Folders::Claim() {
+    std::error_code ignored;
+    fs::create_directories(Data(), ignored);
+    const int lock = open((Data() / "in-use.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock < 0) return true;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isTaken = errno == EWOULDBLOCK;
+    close(lock);
+    return !isTaken;
+}
+
 bool Files::Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(file, ignored);
@@ -94,28 +163,69 @@ bool Files::Exists(const fs::path& file) {
 std::optional<std::string> Files::Read(const fs::path& file) {
     std::error_code error;
     const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
+    if (error) {
+        if (error != std::errc::no_such_file_or_directory) PutOutOfReach(file, error.message());
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) return std::nullopt;
+    if (!stream) {
+        PutOutOfReach(file, std::strerror(errno));
+        return std::nullopt;
+    }
     const bool whole = std::fread(bytes.data(), 1, size, stream) == size;
     std::fclose(stream);
-    if (!whole) return std::nullopt;
+    if (!whole) {
+        PutOutOfReach(file, "it is shorter than it says");
+        return std::nullopt;
+    }
     return bytes;
 }
 
 bool Files::Write(const fs::path& file, std::string_view bytes) {
-    if (IsBehindALink(file)) {
-        Log::Error(fmt::format("Could not write {}: a folder on the way is a link", file.string()));
+    return !IsOutOfReach(file) && WriteDraft(file, bytes) && Replace(file);
+}
+
+// The journal names the files, one a line, and is itself written whole or not at all. Once it is there, every draft
+// it names is whole, and a draft that is missing has already replaced its file.
+bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& files) {
+    const fs::path journal = Journal();
+    const auto dropDrafts = [&] {
+        std::error_code ignored;
+        for (const auto& written : files) fs::remove(DraftOf(written.first), ignored);
         return false;
+    };
+    std::string names;
+    for (const auto& [file, bytes] : files) {
+        if (IsOutOfReach(file)) continue;
+        if (!WriteDraft(file, bytes)) return dropDrafts();
+        names += file.lexically_relative(journal.parent_path()).string() + '\n';
     }
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    const fs::path draft = file.string() + ".tmp";
-    if (WriteSynced(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) return true;
-    Log::Error(fmt::format("Could not write {}: {}", file.string(), std::strerror(errno)));
-    fs::remove(draft, ignored);
-    return false;
+    if (!Write(journal, names)) return dropDrafts();
+    SyncFolder(journal.parent_path());
+    bool whole = true;
+    for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
+    if (!whole) return false;
+    SyncFolder(journal.parent_path());
+    Delete(journal);
+    return true;
+}
+
+void Files::FinishWriting() {
+    const fs::path journal = Journal();
+    const auto names = Read(journal);
+    if (!names) return;
+    std::size_t start = 0;
+    for (std::size_t end; (end = names->find('\n', start)) != std::string::npos; start = end + 1) {
+        // Only files of the data folder's own, whatever a planted journal names.
+        const fs::path name = fs::path(names->substr(start, end - start)).lexically_normal();
+        if (name.empty() || name.is_absolute() || *name.begin() == "..") continue;
+        const fs::path file = journal.parent_path() / name;
+        if (!IsBehindALink(file) && Exists(DraftOf(file))) Replace(file);
+    }
+    SyncFolder(journal.parent_path());
+    Log::Info(fmt::format("A save that was cut short has been completed from {}", journal.filename().string()));
+    Delete(journal);
 }
 
 bool Files::Append(const fs::path& file, std::string_view bytes) {

@@ -1,10 +1,16 @@
 #include "engine/storage/prefs.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
 
+#include "engine/base/log.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -25,6 +31,26 @@ Store& Unloaded() {
     return store;
 }
 
+/// A whole number in the range of an int, a finite fraction or a text, as the game stores them.
+std::optional<Value> Read(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                              : number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        if (fits) return static_cast<int>(number);
+        return std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max())
+            return static_cast<float>(number);
+        return std::nullopt;
+    }
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
 std::filesystem::path File() {
     return Folders::Data() / "settings.json";
 }
@@ -33,17 +59,29 @@ Store& Loaded() {
     Store& store = Unloaded();
     if (store.loaded) return store;
     store.loaded = true;
-    if (!Files::Exists(File())) return store;
+    Files::FinishWriting();
+    // Missing, or there and out of reach; the second is logged, and then left alone.
+    const auto text = Files::Read(File());
+    if (!text) return store;
 
-    const auto json = nlohmann::json::parse(Files::Read(File()).value_or(""), nullptr, false);
-    if (!json.is_object()) {
-        Files::SetAside(File());
-        return store;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    std::string fault = json.is_object() ? "" : "it is not an object of settings";
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            if (const auto read = Read(value)) {
+                store.values[key] = *read;
+            } else if (fault.empty()) {
+                // Only a single value is written out: a nest of them may be deeper than the stack.
+                const std::string what = value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
+                fault = fmt::format("\"{}\" holds {}, which is no setting", key, what.substr(0, 40));
+            }
+        }
     }
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) store.values[key] = value.get<int>();
-        if (value.is_number_float()) store.values[key] = value.get<float>();
-        if (value.is_string()) store.values[key] = value.get<std::string>();
+    if (!fault.empty()) {
+        Log::Error(fmt::format("{} cannot be read as the game's settings, and is set aside: {}",
+                               File().filename().string(), fault));
+        store.values.clear();
+        Files::SetAside(File());
     }
     return store;
 }
@@ -118,13 +156,21 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Save() {
-    Store& store = Unloaded();
-    if (!store.changed) return;
+    if (const auto unsaved = Unsaved(); unsaved && Files::Write(unsaved->first, unsaved->second)) Saved();
+}
+
+std::optional<std::pair<std::filesystem::path, std::string>> Prefs::Unsaved() {
+    const Store& store = Unloaded();
+    if (!store.changed) return std::nullopt;
     auto json = nlohmann::json::object();
     for (const auto& entry : store.values) {
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     }
-    store.changed = !Files::Write(File(), json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return std::pair{File(), json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+void Prefs::Saved() {
+    Unloaded().changed = false;
 }
 
 void Prefs::Reload() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +27,10 @@ public:
 
     /// Writes the file if anything changed. A failure is logged, and tried again by the next call.
     static void Save();
+    /// For a save that writes the settings together with other files: the file and its new text when anything
+    /// changed, after which the caller writes it and calls `Saved`.
+    static std::optional<std::pair<std::filesystem::path, std::string>> Unsaved();
+    static void Saved();
     /// Forgets unsaved changes, as a restart would: the next use reads the file again.
     static void Reload();
 };

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/assets/resources.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,6 +72,32 @@ std::string TerminalLinesOfAStart(const std::string& options) {
 TEST(CommandLine, AHealthyStartPrintsNothingButVerboseGivesTheWholeLog) {
     EXPECT_EQ(TerminalLinesOfAStart(""), "");
     EXPECT_GT(std::ranges::count(TerminalLinesOfAStart("--verbose"), '\n'), 10);
+}
+
+TEST(CommandLine, ASecondGameOnAFolderInUseSaysSoAndStops) {
+    const auto folder = Folders::Data() / "town";
+    const std::string start = fmt::format(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 ./tiblo "
+        "--data '{}'",
+        folder.string());
+    int claimed[2] = {};
+    ASSERT_EQ(pipe(claimed), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        Folders::SetData(folder);
+        if (!Folders::Claim() || write(claimed[1], "!", 1) != 1) std::_Exit(1);
+        pause();
+    }
+    char sign = 0;
+    ASSERT_EQ(read(claimed[0], &sign, 1), 1);
+    const auto [exitCode, output] = test::Shell(start);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output, fmt::format("Tiblo's Town is already open on the folder {}, and two games would save over each "
+                                  "other.\n",
+                                  folder.string()));
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_EQ(test::Shell(start).output, "The game needs a display to open its window on, and there is none.\n");
 }
 
 /// Runs on an X server of its own, 400 x 300, whose screen is a file.

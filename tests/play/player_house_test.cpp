@@ -28,6 +28,7 @@
 #include "game/interaction/hints/hint_hand.h"
 #include "services/ads/ads_manager.h"
 #include "tests/support/earlier_run.h"
+#include "tests/support/kill_sweep.h"
 #include "tests/support/play_driver.h"
 
 using namespace engine;
@@ -86,7 +87,16 @@ public:
         Wait(1.5f);
     }
     Ref<Room> MiddleRoom() { return Find("MiddleRoom")->GetComponent<Room>(); }
+    /// In the house of the tutorial, which offers a single piece at a time.
+    void TapTheHintedTab() {
+        Await("the hand", [] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); });
+        Tap(AtWorld(Find<Zelvaro::Finger>()->Owner()->Position()));
+        Wait(0.35f);
+        EXPECT_EQ(FindAll<InteriorPanelElement>().size(), 1u);
+    }
 };
+
+constexpr int kHouseStep = 11;
 
 Ref<BaseInteriorItem> Piece(Kind kind, int index) {
     for (const auto& piece : FindAll<BaseInteriorItem>()) {
@@ -327,6 +337,41 @@ TEST(FurnitureEditor, APricedPieceIsRefusedWithoutCoinsAndBoughtForGoodWithThem)
     EXPECT_TRUE(play.CanPull(1));
 }
 
+TEST(FurnitureEditor, AKillAtAnyFileReplacementOfDoneNeitherSpendsWithoutBuyingNorLosesFurniture) {
+    std::unique_ptr<Decorator> play;
+    const auto buyTwoBeds = [&] {
+        play = std::make_unique<Decorator>();
+        play->StartFreePlay(kFirstEditor);
+        Purse().SetCoins(5000);
+        GetService<ISaveLoadService>()->SaveAllProgress();
+        play->Open("BedRoom");
+        for (const int bed : {1, 2}) {
+            play->Tap(play->Icon(bed));
+            play->Tap(play->Icon(bed));
+        }
+        ASSERT_LT(Purse().Coins(), 5000);
+    };
+    const auto furnish = [&] {
+        play = std::make_unique<Decorator>();
+        play->StartFreePlay(kFirstEditor);
+        play->Open("LivingRoom", "ArmChair");
+        play->Put(2, {6.f, -2.f});
+        play->Open("Wall");
+        play->Put(2, kOnWall);
+    };
+    const auto tapDone = [&] {
+        play->Go("Hud/Done", "PlayerHouseFirstFloor");
+        play->Wait(0.5f);
+    };
+    for (const auto& ready : {std::function<void()>(buyTwoBeds), std::function<void()>(furnish)}) {
+        std::filesystem::remove_all(Folders::Data());
+        const test::KillSweep sweep = test::KillAtEveryReplacement(ready, tapDone);
+        EXPECT_GE(sweep.kills, 4);
+        EXPECT_EQ(sweep.whole, sweep.kills);
+        EXPECT_EQ(sweep.lost, 0);
+    }
+}
+
 TEST(FurnitureEditor, AnAdvertOpensAWallpaperOnlyWhenWatchedToItsEnd) {
     constexpr int kLastPaper = 7;
     Decorator play;
@@ -345,7 +390,6 @@ TEST(FurnitureEditor, AnAdvertOpensAWallpaperOnlyWhenWatchedToItsEnd) {
 }
 
 TEST(HouseTutorial, TheHandLeadsThroughFourPiecesAndEndsTheFirstRun) {
-    constexpr int kHouseStep = 11;
     std::string logged;
     WEQ::AnalyticsManager::OnLogEvent += [&logged](const std::string& name, const auto& fields) {
         if (name == "Tutorial") logged += std::get<std::string>(fields.at(0).second) + " ";
@@ -355,12 +399,7 @@ TEST(HouseTutorial, TheHandLeadsThroughFourPiecesAndEndsTheFirstRun) {
     play.Start("Map");
     play.Wait(6.f);
     play.Go("Places/PlayerHouse", "HouseTutorial");
-    const auto tapTheHintedTab = [&] {
-        play.Await("the hand", [] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); });
-        play.Tap(play.AtWorld(play.Find<Zelvaro::Finger>()->Owner()->Position()));
-        play.Wait(0.35f);
-        EXPECT_EQ(FindAll<InteriorPanelElement>().size(), 1u);
-    };
+    const auto tapTheHintedTab = [&] { play.TapTheHintedTab(); };
 
     play.Open("BedRoom");
     EXPECT_FALSE(play.CanReach("List"));
@@ -396,6 +435,32 @@ TEST(HouseTutorial, TheHandLeadsThroughFourPiecesAndEndsTheFirstRun) {
     EXPECT_TRUE(TutorialKeys::IsComplete());
     EXPECT_EQ(logged, "HouseSetBed HouseSetWall HouseSetTable HouseSetWashStand HouseTutorialFinish TutorialFinish ");
     EXPECT_FALSE(GetService<IShoppingService>()->ItemPurchased("Interior_WashStand_0"));
+}
+
+TEST(HouseTutorial, AKillAtAnyFileReplacementOfItsEndLosesNothing) {
+    std::unique_ptr<Decorator> play;
+    const auto furnishAllButTheLast = [&] {
+        Prefs::SetInt(TutorialKeys::kStep, kHouseStep);
+        play = std::make_unique<Decorator>();
+        play->Start("Map");
+        play->Wait(6.f);
+        play->Go("Places/PlayerHouse", "HouseTutorial");
+        play->Open("BedRoom");
+        for (int piece = 0; piece < 3; ++piece) {
+            play->TapTheHintedTab();
+            play->Put(0, kOnWall);
+        }
+        play->TapTheHintedTab();
+    };
+    const auto putTheLast = [&] {
+        play->Put(0, kOnFloor);
+        play->UntilScene("Map");
+        play->Wait(0.5f);
+    };
+    const test::KillSweep sweep = test::KillAtEveryReplacement(furnishAllButTheLast, putTheLast);
+    EXPECT_GE(sweep.kills, 4);
+    EXPECT_EQ(sweep.whole, sweep.kills);
+    EXPECT_EQ(sweep.lost, 0);
 }
 
 TEST(PlaceOnTheMap, ALockedOneIsBoughtByATapAndNotByASwipe) {

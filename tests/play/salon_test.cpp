@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
+#include "game/flow/tasks/task_service.h"
 #include "game/house/camera/camera_controller.h"
 #include "game/house/camera/scene_borders.h"
 #include "game/house/locks/paid_config.h"
@@ -67,6 +68,44 @@ TEST_F(Salon, ADollComesBackFromTheHairSalonWithHerNewLookAndAPrize) {
     EXPECT_EQ(Purse().Coins(), 20);
     EXPECT_EQ(play.Find<DollyBeautySalon>()->Owner()->Position(), play.Find("HairDoor")->Position());
     EXPECT_NEAR(CameraX(), play.Find("HairDoor")->Position().x, 1.f);
+}
+
+TEST_F(Salon, APrizeWonSurvivesAKillWhileItsPanelIsOpenAndIsPaidOnce) {
+    struct Game {
+        const char* scene;
+        std::function<void()> play;
+    };
+    const Game games[] = {{"HairSalon", [&] { ChooseHair(2, 2), DoHair(); }},
+                          {"FaceCare", [&] { DoFace(); }},
+                          {"NailSalonPrepare", [&] { PrepareHand(), PaintNails(); }},
+                          {"Dressing", [&] { ChooseDress(); }}};
+    const auto panelIsOpen = [&] {
+        play.Wait(2.f);
+        return static_cast<bool>(FindFirst<WinPanel>());
+    };
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.scene);
+        std::filesystem::remove_all(Folders::Data());
+        test::EarlierRun(
+            [&] {
+                TutorialKeys::MarkComplete();
+                play.Start(game.scene);
+                game.play();
+                EXPECT_TRUE(panelIsOpen());
+            },
+            test::Ending::Kill);
+        test::EarlierRun([&] {
+            play.Start(kSalon);
+            ASSERT_TRUE(panelIsOpen());
+            const int coins = Purse().Coins(), prize = GetService<ITaskService>()->GetCurrentTask().value().Coins;
+            CollectPrize();
+            EXPECT_EQ(Purse().Coins(), coins + prize);
+        });
+        test::EarlierRun([&] {
+            play.Start(kSalon);
+            EXPECT_FALSE(panelIsOpen()) << "paid twice";
+        });
+    }
 }
 
 TEST_F(Salon, TheLockedDoorOpensOnlyOnceItIsBought) {

@@ -51,6 +51,13 @@ void VisitTheTown() {
     for (const char* scene : {"PlayerHouseFirstFloor", "BeautySalonRework", "Map"}) play.Enter(scene);
 }
 
+/// So that root, too, finds the folder's permissions in its way.
+void GiveUpRootsPowers() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[2] = {};
+    syscall(SYS_capset, &header, none);
+}
+
 /// Saves ever larger numbers until it is killed, having first checked that the last run's two numbers belong together.
 [[noreturn]] void SaveForEver(int readyPipe) {
     engine::Log::SetPrintLevel(engine::LogLevel::Fault);
@@ -129,12 +136,10 @@ TEST(Saves, WithNowhereToWriteTheGamePlaysSaysSoAndDestroysNothing) {
                                                  std::signal(SIGXFSZ, SIG_IGN);
                                                  setrlimit(RLIMIT_FSIZE, &noRoom);
                                              },
-                                             [] {  // A read-only folder; root has to give up its powers to notice.
+                                             [] {  // A read-only folder.
                                                  fs::permissions(Folders::Data(),
                                                                  fs::perms::owner_read | fs::perms::owner_exec);
-                                                 __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-                                                 __user_cap_data_struct none[2] = {};
-                                                 syscall(SYS_capset, &header, none);
+                                                 GiveUpRootsPowers();
                                              }};
     for (const auto& mishap : mishaps) {
         test::EarlierRun([&] {
@@ -146,6 +151,25 @@ TEST(Saves, WithNowhereToWriteTheGamePlaysSaysSoAndDestroysNothing) {
         });
         fs::permissions(Folders::Data(), fs::perms::owner_all);
         EXPECT_EQ(ReadSaves(), before);
+    }
+}
+
+TEST(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNotSavedOver) {
+    test::EarlierRun(VisitTheTown);
+    for (const auto& [file, ignored] : ReadSaves()) {
+        // Each visit leaves the other files a little further on.
+        const std::string text = Files::Read(file).value();
+        fs::permissions(file, fs::perms::none);
+        test::EarlierRun([&] {
+            GiveUpRootsPowers();
+            const test::LogCapture log;
+            VisitTheTown();
+            EXPECT_EQ(log.Count("cannot be opened"), 1) << file;
+            EXPECT_EQ(log.Faults(), 0);
+        });
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Files::Read(file), text) << file;
+        EXPECT_FALSE(Files::Exists(file.string() + ".bad")) << file;
     }
 }
 

@@ -11,9 +11,35 @@
 
 namespace test {
 
-void EarlierRun(const std::function<void()>& play, Ending ending) {
+namespace {
+
+int Failures() {
+    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failures = 0;
+    for (int part = 0; part < result->total_part_count(); ++part) failures += result->GetTestPartResult(part).failed();
+    return failures;
+}
+
+int& FailuresAtFork() {
+    static int failures = 0;
+    return failures;
+}
+
+}  // namespace
+
+pid_t ForkChild() {
     std::fflush(nullptr);
-    const pid_t child = fork();
+    FailuresAtFork() = Failures();
+    return fork();
+}
+
+void EndChild() {
+    std::fflush(nullptr);
+    std::_Exit(Failures() > FailuresAtFork() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void EarlierRun(const std::function<void()>& play, Ending ending) {
+    const pid_t child = ForkChild();
     ASSERT_GE(child, 0);
     if (child == 0) {
         try {
@@ -22,8 +48,7 @@ void EarlierRun(const std::function<void()>& play, Ending ending) {
             ADD_FAILURE() << failure.what();
         }
         if (ending == Ending::Quit) engine::Application::Shutdown();
-        std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        EndChild();
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

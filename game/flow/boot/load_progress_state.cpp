@@ -1,6 +1,7 @@
 #include "game/flow/boot/load_progress_state.h"
 
 #include "engine/assets/fields.h"
+#include "engine/storage/files.h"
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/progress/first_session.h"
 #include "game/flow/progress/progress_services.h"
@@ -66,6 +67,7 @@ void LoadProgressState::Exit() {
 
 void LoadProgressState::LoadProgressOrInitNew() {
     FirstSession::FirstPlayAds();
+    Files::FinishWriting();
 
     const auto interior = _saveLoad->LoadProgress<InteriorProgress>();
     const auto characters = _saveLoad->LoadProgress<CharactersProgress>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 
 using namespace engine;
 
@@ -22,14 +23,28 @@ void ISaveLoadService::SaveProgress(const T& record) {
 template <class T>
 std::optional<T> ISaveLoadService::LoadProgress() {
     const auto file = PathFor<T>();
-    if (!Files::Exists(file)) return std::nullopt;
+    // A file that is there and cannot be opened is left alone, and is not saved over.
+    const auto text = Files::Read(file);
+    if (!text) return std::nullopt;
     try {
-        return FromJson<T>(Files::Read(file).value_or(""));
+        return FromJson<T>(*text);
     } catch (const ContentError& error) {
         Log::Error(fmt::format("{} cannot be read and is set aside: {}", file.filename().string(), error.what()));
         Files::SetAside(file);
         return std::nullopt;
     }
+}
+
+void ISaveLoadService::SaveTogether(const PlayerProgress& player, const PurchasesProgress& purchases,
+                                    const InteriorProgress& interior, const CharactersProgress& characters) {
+    std::vector<std::pair<std::filesystem::path, std::string>> files{
+        {PathFor<PlayerProgress>(), ToJson(player, true)},
+        {PathFor<PurchasesProgress>(), ToJson(purchases, true)},
+        {PathFor<InteriorProgress>(), ToJson(interior, true)},
+        {PathFor<CharactersProgress>(), ToJson(characters, true)}};
+    const auto settings = Prefs::Unsaved();
+    if (settings) files.push_back(*settings);
+    if (Files::WriteTogether(files) && settings) Prefs::Saved();
 }
 
 template void ISaveLoadService::SaveProgress(const PlayerProgress&);
@@ -51,10 +66,7 @@ Progress SaveLoadService::GetDefaultConfig() {
 
 void SaveLoadService::SaveAllProgress() {
     const Progress& progress = _progress->Progress();
-    SaveProgress(progress.Player);
-    SaveProgress(progress.Purchases);
-    SaveProgress(progress.Interior);
-    SaveProgress(progress.Characters);
+    SaveTogether(progress.Player, progress.Purchases, progress.Interior, progress.Characters);
 }
 
 void ContentProgressService::Cleanup() {

@@ -30,9 +30,15 @@ public:
     /// A failed write is logged and leaves the old file as it was.
     template <class T>
     void SaveProgress(const T& record);
-    /// Nothing when there is no file, or one that makes no sense; that one is kept under another name.
+    /// Nothing when there is no file, one that cannot be opened (which this run then leaves alone), or one that
+    /// makes no sense; that one is kept under another name.
     template <class T>
     std::optional<T> LoadProgress();
+
+    /// The four files as one step, in this order, and then the settings if they changed, since the tutorial keeps its
+    /// steps there: a later start finds all of them new or all of them old.
+    void SaveTogether(const PlayerProgress& player, const PurchasesProgress& purchases,
+                      const InteriorProgress& interior, const CharactersProgress& characters);
 
     /// For authoring: a whole progress as one packaged text.
     virtual void SaveDefaultConfig(const Progress& progress) = 0;

@@ -15,8 +15,8 @@ FinishTutorialState::FinishTutorialState(Ref<IGameStateMachine> stateMachine, Re
     : _stateMachine(stateMachine), _shopping(shopping), _staticData(staticData), _progress(progress) {}
 
 void FinishTutorialState::Enter() {
+    // All of it reaches the disk in the one save of the scene change, so that a kill never keeps a lent piece.
     TutorialKeys::MarkComplete();
-    Prefs::Save();
     WEQ::AnalyticsManager::Log("Tutorial", "TutorialFinish");
     SetCloseScenes();
     Prefs::SetInt("LockAfterTutorials", 1);

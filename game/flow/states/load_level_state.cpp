@@ -96,10 +96,7 @@ void LoadLevelState::SaveInMidScene() {
     auto& dolls = copy.Characters.Containers;
     dolls.erase(dolls.begin() + std::ssize(live.Characters.Containers), dolls.end());
 
-    _saveLoad->SaveProgress(live.Player);
-    _saveLoad->SaveProgress(live.Purchases);
-    _saveLoad->SaveProgress(copy.Interior);
-    _saveLoad->SaveProgress(copy.Characters);
+    _saveLoad->SaveTogether(live.Player, live.Purchases, copy.Interior, copy.Characters);
 }
 
 void LoadLevelState::ReleaseScene() {

@@ -15,6 +15,8 @@ public:
     void Describe(engine::Fields& fields);
     int Coins() const { return coins; }
     void SetCoins(int amount);
+    /// A prize (or, negative, a price); the purse stops at the largest amount an int holds.
+    void Add(int amount);
 
 private:
     int coins = 0;

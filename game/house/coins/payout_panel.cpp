@@ -43,7 +43,7 @@ bool PayoutPanel::Pay(int coins) {
     if (std::exchange(_isPaid, true)) return false;
     GlobalSceneInteractionController::EnableSceneInteractionStatic();
     auto& purse = ProgressService->Progress().Player.CoinsBank;
-    purse.SetCoins(purse.Coins() + coins);
+    purse.Add(coins);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 
 ENGINE_ENUM(ResourceType, None, Diamonds, Eggs, Sun, Pumpkin, Snowflake);
 
@@ -18,6 +19,8 @@ public:
     int Count() const { return _count; }
     void SetCount(int value) { ChangeCountValue(value); }
     void ChangeCountValue(int value);
+    /// Stops at the largest count an int holds.
+    void Add(int amount) { ChangeCountValue(engine::SaturatingAdd(_count, amount)); }
     bool IsCanConsume(int price) const { return _count >= price; }
 
     int PrevCount() const { return _prevCount; }

@@ -36,7 +36,6 @@ void ShoppingService::BuyItem(const std::string& index, BoughtType boughtType) {
 
 void ShoppingService::LockItem(const std::string& index) {
     Records().FindOrAdd(index) = {index, false, BoughtType::None};
-    _saveLoadService->SaveProgress(Records());
 }
 
 void ShoppingService::ByuItemForCoins(const std::string& index, int price, Ref<PurchaseHandler> handler) {

@@ -20,7 +20,6 @@ public:
     virtual bool IsItemUnlocked(const PaidConfig& config) const = 0;
     virtual bool ItemPurchased(const std::string& index) const = 0;
     virtual void BuyItem(const std::string& index, BoughtType boughtType) = 0;
-    /// Saves at once.
     virtual void LockItem(const std::string& index) = 0;
     /// Does nothing when the child cannot afford it.
     virtual void ByuItemForCoins(const std::string& index, int price, engine::Ref<PurchaseHandler> handler) = 0;

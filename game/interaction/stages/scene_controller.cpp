@@ -40,15 +40,17 @@ void SceneController::Play() {
 }
 
 void SceneController::EnableNextStage() {
+    const bool isLast = currentItemIndex + 1 >= std::ssize(_stage);
+    // A last stage may leave the scene as it ends, and the change of scene saves: so the prize is stored first.
+    if (isLast) CompleteTask();
     if (_currentStage && currentItemIndex < std::ssize(_stage)) {
         _currentStage->EnableAction(false);
         OnStepEnd();
     }
-    if (currentItemIndex + 1 < std::ssize(_stage)) {
+    if (!isLast) {
         ++currentItemIndex;
         Play();
     } else {
-        CompleteTask();
         OnCompleteLevel();
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/base/math.h"
 #include "engine/base/time.h"
 #include "engine/scene/application.h"
 #include "engine/storage/prefs.h"
@@ -61,15 +62,15 @@ void GameDataManager::LoadDataManager() {
 }
 
 void GameDataManager::AddCoins(int value) {
-    m_Coins += value;
+    const int before = std::exchange(m_Coins, SaturatingAdd(m_Coins, value));
     Prefs::SetInt(m_CoinsKey, m_Coins);
     Prefs::Save();
-    OnCoinsValueChanged(m_Coins - value, m_Coins);
+    OnCoinsValueChanged(before, m_Coins);
     Log::Info(fmt::format("Coins new value: {}", m_Coins));
 }
 
 void GameDataManager::AddTickets(int value) {
-    m_tickets += value;
+    m_tickets = SaturatingAdd(m_tickets, value);
     Prefs::SetInt(kTicketsKey, m_tickets);
     Prefs::Save();
     OnTicketsValueChanged(m_tickets);

@@ -36,6 +36,7 @@ public:
 
     static int Coins() { return m_Coins; }
     static bool CanConsume(int price) { return m_Coins >= price; }
+    /// Stops at the largest count an int holds, as do the tickets.
     static void AddCoins(int value);
     static int Tickets() { return m_tickets; }
     /// Whoever spends a ticket checks first that there is one.

@@ -34,7 +34,7 @@ void MainGameController::Start() {
     // First, so that the key reaches the disk with the diamonds.
     Prefs::SetInt(keyFirstLogin, coinsInFirstLogin);
     const auto diamonds = ResourceSystem::GetResource(ResourceType::Diamonds);
-    diamonds->SetCount(diamonds->Count() + coinsInFirstLogin);
+    diamonds->Add(coinsInFirstLogin);
 }
 
 void MainGameController::SetCurrentDollData(int skin, const std::string& swimsuitSkin) {

@@ -197,7 +197,7 @@ void UIController::ShowFinishPanel(bool) {
     if (std::exchange(_hasPaid, true)) return;
     ShowQuestion(nullptr);
     const auto diamonds = ResourceSystem::GetResource(ResourceType::Diamonds);
-    diamonds->ChangeCountValue(diamonds->Count() + rewardForWin);
+    diamonds->Add(rewardForWin);
     Log::Info("EnableWinPanel");
     SceneSwitcher::LoadScene(Scenes::BeautySalonRework);
 }

@@ -39,16 +39,38 @@ TEST(Prefs, WhatTheScenesStoreAsTheyCloseAtTheQuitIsSaved) {
     EXPECT_EQ(Prefs::GetInt("camera"), 7);
 }
 
-TEST(Prefs, AnUnreadableFileIsSetAsideNotOverwritten) {
+TEST(Prefs, AFileThatIsNotTheGamesSettingsIsSetAsideNotOverwritten) {
     const auto file = Folders::Data() / "settings.json";
-    for (const char* damaged : {"{\"coins\": 1", "[]"}) {
+    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
+    const std::string damages[] = {"{\"coins\": 1",
+                                   "[]",
+                                   R"({"Tutorial": null, "Music": null, "Language": null})",
+                                   "{\"coins\": 3, \"Tutorial\": " + deep + "}",
+                                   R"({"coins": 3, "Tutorial": 2147483648})",
+                                   R"({"coins": -2147483649})",
+                                   R"({"volume": 1e300, "coins": true})"};
+    const test::LogCapture log;
+    for (const std::string& damaged : damages) {
         Files::Write(file, damaged);
         Prefs::Reload();
+        EXPECT_FALSE(Prefs::HasKey("coins")) << damaged.substr(0, 50);
         Prefs::SetInt("coins", 2);
         Prefs::Save();
     }
-    EXPECT_EQ(Files::Read(file.string() + ".bad"), "{\"coins\": 1");
-    EXPECT_EQ(Files::Read(file.string() + ".bad2"), "[]");
+    EXPECT_EQ(log.Count("settings.json cannot be read as the game's settings"), std::ssize(damages));
+    for (int number = 1; number <= std::ssize(damages); ++number) {
+        const std::string aside = file.string() + (number == 1 ? ".bad" : ".bad" + std::to_string(number));
+        EXPECT_EQ(Files::Read(aside), damages[number - 1]) << aside;
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+TEST(Prefs, TheLargestNumbersAnIntHoldsAreKept) {
+    Files::Write(Folders::Data() / "settings.json", R"({"most": 2147483647, "least": -2147483648})");
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("most"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("least"), std::numeric_limits<int>::min());
 }
 
 TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {

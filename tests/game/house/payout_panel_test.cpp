@@ -65,6 +65,15 @@ TEST_F(Payout, ClosingTheWinPanelEarlyPaysInFullAndClearsTheTask) {
     EXPECT_FALSE(GlobalSceneInteractionController::isGlobalLockInteractive);
 }
 
+TEST_F(Payout, AFullPurseStaysFull) {
+    auto& purse = GetService<IPersistentProgressService>()->Progress().Player.CoinsBank;
+    purse.SetCoins(std::numeric_limits<int>::max());
+    Reward(RewardPanelPayload{28, nullptr});
+    play.Wait(1.05f);
+    play.Tap("Close");
+    EXPECT_EQ(SavedCoins(), std::numeric_limits<int>::max());
+}
+
 TEST_F(Payout, AWrongPayloadClosesThePanelWithoutLockingTheScene) {
     const auto panel = Reward(42);
     play.Step(2);

@@ -4,6 +4,8 @@
 
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
+#include "game/house/coins/coins_bank.h"
+#include "game/house/diamonds/resource.h"
 #include "game/missions/store/reward_box.h"
 #include "tests/support/earlier_run.h"
 #include "tests/support/scene_test.h"
@@ -35,6 +37,30 @@ TEST(GameDataManager, KeepsWhatWasWonForTheNextRun) {
     EXPECT_EQ(Data::GetLockedSkins().size(), 29u);
     EXPECT_TRUE(Data::IsUnlocked(Data::RewardCharacter::GrandPa));
     EXPECT_FALSE(Data::IsUnlocked(Data::RewardCharacter::GrandMa));
+}
+
+TEST(GameDataManager, CountsStopAtTheLargestIntAndKeepItOverARestart) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    test::EarlierRun([] {
+        Data::AddCoins(kMost);
+        Data::AddCoins(30);
+        Data::AddTickets(kMost - 1);
+        Data::AddTickets(2);
+        const auto diamonds = ResourceSystem::GetResource(ResourceType::Diamonds);
+        diamonds->SetCount(kMost - 5);
+        diamonds->Add(100);
+        CoinsBank purse;
+        purse.SetCoins(kMost);
+        purse.Add(28);
+        EXPECT_EQ(purse.Coins(), kMost);
+        purse.Add(-kMost);
+        EXPECT_EQ(purse.Coins(), 0);
+    });
+    Data::LoadDataManager();
+    EXPECT_EQ(Data::Coins(), kMost);
+    EXPECT_EQ(Data::Tickets(), kMost);
+    EXPECT_EQ(ResourceSystem::GetResource(ResourceType::Diamonds)->Count(), kMost);
+    EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
 }
 
 TEST(GameDataManager, TheFamilySleepsForFiveMinutes) {
