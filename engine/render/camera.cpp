@@ -50,6 +50,7 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("widest", _widest);
     fields.Optional("narrowest", _narrowest);
     fields.Optional("bars", barColor);
+    fields.Optional("keepStill", keepsStill);
 }
 
 void Camera::OnLoaded() {

@@ -149,6 +149,11 @@ void DrawList::AddGlyph(const Texture& page, const Rect& rect, const Color& colo
     Quad(state, rect, color, uv);
 }
 
+void DrawList::KeepBatches(size_t first, size_t end) {
+    _batches.erase(_batches.begin() + static_cast<std::ptrdiff_t>(std::min(end, _batches.size())), _batches.end());
+    _batches.erase(_batches.begin(), _batches.begin() + static_cast<std::ptrdiff_t>(std::min(first, _batches.size())));
+}
+
 void DrawList::PushClip(const Rect& rect) {
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     _clips.push_back(_state.clip);

@@ -84,6 +84,9 @@ public:
     void EndMask(bool showInside = true);
     void PopMask();
 
+    /// Leaves only the batches from `first` up to `end`; they keep their triangles.
+    void KeepBatches(size_t first, size_t end);
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }

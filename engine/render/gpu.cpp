@@ -394,6 +394,18 @@ void Gpu::Present(const RenderTexture& picture, const DrawList::Clip& part) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void Gpu::Copy(const RenderTexture& picture, const RenderTexture* target, const Rect& frame) {
+    Start();
+    if (target) Bind(*target);
+    Bind(picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target ? target->_framebuffer : 0);
+    const int left = std::lround(frame.x), bottom = std::lround(frame.y);
+    glScissor(left, bottom, picture.Width(), picture.Height());
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), left, bottom, left + picture.Width(),
+                      bottom + picture.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer : 0);
+}
+
 void Gpu::Finish() {
     glFinish();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/kept_picture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,8 +37,12 @@ ScenePainter& ScenePainter::Shared() {
 
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
-    for (const Pass& pass : std::span(_passes).first(_passCount))
-        Gpu::Draw(pass.list, target, pass.viewport, pass.clear, pass.frame);
+    for (const Pass& pass : std::span(_passes).first(_passCount)) {
+        if (pass.kept)
+            pass.kept->Draw(pass.list, target, *pass.clear, pass.frame);
+        else
+            Gpu::Draw(pass.list, target, pass.viewport, pass.clear, pass.frame);
+    }
 }
 
 std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool onlyChanged, bool showAll) {
@@ -78,10 +83,12 @@ void ScenePainter::ComposeScreen() {
         NextPass(Whole(view.Size()), Color::Black(), view).list.Begin({}, Affine{});
     for (const Ref<Camera>& camera : cameras) {
         Compose(camera.Get());
-        std::swap(_list,
-                  NextPass(Whole(camera->PixelSize()),
-                           camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view)
-                      .list);
+        Pass& pass = NextPass(Whole(camera->PixelSize()),
+                              camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view);
+        std::swap(_list, pass.list);
+        if (camera->clears && camera->keepsStill && !camera->keptPicture)
+            camera->keptPicture = std::make_shared<KeptPicture>();
+        pass.kept = camera->clears && camera->keepsStill ? camera->keptPicture.get() : nullptr;
     }
     if (!Compose(nullptr).Batches().empty()) std::swap(_list, NextPass(Whole(view.Size()), std::nullopt, view).list);
 }
@@ -93,6 +100,7 @@ ScenePainter::Pass& ScenePainter::NextPass(const DrawList::Clip& viewport, const
     pass.viewport = viewport;
     pass.clear = clear;
     pass.frame = frame;
+    pass.kept = nullptr;
     return pass;
 }
 

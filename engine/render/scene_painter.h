@@ -13,6 +13,7 @@
 namespace engine {
 
 class Renderer;
+class KeptPicture;
 class RenderTexture;
 class SpriteMask;
 
@@ -79,6 +80,8 @@ private:
         DrawList::Clip viewport;
         std::optional<Color> clear;
         Rect frame;
+        /// For a camera that keeps what holds still.
+        KeptPicture* kept = nullptr;
     };
 
     /// Fills the passes of the screen.

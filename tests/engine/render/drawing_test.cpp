@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/kept_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
@@ -147,6 +150,52 @@ TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
         for (int x = 0; x < 64; ++x)
             ASSERT_TRUE(SameColor(photo->GetPixel(x, y), picture->GetPixel(x, y), y < 32 ? 0 : 0.005f))
                 << x << "," << y;
+}
+
+TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
+    // Baked art at the bottom, a mask over it and a picture painted at run time on top.
+    const auto root = test::Spawn(
+        "{children: [{name: Cloth, scale: 3, SpriteRenderer: {}}, {name: Coin, at: [1, 0], SpriteRenderer: {order: 1}},"
+        "            {SpriteMask: {}}, {SpriteRenderer: {order: 2, mask: Inside}},"
+        "            {name: Paint, at: [-1, 0.5], SpriteRenderer: {order: 3}}]}");
+    const SpritePtr coin = Sprite::Load("common/ui/coin");
+    for (const auto& renderer : root->GetComponentsInChildren<SpriteRenderer>()) renderer->sprite = coin;
+    root->Find("Cloth")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("common/ui/card");
+    root->GetComponentInChildren<SpriteMask>()->sprite = coin;
+    const auto paint = std::make_shared<Texture>(8, 8, kRed);
+    root->Find("Paint")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(paint, {0.5f, 0.5f}, 4);
+
+    const auto drawnWhole = [&] {
+        camera->keepsStill = false;
+        TexturePtr picture = Screen::Capture();
+        camera->keepsStill = true;
+        return picture;
+    };
+    const auto expectSame = [&](const char* after) {
+        const TexturePtr whole = drawnWhole(), kept = Screen::Capture();
+        ASSERT_EQ(kept->Width(), whole->Width()) << after;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
+    };
+
+    camera->keepsStill = true;
+    Screen::Capture();
+    expectSame("the picture was first kept");
+    ASSERT_TRUE(camera->keptPicture);
+    const size_t kept = camera->keptPicture->KeptBatches();
+    EXPECT_GE(kept, 4u) << "the masked batches are kept with the rest";
+    expectSame("the picture was copied in again");
+    EXPECT_EQ(camera->keptPicture->KeptBatches(), kept);
+
+    paint->Fill(kGreen);
+    paint->Apply();
+    expectSame("the picture painted at run time changed");
+    root->Find("Coin")->SetPosition({2, 1, 0});
+    expectSame("a kept layer moved");
+    EXPECT_EQ(camera->keptPicture->KeptBatches(), 1u) << "only what lies under it is kept";
+    Screen::SetSize(300, 240);
+    expectSame("the screen changed size");
+    expectSame("the picture was kept at the new size");
+    EXPECT_GT(camera->keptPicture->KeptBatches(), 0u);
 }
 
 TEST_F(Drawing, TextLandsWhereItIsAlignedInItsOwnColours) {
