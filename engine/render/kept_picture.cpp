@@ -13,9 +13,13 @@ bool CanCutBefore(const DrawList& list, size_t batch) {
     return batch == list.Batches().size() || list.Batches()[batch].state.stencil < 0;
 }
 
-/// A picture that can change between frames without the list changing cannot be kept.
-bool Lasts(const Texture* texture) {
-    return !texture || texture == &Texture::White() || texture->IsBaked();
+/// The pictures of each batch as they were: a picture changed at run time is drawn the same only at the same version.
+std::vector<KeptPicture::Versions> VersionsOf(const DrawList& list) {
+    std::vector<KeptPicture::Versions> versions;
+    versions.reserve(list.Batches().size());
+    for (const DrawList::Batch& batch : list.Batches())
+        versions.push_back({batch.state.texture->Version(), batch.state.mask ? batch.state.mask->Version() : 0});
+    return versions;
 }
 
 bool SameVertex(const Vertex& a, const Vertex& b) {
@@ -31,15 +35,16 @@ DrawList Part(const DrawList& list, size_t from, size_t to) {
 
 }  // namespace
 
-size_t KeptPicture::SameStart(const DrawList& list, const DrawList& other, size_t most) {
+size_t KeptPicture::SameStart(const DrawList& list, const DrawList& other, std::span<const Versions> versions,
+                              size_t most) {
     const auto batches = list.Batches(), others = other.Batches();
-    most = std::min({most, batches.size(), others.size()});
+    most = std::min({most, batches.size(), others.size(), versions.size()});
     size_t same = 0, cut = 0;
     for (; same < most; ++same) {
         const DrawList::Batch &one = batches[same], &two = others[same];
-        if (!(one.state == two.state && one.firstIndex == two.firstIndex && one.indexCount == two.indexCount))
-            break;
-        if (!Lasts(one.state.texture) || !Lasts(one.state.mask)) break;
+        if (!(one.state == two.state && one.firstIndex == two.firstIndex && one.indexCount == two.indexCount)) break;
+        const Versions now{one.state.texture->Version(), one.state.mask ? one.state.mask->Version() : 0};
+        if (now != versions[same]) break;
         const uint32_t end = one.firstIndex + one.indexCount;
         bool alike = true;
         for (uint32_t i = one.firstIndex; i < end && alike; ++i) {
@@ -60,18 +65,17 @@ void KeptPicture::Draw(const DrawList& list, const RenderTexture* target, const 
         _keptBatches = 0;
     }
 
-    _used = _keptBatches && SameStart(list, _kept, _keptBatches) == _keptBatches ? _keptBatches : 0;
-    if (!_used) {
-        // What held still since the last frame is likely to hold still a while longer.
-        _keptBatches = SameStart(list, _last, list.Batches().size());
-        if (_keptBatches) {
-            if (!_picture) _picture = std::make_unique<RenderTexture>(width, height);
-            Gpu::Draw(Part(list, 0, _keptBatches), _picture.get(), whole, clear);
-            _kept = list;
-            _used = _keptBatches;
-        }
+    _used = _keptBatches && SameStart(list, _kept, _keptVersions, _keptBatches) == _keptBatches ? _keptBatches : 0;
+    // What held still since the last frame is likely to hold still a while longer.
+    if (const size_t still = SameStart(list, _last, _lastVersions, list.Batches().size()); still > _used) {
+        if (!_picture) _picture = std::make_unique<RenderTexture>(width, height);
+        Gpu::Draw(Part(list, 0, still), _picture.get(), whole, clear);
+        _kept = list;
+        _keptVersions = VersionsOf(list);
+        _keptBatches = _used = still;
     }
     _last = list;
+    _lastVersions = VersionsOf(list);
 
     if (!_used) return Gpu::Draw(list, target, whole, clear, frame);
     Gpu::Copy(*_picture, target, frame);

@@ -182,13 +182,16 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     expectSame("the picture was first kept");
     ASSERT_TRUE(camera->keptPicture);
     const size_t kept = camera->keptPicture->KeptBatches();
-    EXPECT_GE(kept, 4u) << "the masked batches are kept with the rest";
+    EXPECT_GE(kept, 5u) << "the masked batches and the painted picture are kept with the rest";
     expectSame("the picture was copied in again");
     EXPECT_EQ(camera->keptPicture->KeptBatches(), kept);
 
     paint->Fill(kGreen);
     paint->Apply();
     expectSame("the picture painted at run time changed");
+    EXPECT_LT(camera->keptPicture->KeptBatches(), kept);
+    expectSame("the picture painted at run time held still again");
+    EXPECT_EQ(camera->keptPicture->KeptBatches(), kept);
     root->Find("Coin")->SetPosition({2, 1, 0});
     expectSame("a kept layer moved");
     EXPECT_EQ(camera->keptPicture->KeptBatches(), 1u) << "only what lies under it is kept";
