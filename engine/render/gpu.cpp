@@ -399,10 +399,10 @@ void Gpu::Copy(const RenderTexture& picture, const RenderTexture* target, const 
     if (target) Bind(*target);
     Bind(picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target ? target->_framebuffer : 0);
-    const int left = std::lround(frame.x), bottom = std::lround(frame.y);
-    glScissor(left, bottom, picture.Width(), picture.Height());
-    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), left, bottom, left + picture.Width(),
-                      bottom + picture.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int left = std::lround(frame.x), bottom = std::lround(frame.y), right = std::lround(frame.x + frame.width),
+              top = std::lround(frame.y + frame.height);
+    glScissor(left, bottom, right - left, top - bottom);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer : 0);
 }
 

@@ -20,7 +20,8 @@ public:
                      std::span<const DrawList::Clip> within = {});
     /// Copies a part of the picture into the window's back buffer, at the same place.
     static void Present(const RenderTexture& picture, const DrawList::Clip& part);
-    /// Copies the whole picture, pixel for pixel, into `frame` of the target, or of the window when there is none.
+    /// Copies `frame` of the picture, pixel for pixel, to the same place in the target, or in the window when there is
+    /// none.
     static void Copy(const RenderTexture& picture, const RenderTexture* target, const Rect& frame);
     /// Returns when all that was drawn has been rasterised.
     static void Finish();

@@ -1,9 +1,9 @@
 #include "engine/render/kept_picture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/gpu.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
@@ -59,7 +59,9 @@ size_t KeptPicture::SameStart(const DrawList& list, const DrawList& other, std::
 
 void KeptPicture::Draw(const DrawList& list, const RenderTexture* target, const Color& clear, const Rect& frame) {
     const DrawList::Clip whole{0, 0, frame.width, frame.height};
-    const int width = static_cast<int>(std::lround(frame.width)), height = static_cast<int>(std::lround(frame.height));
+    // As big as the target, with the view in the same place: the rasteriser then takes every pixel the same way.
+    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::WindowSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (_picture && (_picture->Width() != width || _picture->Height() != height)) {
         _picture.reset();
         _keptBatches = 0;
@@ -69,7 +71,7 @@ void KeptPicture::Draw(const DrawList& list, const RenderTexture* target, const 
     // What held still since the last frame is likely to hold still a while longer.
     if (const size_t still = SameStart(list, _last, _lastVersions, list.Batches().size()); still > _used) {
         if (!_picture) _picture = std::make_unique<RenderTexture>(width, height);
-        Gpu::Draw(Part(list, 0, still), _picture.get(), whole, clear);
+        Gpu::Draw(Part(list, 0, still), _picture.get(), whole, clear, frame);
         _kept = list;
         _keptVersions = VersionsOf(list);
         _keptBatches = _used = still;

@@ -195,7 +195,9 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     root->Find("Coin")->SetPosition({2, 1, 0});
     expectSame("a kept layer moved");
     EXPECT_EQ(camera->keptPicture->KeptBatches(), 1u) << "only what lies under it is kept";
+    camera->narrowestAspect = 2;
     Screen::SetSize(300, 240);
+    ASSERT_NE(Screen::View().y, 0) << "the view lies between bars";
     expectSame("the screen changed size");
     expectSame("the picture was kept at the new size");
     EXPECT_GT(camera->keptPicture->KeptBatches(), 0u);
