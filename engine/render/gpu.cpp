@@ -403,6 +403,7 @@ void Gpu::Copy(const RenderTexture& picture, const RenderTexture* target, const 
               top = std::lround(frame.y + frame.height);
     glScissor(left, bottom, right - left, top - bottom);
     glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _filledPixels += static_cast<double>(right - left) * (top - bottom);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer : 0);
 }
 

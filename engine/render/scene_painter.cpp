@@ -83,8 +83,9 @@ void ScenePainter::ComposeScreen() {
         NextPass(Whole(view.Size()), Color::Black(), view).list.Begin({}, Affine{});
     for (const Ref<Camera>& camera : cameras) {
         Compose(camera.Get());
-        Pass& pass = NextPass(Whole(camera->PixelSize()),
-                              camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view);
+        Pass& pass =
+            NextPass(Whole(camera->PixelSize()),
+                     camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view);
         std::swap(_list, pass.list);
         if (camera->clears && camera->keepsStill && !camera->keptPicture)
             camera->keptPicture = std::make_shared<KeptPicture>();

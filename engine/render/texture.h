@@ -38,8 +38,6 @@ public:
     static const Texture& White();
     /// Gives back the memory of all baked pictures. Those still in use load again when next drawn or read.
     static void ReleaseBaked();
-    /// Baked art is read from its file and never changes on the device.
-    bool IsBaked() const { return !_file.empty(); }
 
     int Width() const { return _width; }
     int Height() const { return _height; }
