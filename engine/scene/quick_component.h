@@ -22,9 +22,8 @@ T* QuickComponent(const SceneObject& object) {
         if (known == offsets.end()) {
             T* found = dynamic_cast<T*>(component);
             known = offsets
-                        .emplace(&typeid(*component), found ? reinterpret_cast<char*>(found) -
-                                                                  reinterpret_cast<char*>(component)
-                                                            : kNotOne)
+                        .emplace(&typeid(*component),
+                                 found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : kNotOne)
                         .first;
         }
         if (known->second != kNotOne) return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
