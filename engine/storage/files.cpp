@@ -205,10 +205,11 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
     SyncFolder(journal.parent_path());
     bool whole = true;
     for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
-    if (!whole) return false;
+    // A draft that could not replace its file is gone as well, so the journal names nothing left to finish; kept, it
+    // would take the draft of a later save, perhaps cut short, for a whole one.
     SyncFolder(journal.parent_path());
     Delete(journal);
-    return true;
+    return whole;
 }
 
 void Files::FinishWriting() {
