@@ -201,7 +201,8 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
         if (!WriteDraft(file, bytes)) return dropDrafts();
         names += file.lexically_relative(journal.parent_path()).string() + '\n';
     }
-    if (!Write(journal, names)) return dropDrafts();
+    // Not `Write`: a journal that a start could not open is the game's own, and is replaced, lest no save go through.
+    if (!WriteDraft(journal, names) || !Replace(journal)) return dropDrafts();
     SyncFolder(journal.parent_path());
     bool whole = true;
     for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
