@@ -201,14 +201,16 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
         if (!WriteDraft(file, bytes)) return dropDrafts();
         names += file.lexically_relative(journal.parent_path()).string() + '\n';
     }
-    if (!Write(journal, names)) return dropDrafts();
+    // Not `Write`: a journal that a start could not open is the game's own, and is replaced, lest no save go through.
+    if (!WriteDraft(journal, names) || !Replace(journal)) return dropDrafts();
     SyncFolder(journal.parent_path());
     bool whole = true;
     for (const auto& entry : files) whole = (IsOutOfReach(entry.first) || Replace(entry.first)) && whole;
-    if (!whole) return false;
+    // A draft that could not replace its file is gone as well, so the journal names nothing left to finish; kept, it
+    // would take the draft of a later save, perhaps cut short, for a whole one.
     SyncFolder(journal.parent_path());
     Delete(journal);
-    return true;
+    return whole;
 }
 
 void Files::FinishWriting() {

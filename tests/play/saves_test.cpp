@@ -173,6 +173,23 @@ TEST(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNotSavedOver) {
     }
 }
 
+TEST(Saves, AJournalThatCannotBeOpenedStopsNoSave) {
+    test::EarlierRun(VisitTheTown);
+    const Saves before = ReadSaves();
+    const fs::path journal = Folders::Data() / "saving.journal";
+    ASSERT_TRUE(Files::Write(journal, "PlayerProgress.json\n"));
+    fs::permissions(journal, fs::perms::none);
+    test::EarlierRun([&] {
+        GiveUpRootsPowers();
+        const test::LogCapture log;
+        VisitTheTown();
+        EXPECT_EQ(log.Count("cannot be opened"), 1);
+        EXPECT_EQ(log.Faults(), 0);
+    });
+    EXPECT_FALSE(Files::Exists(journal));
+    EXPECT_NE(ReadSaves(), before);
+}
+
 TEST(Saves, QuittingWhileADollIsBeingMadeAddsNoDoll) {
     test::EarlierRun(VisitTheTown);
     const auto file = Folders::Data() / "CharactersProgress.json";

@@ -83,6 +83,41 @@ TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(log.Count("Could not write"), 1);
 }
 
+TEST(Files, AJournalLeftInTheFolderFinishesOnlyItsOwnFilesThere) {
+    namespace fs = std::filesystem;
+    const fs::path outside = Folders::Data().parent_path() / "outside.json";
+    ASSERT_TRUE(Files::Write(outside, "precious"));
+    ASSERT_TRUE(Files::Write(outside.string() + ".tmp", "planted"));
+    ASSERT_TRUE(Files::Write(Folders::Data() / "town.json", "old"));
+    ASSERT_TRUE(Files::Write(Folders::Data() / "town.json.tmp", "new"));
+    const std::string names = "../outside.json\n" + outside.string() + "\nsub/../../outside.json\ntown.json\n";
+    ASSERT_TRUE(Files::Write(Folders::Data() / "saving.journal", names));
+
+    Files::FinishWriting();
+    EXPECT_EQ(Files::Read(outside), "precious");
+    EXPECT_EQ(Files::Read(Folders::Data() / "town.json"), "new");
+    EXPECT_FALSE(Files::Exists(Folders::Data() / "saving.journal"));
+}
+
+TEST(Files, ASaveOfSeveralFilesWithARenameThatFailsLeavesNoJournal) {
+    namespace fs = std::filesystem;
+    const fs::path town = Folders::Data() / "town.json";
+    const fs::path house = Folders::Data() / "house.json";
+    ASSERT_TRUE(Files::Write(town, "old"));
+    fs::create_directories(house / "in-the-way");
+    const test::LogCapture log;
+    EXPECT_FALSE(Files::WriteTogether({{town, "new"}, {house, "new"}}));
+    EXPECT_EQ(Files::Read(town), "new");
+    EXPECT_EQ(log.Count("Could not write"), 1);
+    EXPECT_FALSE(Files::Exists(Folders::Data() / "saving.journal"));
+    EXPECT_FALSE(Files::Exists(house.string() + ".tmp"));
+
+    // A journal left over would take a draft of a later save of one file, perhaps half written, for a whole one.
+    ASSERT_TRUE(Files::Write(town.string() + ".tmp", "half"));
+    Files::FinishWriting();
+    EXPECT_EQ(Files::Read(town), "new");
+}
+
 TEST(Files, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     namespace fs = std::filesystem;
     const fs::path elsewhere = Folders::Data().parent_path() / "elsewhere";
