@@ -73,7 +73,7 @@ std::optional<int> ParseCount(std::string_view text) {
     if (const auto whole = ParseInteger(text)) return *whole > kMost ? kMost : *whole < kLeast ? kLeast : int(*whole);
     // Beyond 64 bits, or with an exponent: a fraction is no count, but its size still shows which end it stops at.
     const auto number = ParseNumber(text);
-    if (!number || std::trunc(*number) != *number) return std::nullopt;
+    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number) return std::nullopt;
     return *number >= kMost ? kMost : *number <= kLeast ? kLeast : static_cast<int>(*number);
 }
 
