@@ -3,6 +3,7 @@
 #include "core/bundles/bundles_manager.h"
 #include "core/runtime/utils.h"
 #include "core/startup/settings.h"
+#include "engine/base/registration.h"
 #include "engine/net/network.h"
 #include "engine/storage/prefs.h"
 
@@ -12,6 +13,8 @@ using Languages::Language;
 namespace {
 
 constexpr int kCounterPeriod = 15;
+
+ENGINE_REGISTER(Prefs::DeclareCount(MainManifest::lastManifestCachePref));
 
 }  // namespace
 

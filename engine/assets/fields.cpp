@@ -270,4 +270,18 @@ Node Codec<Node>::Write(const Node& value) {
     return value;
 }
 
+namespace detail {
+
+const FieldType kCountFieldType{
+    typeid(int),
+    [](void* field, const Node& node, const ReadContext&) {
+        const auto count = ParseCount(node.AsText());
+        if (!count) node.Fail("expected a whole number");
+        *static_cast<int*>(field) = *count;
+    },
+    [](const void* field) { return Node::Integer(*static_cast<const int*>(field)); },
+    [](void* to, const void* from, const CopyMap&) { *static_cast<int*>(to) = *static_cast<const int*>(from); }};
+
+}  // namespace detail
+
 }  // namespace engine

@@ -61,6 +61,11 @@ struct FieldType {
     void (*copy)(void* to, const void* from, const CopyMap& twins);
 };
 
+namespace detail {
+/// An int that reads a whole number beyond its range as the nearest end of it.
+extern const FieldType kCountFieldType;
+}  // namespace detail
+
 template <class T>
 inline const FieldType kFieldType{typeid(T),
                                   [](void* field, const Node& node, const ReadContext& context) {
@@ -98,6 +103,9 @@ public:
     void Optional(std::string_view name, T& field) {
         Add({name, &field, &kFieldType<T>, false});
     }
+    /// An optional tally that the player builds up, such as coins. Where an int field refuses a number beyond an
+    /// int, this one stops at the nearest end: a purse that full tells of a long game, not of a damaged file.
+    void Count(std::string_view name, int& field) { Add({name, &field, &detail::kCountFieldType, false}); }
 
     /// Lets a SceneEvent in content, or a clip, call this method by name.
     template <class Self, class Class, class Result, class... Parameters>

@@ -14,6 +14,12 @@ constexpr int kIndent = 4;
 
 Node ToNode(const Json& json) {
     if (json.is_boolean()) return Node::Bool(json.get<bool>());
+    if (json.is_number_unsigned()) {
+        // Beyond the range of Integer; readers that take a whole number then see it is too big, not that it is -1.
+        Node number = Node::Integer(0);
+        number.SetText(std::to_string(json.get<std::uint64_t>()));
+        return number;
+    }
     if (json.is_number_integer()) return Node::Integer(json.get<std::int64_t>());
     if (json.is_number()) return Node::Number(json.get<double>());
     if (json.is_string()) return Node::Text(json.get<std::string>());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -63,6 +65,16 @@ std::optional<long long> ParseInteger(std::string_view text) {
 
 std::optional<double> ParseNumber(std::string_view text) {
     return Parse<double>(text);
+}
+
+std::optional<int> ParseCount(std::string_view text) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    if (const auto whole = ParseInteger(text)) return *whole > kMost ? kMost : *whole < kLeast ? kLeast : int(*whole);
+    // Beyond 64 bits, or with an exponent: a fraction is no count, but its size still shows which end it stops at.
+    const auto number = ParseNumber(text);
+    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number) return std::nullopt;
+    return *number >= kMost ? kMost : *number <= kLeast ? kLeast : static_cast<int>(*number);
 }
 
 }  // namespace engine

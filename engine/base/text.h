@@ -18,5 +18,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 /// The whole text must be the number, give or take blanks around it.
 std::optional<long long> ParseInteger(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
+/// A whole number, however long or however written ("3e9" too), brought within the ends of an int.
+std::optional<int> ParseCount(std::string_view text);
 
 }  // namespace engine

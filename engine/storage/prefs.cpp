@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/application.h"
@@ -31,8 +33,36 @@ Store& Unloaded() {
     return store;
 }
 
+std::vector<std::string>& CountKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+bool IsCount(std::string_view key) {
+    return std::ranges::any_of(CountKeys(), [&](std::string_view declared) {
+        return declared.ends_with('*') ? key.starts_with(declared.substr(0, declared.size() - 1)) : key == declared;
+    });
+}
+
+/// A whole number of any size, within the ends of an int; a fraction is none.
+std::optional<int> ReadCount(const nlohmann::json& value) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    if (value.is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kMost));
+    if (value.is_number_integer())
+        return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), kLeast, kMost));
+    if (!value.is_number_float()) return std::nullopt;
+    // Digits beyond 64 bits come as a fraction.
+    const double number = value.get<double>();
+    if (std::trunc(number) != number) return std::nullopt;
+    return number >= kMost ? kMost : number <= kLeast ? kLeast : static_cast<int>(number);
+}
+
 /// A whole number in the range of an int, a finite fraction or a text, as the game stores them.
-std::optional<Value> Read(const nlohmann::json& value) {
+std::optional<Value> Read(std::string_view key, const nlohmann::json& value) {
+    if (IsCount(key)) {
+        if (const auto count = ReadCount(value)) return *count;
+    }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         const bool fits = value.is_number_unsigned()
@@ -68,7 +98,7 @@ Store& Loaded() {
     std::string fault = json.is_object() ? "" : "it is not an object of settings";
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
-            if (const auto read = Read(value)) {
+            if (const auto read = Read(key, value)) {
                 store.values[key] = *read;
             } else if (fault.empty()) {
                 // Only a single value is written out: a nest of them may be deeper than the stack.
@@ -138,6 +168,10 @@ void Prefs::SetFloat(std::string_view key, float value) {
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+void Prefs::DeclareCount(std::string_view key) {
+    CountKeys().emplace_back(key);
 }
 
 bool Prefs::HasKey(std::string_view key) {

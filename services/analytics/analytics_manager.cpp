@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/base/registration.h"
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "platform/analytics.h"
@@ -13,6 +14,9 @@
 ENGINE_COMPONENT(Game::Scripts::AppMetrica::AnalyticsManager);
 
 using namespace engine;
+
+ENGINE_REGISTER(Prefs::DeclareCount(Game::Scripts::AppMetrica::AnalyticsManager::SessionCountKey),
+                Prefs::DeclareCount(Game::Scripts::AppMetrica::AnalyticsManager::LifeTimeKey));
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "core/runtime/next_frame_call.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/registration.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/net/network.h"
@@ -28,6 +29,8 @@ constexpr const char* kClosedKey = "RateMeModule:closed";
 constexpr const char* kNegativeKey = "RateMeModule:negative";
 constexpr const char* kPositiveKey = "RateMeModule:positive";
 constexpr float kSecondsBeforeReview = 1.f;
+
+ENGINE_REGISTER(Prefs::DeclareCount(kClosedKey), Prefs::DeclareCount(kNegativeKey), Prefs::DeclareCount(kPositiveKey));
 
 void CountOneMore(const char* key) {
     Prefs::SetInt(key, std::min(Prefs::GetInt(key), std::numeric_limits<int>::max() - 1) + 1);

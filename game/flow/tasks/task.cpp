@@ -5,6 +5,6 @@
 void Task::Describe(engine::Fields& fields) {
     fields.Optional("Type", Type);
     fields.Optional("Completed", Completed);
-    fields.Optional("Coins", Coins);
+    fields.Count("Coins", Coins);
     fields.Optional("ItemForBuy", ItemForBuy);
 }

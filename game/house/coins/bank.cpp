@@ -1,11 +1,22 @@
 #include "game/house/coins/bank.h"
 
+#include "engine/base/math.h"
+#include "engine/base/registration.h"
 #include "engine/storage/prefs.h"
 
 using namespace engine;
 
+namespace {
+
+void DeclareCurrencies() {
+    for (const Currency currency : EnumValues<Currency>()) Prefs::DeclareCount(EnumName(currency));
+}
+ENGINE_REGISTER(DeclareCurrencies());
+
+}  // namespace
+
 void Bank::Add(Currency currency, int count) {
-    SetAmound(currency, GetCountCurrency(currency) + count);
+    SetAmound(currency, SaturatingAdd(GetCountCurrency(currency), count));
 }
 
 void Bank::SetAmound(Currency currency, int count) {

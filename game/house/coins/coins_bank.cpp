@@ -4,7 +4,7 @@
 #include "engine/base/math.h"
 
 void CoinsBank::Describe(engine::Fields& fields) {
-    fields.Optional("coins", coins);
+    fields.Count("coins", coins);
 }
 
 void CoinsBank::Add(int amount) {

@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/base/math.h"
+#include "engine/base/registration.h"
 #include "engine/storage/prefs.h"
 
 using engine::Prefs;
 
 namespace {
+
+ENGINE_REGISTER(Prefs::DeclareCount(std::string(BannersStash::BANNER_COUNT_SAVE_KEY) + "*"));
 
 std::string CountKey(BannerRarity rarity) {
     return BannersStash::BANNER_COUNT_SAVE_KEY + engine::EnumName(rarity);
@@ -25,7 +29,7 @@ int BannersStash::GetFromStashNumber(BannerRarity rarity) {
 
 void BannersStash::AddToStash(BannerRarity rarity, int number) {
     if (number <= 0) throw std::invalid_argument("Can't add negative or equal to zero number");
-    Store(rarity, GetFromStashNumber(rarity) + number);
+    Store(rarity, engine::SaturatingAdd(GetFromStashNumber(rarity), number));
 }
 
 void BannersStash::RemoveOneFromStash(BannerRarity rarity) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/registration.h"
 #include "engine/storage/encoding.h"
 #include "engine/storage/prefs.h"
 
@@ -13,6 +14,9 @@ constexpr const char* kCountKey = "ResourceCount-";
 constexpr const char* kPrevCountKey = "ResourcePrevCount-";
 constexpr const char* kGuidKey = "ResourceGUID-";
 constexpr int kUnregisteredCount = 100;
+
+ENGINE_REGISTER(Prefs::DeclareCount(std::string(kCountKey) + "*"),
+                Prefs::DeclareCount(std::string(kPrevCountKey) + "*"));
 
 }  // namespace
 

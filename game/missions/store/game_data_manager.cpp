@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/base/math.h"
+#include "engine/base/registration.h"
 #include "engine/base/time.h"
 #include "engine/scene/application.h"
 #include "engine/storage/prefs.h"
@@ -20,6 +21,8 @@ using DateTime = GameDataManager::DateTime;
 constexpr const char* kTicketsKey = "AttractionTickets";
 constexpr chrono::seconds kRestAfterMission = chrono::minutes(5);
 constexpr DateTime kLongAgo = chrono::local_days(chrono::year(1) / 1 / 1);
+
+ENGINE_REGISTER(Prefs::DeclareCount(GameDataManager::m_CoinsKey), Prefs::DeclareCount(kTicketsKey));
 
 std::string KeyOf(Skins skin) {
     return "SkinLockState" + EnumName(skin);

@@ -57,9 +57,10 @@ public:
     static std::chrono::seconds GetRestartMissionTime(Enums::Characters character);
     static void ChangeStateAllCharacters(bool sleep);
 
-private:
+    /// The setting that holds the coins.
     static constexpr const char* m_CoinsKey = "Coins";
 
+private:
     static inline int m_Coins = 0;
     static inline int m_tickets = 0;
     static std::map<Skins, bool> m_Skins;

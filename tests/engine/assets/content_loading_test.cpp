@@ -38,6 +38,15 @@ struct Record {
     std::vector<float> sizes;
 };
 
+struct Purse {
+    void Describe(Fields& fields) {
+        fields.Optional("level", level);
+        fields.Count("coins", coins);
+    }
+    int level = 0;
+    int coins = 0;
+};
+
 }  // namespace
 
 ENGINE_COMPONENT(TestLamp);
@@ -102,4 +111,21 @@ TEST(Records, JsonKeepsTheOrderAndForgivesOnlyMissingAndUnknownMembers) {
          {std::string(), std::string(R"({"sizes": [)"), std::string(R"({"sizes": "x"})"), std::string(5000, '[')}) {
         EXPECT_THROW(FromJson<Record>(bad), ContentError);
     }
+}
+
+TEST(Records, ACountStopsAtTheEndsOfAnIntWhereAnyOtherWholeNumberMustFit) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<std::string, int> counts[] = {{"3000000000", kMost},
+                                                  {"18446744073709551615", kMost},
+                                                  {"1e30", kMost},
+                                                  {"-99999999999999999999", std::numeric_limits<int>::min()},
+                                                  {"-12", -12}};
+    for (const auto& [number, count] : counts) {
+        EXPECT_EQ(FromJson<Purse>(R"({"coins": )" + number + "}").coins, count) << number;
+        if (count != -12) {
+            EXPECT_THROW(FromJson<Purse>(R"({"level": )" + number + "}"), ContentError) << number;
+        }
+    }
+    for (const char* notACount : {R"("many")", "2.5", "[1]"})
+        EXPECT_THROW(FromJson<Purse>(std::string(R"({"coins": )") + notACount + "}"), ContentError) << notACount;
 }

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/assets/fields.h"
 #include "engine/base/time.h"
@@ -72,6 +75,36 @@ TEST_F(ProgressFiles, OneThatMakesNoSenseIsSetAside) {
         EXPECT_FALSE(files.LoadProgress<PlayerProgress>()) << text;
         EXPECT_EQ(Files::Read(File("PlayerProgress").concat(".bad")), text);
     }
+}
+
+// A count beyond an int means a child who played a great deal, not a damaged file: it stops at the top.
+TEST_F(ProgressFiles, CountsBeyondAnIntStopAtItsEndsAndTheRestOfTheFileIsKept) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const std::pair<const char*, int> cases[] = {{"3000000000", kMost},
+                                                 {"18446744073709551615", kMost},
+                                                 {"123456789012345678901234567890", kMost},
+                                                 {"-3000000000", kLeast},
+                                                 {"-123456789012345678901234567890", kLeast},
+                                                 {"2147483647", kMost},
+                                                 {"1250", 1250}};
+    for (const auto& [stored, expected] : cases) {
+        Files::Write(File("PlayerProgress"), fmt::format(R"({{"CoinsBank":{{"coins":{0}}},)"
+                                                         R"("CurrentTask":{{"Type":5,"Completed":true,"Coins":{0}}}}})",
+                                                         stored));
+        const auto player = files.LoadProgress<PlayerProgress>();
+        ASSERT_TRUE(player) << stored;
+        EXPECT_EQ(player->CoinsBank.Coins(), expected) << stored;
+        EXPECT_EQ(player->CurrentTask.value().Coins, expected) << stored;
+        EXPECT_EQ(player->CurrentTask.value().Type, TaskType::FaceCare) << stored;
+        EXPECT_FALSE(Files::Exists(File("PlayerProgress").concat(".bad"))) << stored;
+    }
+
+    // The prize on top of a full purse leaves it full.
+    Files::Write(File("PlayerProgress"), R"({"CoinsBank":{"coins":3000000000}})");
+    PlayerProgress player = files.LoadProgress<PlayerProgress>().value();
+    player.CoinsBank.Add(40);
+    EXPECT_EQ(player.CoinsBank.Coins(), kMost);
 }
 
 TEST(FirstSession, EndsAfterAQuarterOfAnHourInAll) {

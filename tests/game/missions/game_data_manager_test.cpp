@@ -1,10 +1,17 @@
 #include "game/missions/store/game_data_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/time.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "game/flow/scenes/scenes.h"
+#include "game/house/coins/bank.h"
 #include "game/house/coins/coins_bank.h"
+#include "game/house/collection/banners_stash.h"
 #include "game/house/diamonds/resource.h"
 #include "game/missions/store/reward_box.h"
 #include "tests/support/earlier_run.h"
@@ -61,6 +68,50 @@ TEST(GameDataManager, CountsStopAtTheLargestIntAndKeepItOverARestart) {
     EXPECT_EQ(Data::Tickets(), kMost);
     EXPECT_EQ(ResourceSystem::GetResource(ResourceType::Diamonds)->Count(), kMost);
     EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+}
+
+// Each count the game keeps in the settings, read back through its own reader, beside a setting that is no count.
+TEST(GameDataManager, CountsInTheSettingsBeyondAnIntStopAtItsEndsAndKeepTheRest) {
+    static constexpr int kMost = std::numeric_limits<int>::max();
+    static constexpr int kLeast = std::numeric_limits<int>::min();
+    const std::pair<const char*, int> cases[] = {
+        {"3000000000", kMost},   {"18446744073709551615", kMost}, {"123456789012345678901234567890", kMost},
+        {"-3000000000", kLeast}, {"-2147483648", kLeast},         {"77", 77}};
+    const auto file = Folders::Data() / "settings.json";
+    const std::string banner = BannersStash::BANNER_COUNT_SAVE_KEY + EnumName(BannerRarity::Common);
+    const std::string bestScore = EnumName(Scenes::Fairy);
+    const test::LogCapture log;
+    for (const auto& [stored, expected] : cases) {
+        std::string text = R"({"Tutorial": 4, "Language": "ru")";
+        for (const std::string key :
+             {"Coins", "AttractionTickets", "ResourceCount-Diamonds", "ResourcePrevCount-Eggs", banner.c_str(),
+              bestScore.c_str(), "session_count", "lifetime", "RateMeModule:positive", "MainManifestCacheVersion"})
+            text += fmt::format(R"(, "{}": {})", key, stored);
+        Files::Write(file, text + "}");
+        Prefs::Reload();
+        Data::LoadDataManager();
+        EXPECT_EQ(Data::Coins(), expected) << stored;
+        EXPECT_EQ(Data::Tickets(), expected) << stored;
+        EXPECT_EQ(Bank::GetCountCurrency(Currency::Coins), expected) << stored;
+        EXPECT_EQ(BannersStash::GetFromStashNumber(BannerRarity::Common), expected) << stored;
+        for (const std::string key : {"ResourceCount-Diamonds", "ResourcePrevCount-Eggs", bestScore.c_str(),
+                                      "session_count", "lifetime", "RateMeModule:positive", "MainManifestCacheVersion"})
+            EXPECT_EQ(Prefs::GetInt(key), expected) << key << " " << stored;
+        EXPECT_EQ(Prefs::GetInt("Tutorial"), 4) << stored;
+        EXPECT_EQ(Prefs::GetString("Language"), "ru") << stored;
+    }
+    EXPECT_FALSE(Files::Exists(file.string() + ".bad"));
+    EXPECT_EQ(log.Count("cannot be read"), 0);
+
+    // A prize on top of a full count leaves it full, and so does the next start.
+    Files::Write(file, fmt::format(R"({{"Coins": 3000000000, "{}": 3000000000}})", banner));
+    Prefs::Reload();
+    Bank::Add(Currency::Coins, 10);
+    BannersStash::AddToStash(BannerRarity::Common, 3);
+    Prefs::Save();
+    Prefs::Reload();
+    EXPECT_EQ(Bank::GetCountCurrency(Currency::Coins), kMost);
+    EXPECT_EQ(BannersStash::GetFromStashNumber(BannerRarity::Common), kMost);
 }
 
 TEST(GameDataManager, TheFamilySleepsForFiveMinutes) {
