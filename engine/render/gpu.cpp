@@ -156,6 +156,8 @@ Vec2 frameOrigin{0.f};
 /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that this
 /// drawing is confined to.
 DrawList::Clip scissor, limit = kEverywhere;
+/// The parts of the target that this drawing touches, which do not overlap.
+std::span<const DrawList::Clip> parts;
 
 DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
@@ -170,16 +172,20 @@ DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
     return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
 }
 
-/// Where a batch's triangles lie, in the list's pixels.
-DrawList::Clip BoundsOf(const DrawList& list, const DrawList::Batch& batch) {
+/// Where the triangles from `first` up to `end` lie, in the list's pixels.
+DrawList::Clip BoundsOf(const DrawList& list, uint32_t first, uint32_t end) {
     DrawList::Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
-    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+    for (uint32_t i = first; i < end; ++i) {
         const Vec2 at = list.Vertices()[list.Indices()[i]].position;
         bounds = {std::min(bounds.left, at.x), std::min(bounds.bottom, at.y), std::max(bounds.right, at.x),
                   std::max(bounds.top, at.y)};
     }
     // The rasteriser's pixels touched by a triangle lie within a pixel of its corners.
     return {bounds.left - 1, bounds.bottom - 1, bounds.right + 1, bounds.top + 1};
+}
+
+DrawList::Clip TriangleBounds(const DrawList& list, uint32_t first) {
+    return BoundsOf(list, first, first + 3);
 }
 
 void Scissor(const DrawList::Clip& clip) {
@@ -232,14 +238,25 @@ DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32
 
 }  // namespace
 
+// The state is set once, and each part then takes only the triangles that reach into it.
 void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
-                        uint32_t first, uint32_t end) {
+                        const DrawList::Clip& clip, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
-    if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) return;
-    for (uint32_t index = first; index < end; index += 3) _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+    const auto reaches = [&](uint32_t index) { return Overlaps(TriangleBounds(list, index), scissor); };
+    for (const DrawList::Clip& part : parts) {
+        limit = part;
+        Scissor(clip);
+        if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+        uint32_t from = first, to = end;
+        while (from < to && !reaches(from)) from += 3;
+        while (to > from && !reaches(to - 3)) to -= 3;
+        if (from == to) continue;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(from * sizeof(uint32_t)));
+        for (uint32_t index = from; index < to; index += 3)
+            _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+    }
 }
 
 Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
@@ -301,8 +318,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        Scissor(state.clip);
-        return DrawTriangles(list, state, boxUniform, kWholePicture, batch.firstIndex, batchEnd);
+        return DrawTriangles(list, state, boxUniform, kWholePicture, state.clip, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -315,8 +331,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
         const int level = levelAt(first);
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
-        Scissor(whole ? state.clip : Narrowed(state.clip, list, first, end, box));
-        DrawTriangles(list, state, boxUniform, box, first, end);
+        DrawTriangles(list, state, boxUniform, box, whole ? state.clip : Narrowed(state.clip, list, first, end, box),
+                      first, end);
     }
 }
 
@@ -353,7 +369,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
-    const std::span<const DrawList::Clip> parts = within.empty() ? std::span(&kEverywhere, 1) : within;
+    parts = within.empty() ? std::span(&kEverywhere, 1) : within;
     for (const DrawList::Clip& part : parts) {
         limit = part;
         Scissor(viewport);
@@ -373,14 +389,14 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
         glUniform1f(program.threshold, state.threshold);
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
-        const DrawList::Clip bounds = parts.size() > 1 ? Moved(BoundsOf(list, batch), frameOrigin) : kEverywhere;
-        for (const DrawList::Clip& part : parts) {
-            if (!Overlaps(bounds, part)) continue;
-            limit = part;
+        const DrawList::Clip bounds =
+            parts.size() > 1 ? Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), frameOrigin)
+                             : kEverywhere;
+        if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(bounds, part); }))
             DrawBatch(list, batch, program.box);
-        }
     }
     limit = kEverywhere;
+    parts = {};
 }
 
 void Gpu::Present(const RenderTexture& picture, const DrawList::Clip& part) {

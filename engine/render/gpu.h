@@ -39,8 +39,9 @@ private:
     /// Binds a picture that was made or changed at run time.
     static void BindPainted(const Texture& texture);
     static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform);
+    /// Into every part of the drawing, within `clip`, in the list's pixels.
     static void DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
-                              uint32_t first, uint32_t end);
+                              const DrawList::Clip& clip, uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
 
     static inline double _filledPixels = 0;

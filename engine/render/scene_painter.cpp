@@ -45,12 +45,13 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     }
 }
 
-std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool onlyChanged, bool showAll) {
+std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool showAll) {
     ComposeScreen();
     const Vec2 size = Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (!_windowPicture || _windowPicture->Width() != width || _windowPicture->Height() != height) {
-        _windowPicture = std::make_unique<RenderTexture>(width, height);
+    if (intoWindow == (_windowPicture != nullptr) ||
+        (_windowPicture && (_windowPicture->Width() != width || _windowPicture->Height() != height))) {
+        _windowPicture = intoWindow ? nullptr : std::make_unique<RenderTexture>(width, height);
         _damage.Forget();
     }
     _damage.Begin(width, height);
@@ -62,11 +63,8 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool onlyChanged, bool sho
         for (const Pass& pass : std::span(_passes).first(_passCount))
             Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);
     }
+    if (_windowPicture) Gpu::Present(*_windowPicture, Whole(size));
     if (showAll) changed = {Whole(size)};
-    if (onlyChanged)
-        for (const DrawList::Clip& part : changed) Gpu::Present(*_windowPicture, part);
-    else
-        Gpu::Present(*_windowPicture, Whole(size));
     return changed;
 }
 

@@ -35,10 +35,11 @@ public:
 
     /// Every screen camera by depth and then the overlays; into the window when there is no target.
     void PaintScreen(const RenderTexture* target);
-    /// The same into a picture kept for the window, redrawing only what changed since the last time, and copies it
-    /// into the window's back buffer: all of it, or with `onlyChanged` only what changed. Returns what changed, all of
-    /// it with `showAll`, and nothing when nothing did, and then nothing is drawn.
-    std::vector<DrawList::Clip> PaintWindow(bool onlyChanged, bool showAll);
+    /// The same, redrawing only what changed since the last time: with `intoWindow` straight into the window's back
+    /// buffer, which must keep its pixels from one frame to the next, and otherwise into a picture kept for the
+    /// window, which is then copied whole into the back buffer. Returns what changed, all of it with `showAll`, and
+    /// nothing when nothing did, and then nothing is drawn.
+    std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll);
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);
@@ -106,6 +107,7 @@ private:
     std::vector<Pass> _passes;
     size_t _passCount = 0;
     Damage _damage;
+    /// Only where the window's back buffer may lose its pixels.
     std::unique_ptr<RenderTexture> _windowPicture;
     /// While SeeScreen looks, what is composed, and the view's way to the screen.
     std::vector<SeenSprite>* _seen = nullptr;

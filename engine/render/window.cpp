@@ -38,7 +38,8 @@ bool pacedByDisplay = false, swapped = false;
 bool showAll = true;
 long presentedFrames = 0;
 
-/// Where the window system can show a part of the back buffer without a swap, only what changed is shown.
+/// Where the window system can show a part of the back buffer without a swap, only what changed is shown, and as the
+/// back buffer is then never swapped it keeps its picture, so that the changes are drawn straight into it.
 struct PartialShowing {
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
@@ -162,16 +163,28 @@ void Handle(const SDL_Event& event) {
     }
 }
 
+/// TIBLO_DRAW_WHOLE draws and swaps the whole picture every frame, as the game did before it kept its picture: the
+/// figure to measure the redrawing of only what changed against.
+bool DrawsWhole() {
+    static const bool whole = SDL_getenv("TIBLO_DRAW_WHOLE") != nullptr;
+    return whole;
+}
+
 /// A picture like the last is neither drawn nor shown again.
 void DrawWindow() {
     swapped = false;
     if (!running) return;
-    const bool partly = partialShowing.copy && !showAll;
+    if (DrawsWhole()) {
+        ScenePainter::Shared().PaintScreen(nullptr);
+        SDL_GL_SwapWindow(window);
+        swapped = true;
+        ++presentedFrames;
+        return;
+    }
+    const bool partly = partialShowing.copy;
     const std::vector<DrawList::Clip> changed = ScenePainter::Shared().PaintWindow(partly, showAll);
     if (changed.empty()) return;
-    const bool whole =
-        changed.size() == 1 && changed[0] == DrawList::Clip{0, 0, Screen::WindowSize().x, Screen::WindowSize().y};
-    if (partly && !whole) {
+    if (partly) {
         partialShowing.Show(changed);
     } else {
         SDL_GL_SwapWindow(window);

@@ -170,7 +170,9 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
     const auto scene = test::Spawn(
         "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Moving, at: [-3, 2], SpriteRenderer: {}},"
         "            {name: Turning, at: [3, -2], SpriteRenderer: {order: 1}}, {name: Going, at: [4, 3], "
-        "SpriteRenderer: {order: 2}}]}");
+        "SpriteRenderer: {order: 2}}, {name: Sliding, at: [-5, -3.5], SpriteRenderer: {}},"
+        "            {name: Row, at: [0, -3.5], TextRenderer: {text: 'OOOOOOOOOOOO', size: 1.5, box: [13, 2],"
+        "                                                      color: '#00FFFF', order: 3}}]}");
     const auto sprite = [&](const std::string& name, Color color, float units) {
         scene->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
     };
@@ -178,11 +180,14 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
     sprite("Moving", {1, 0, 0}, 1);
     sprite("Turning", {0, 1, 0}, 2);
     sprite("Going", {0, 0, 1}, 1.5f);
+    // The letters are one batch of many quads, which what slides from one end of their row to the other cuts in two.
+    sprite("Sliding", {1, 0, 1}, 0.8f);
     long presentedWhenStill = -1;
     const auto clock = scene->Find("Back")->GetComponent<SpriteRenderer>();
     clock->CallAfter(0.3f, [&] { scene->Find("Moving")->SetLocalPositionXY({-1.5f, 1}); });
     clock->CallAfter(0.5f, [&] { scene->Find("Turning")->SetEulerAngles({0, 0, 30}); });
     clock->CallAfter(0.7f, [&] { scene->Find("Going")->SetActive(false); });
+    clock->CallAfter(0.8f, [&] { scene->Find("Sliding")->SetLocalPositionXY({5, -3.5f}); });
     clock->CallAfter(0.9f, [&] { presentedWhenStill = Window::PresentedFrames(); });
     clock->CallAfter(1.9f, Application::Quit);
     Window::Run();
