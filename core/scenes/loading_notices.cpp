@@ -4,7 +4,6 @@
 #include "core/ui/service_message.h"
 #include "core/ui/warning_panel.h"
 #include "engine/render/font.h"
-#include "engine/scene/application.h"
 
 namespace {
 
@@ -14,15 +13,11 @@ const char* LoadingMessage() {
                : " Please wait, the update is downloading.";
 }
 
-/// The first transition shows the download line for a frame while the store is asked about updates, and working out
-/// its letters then would hold the menu back.
-void PrepareLetters() {
-    engine::Font::Default().Prepare(LoadingMessage());
-}
-
 }  // namespace
 
-ENGINE_ON_LOAD(BeforeFirstScene, PrepareLetters);
+void LoadingNotices::PrepareLetters() {
+    engine::Font::Default().Prepare(LoadingMessage());
+}
 
 void LoadingNotices::ShowDownload(const std::string& bytes) {
     const bool wasShown = std::exchange(service_mes, !bytes.empty());
