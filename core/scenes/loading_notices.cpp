@@ -3,6 +3,21 @@
 #include "core/localization/localization_manager.h"
 #include "core/ui/service_message.h"
 #include "core/ui/warning_panel.h"
+#include "engine/render/font.h"
+
+namespace {
+
+const char* LoadingMessage() {
+    return LocalizationManager::GetLanguage() == Languages::Language::Russian
+               ? " Пожалуйста, подождите, скачивается обновление."
+               : " Please wait, the update is downloading.";
+}
+
+}  // namespace
+
+void LoadingNotices::PrepareLetters() {
+    engine::Font::Default().Prepare(LoadingMessage());
+}
 
 void LoadingNotices::ShowDownload(const std::string& bytes) {
     const bool wasShown = std::exchange(service_mes, !bytes.empty());
@@ -10,10 +25,7 @@ void LoadingNotices::ShowDownload(const std::string& bytes) {
         if (wasShown) WEQ::ServiceMessage::Hide();
         return;
     }
-    const char* loading_message = LocalizationManager::GetLanguage() == Languages::Language::Russian
-                                      ? " Пожалуйста, подождите, скачивается обновление."
-                                      : " Please wait, the update is downloading.";
-    const auto message = WEQ::ServiceMessage::Show(bytes + loading_message);
+    const auto message = WEQ::ServiceMessage::Show(bytes + LoadingMessage());
     if (!wasShown) message->SetPosition(engine::TextAlign::Bottom)->SetAlligment(engine::TextAlign::TopRight);
 }
 

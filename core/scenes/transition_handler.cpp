@@ -3,6 +3,7 @@
 #include "core/ads/ads_interop.h"
 #include "core/runtime/coroutine_handler.h"
 #include "core/runtime/next_frame_call.h"
+#include "core/scenes/loading_notices.h"
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/scene_log.h"
 #include "core/scenes/service_fade.h"
@@ -99,6 +100,8 @@ void TransitionHandler::Fade(float target, float duration, Callback callback) co
 
 // Stopping a transition interrupts its fade, which calls back: by then there is nothing left to go on with.
 void TransitionHandler::FadeIn(Callback whenCovered) const {
+    // Done while the screen darkens, which is paced by the clock, rather than before the first picture.
+    LoadingNotices::PrepareLetters();
     Fade(1.f, fade_in_duration, [self = shared_from_this(), whenCovered] {
         if (!self->_completed) whenCovered();
     });

@@ -3,11 +3,18 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/base/letters.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -17,6 +24,24 @@ constexpr float kPixelsPerEm = 50;
 constexpr int kReachPixels = static_cast<int>(Font::kFieldReach * kPixelsPerEm);
 constexpr int kPageSide = 512;
 constexpr float kLineHeightEms = 1.2f;
+constexpr int kEdgeValue = 128;
+
+/// A letter's distance field, rows from the top, and where it lies around the pen in pixels.
+struct Field {
+    std::vector<unsigned char> values;
+    int width = 0, height = 0, left = 0, above = 0;
+};
+
+/// Only reads the face, so it may run on any thread.
+Field MakeField(const stbtt_fontinfo& info, float emsPerUnit, char32_t letter) {
+    Field made;
+    unsigned char* const values = stbtt_GetCodepointSDF(
+        &info, emsPerUnit * kPixelsPerEm, static_cast<int>(letter), kReachPixels, kEdgeValue,
+        static_cast<float>(kEdgeValue) / kReachPixels, &made.width, &made.height, &made.left, &made.above);
+    if (values) made.values.assign(values, values + static_cast<std::ptrdiff_t>(made.width) * made.height);
+    stbtt_FreeSDF(values, nullptr);
+    return made;
+}
 
 }  // namespace
 
@@ -28,6 +53,53 @@ struct Font::Face {
     std::unordered_map<char32_t, Glyph> glyphs;
     std::vector<TexturePtr> pages;
     int penX = 0, penY = 0, rowHeight = 0;
+
+    /// Letters waiting to be prepared, the one being prepared now and those made, shared with the preparing thread.
+    std::mutex preparing;
+    std::condition_variable madeOne;
+    std::deque<char32_t> waiting;
+    std::optional<char32_t> making;
+    std::unordered_map<char32_t, Field> made;
+    bool working = false, stopping = false;
+    std::thread worker;
+
+    ~Face() {
+        {
+            const std::lock_guard lock(preparing);
+            stopping = true;
+        }
+        if (worker.joinable()) worker.join();
+    }
+
+    void PrepareWaiting() {
+        std::unique_lock lock(preparing);
+        while (!waiting.empty() && !stopping) {
+            making = waiting.front();
+            waiting.pop_front();
+            lock.unlock();
+            Field field = MakeField(info, emsPerUnit, *making);
+            lock.lock();
+            made.emplace(*making, std::move(field));
+            making.reset();
+            madeOne.notify_all();
+        }
+        working = false;
+    }
+
+    /// The prepared field if there is one, else made here and now.
+    Field TakeField(char32_t letter) {
+        {
+            std::unique_lock lock(preparing);
+            madeOne.wait(lock, [&] { return making != letter; });
+            if (const auto found = made.find(letter); found != made.end()) {
+                Field field = std::move(found->second);
+                made.erase(found);
+                return field;
+            }
+            std::erase(waiting, letter);
+        }
+        return MakeField(info, emsPerUnit, letter);
+    }
 
     /// Moves the pen to a free place of this size on the last page.
     void MakeRoom(int width, int height) {
@@ -96,12 +168,8 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
 
-    constexpr int kEdgeValue = 128;
-    int width = 0, height = 0, left = 0, above = 0;
-    unsigned char* field = stbtt_GetCodepointSDF(
-        &face.info, face.emsPerUnit * kPixelsPerEm, static_cast<int>(letter), kReachPixels, kEdgeValue,
-        static_cast<float>(kEdgeValue) / kReachPixels, &width, &height, &left, &above);
-    if (!field) return glyph;
+    const auto [field, width, height, left, above] = face.TakeField(letter);
+    if (field.empty()) return glyph;
 
     face.MakeRoom(width, height);
     Texture& page = *face.pages.back();
@@ -110,7 +178,6 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
         for (int x = 0; x < width; ++x)
             pixels[face.penX + x + (face.penY + y) * kPageSide].a = field[x + (height - 1 - y) * width];
     page.Apply();
-    stbtt_FreeSDF(field, nullptr);
 
     constexpr float kTexel = 1.f / kPageSide;
     glyph = {&page,
@@ -118,6 +185,22 @@ const Font::Glyph& Font::GetGlyph(char32_t letter) {
              {face.penX * kTexel, face.penY * kTexel, width * kTexel, height * kTexel}};
     face.penX += width + 1;
     return glyph;
+}
+
+void Font::Prepare(std::string_view text) {
+    Face& face = *_face;
+    const std::lock_guard lock(face.preparing);
+    while (!text.empty()) {
+        const char32_t letter = TakeLetter(text);
+        const bool known = face.glyphs.contains(letter) || face.made.contains(letter) || face.making == letter ||
+                           std::ranges::find(face.waiting, letter) != face.waiting.end();
+        if (!known) face.waiting.push_back(letter);
+    }
+    if (face.working || face.waiting.empty()) return;
+    // A thread that is no longer working has let go of the lock for good, and only has to end.
+    if (face.worker.joinable()) face.worker.join();
+    face.working = true;
+    face.worker = std::thread(&Face::PrepareWaiting, &face);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
@@ -37,6 +38,10 @@ public:
     float Advance(char32_t letter) const;
     float Kerning(char32_t left, char32_t right) const;
     const Glyph& GetGlyph(char32_t letter);
+    /// Works out the fields of the letters of this UTF-8 text on a thread of its own, so that a text which must show
+    /// without a hitch costs little the first time it is drawn. Where a letter goes on the font's pages is still
+    /// decided when it is first drawn, so the pictures are the same whether it was prepared or not.
+    void Prepare(std::string_view text);
 
 private:
     Font(std::string name, std::string file);

@@ -1,9 +1,9 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
+#include "engine/base/letters.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 
@@ -15,19 +15,6 @@ constexpr float kWidestOutlineEms = 0.17f;
 constexpr float kFitStep = 0.95f;
 /// A box made to a text's own measure must hold it, whatever the rounding.
 constexpr float kFitSlack = 1.001f;
-
-char32_t TakeLetter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const size_t length = std::max(std::countl_one(lead), 1);
-    if (length > 4 || length > text.size() || (length == 1 && lead >= 0x80)) {
-        text.remove_prefix(1);
-        return U'?';
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (size_t i = 1; i < length; ++i) code = code << 6 | (text[i] & 0x3f);
-    text.remove_prefix(length);
-    return code;
-}
 
 bool Take(std::string_view& text, std::string_view tag) {
     if (!text.starts_with(tag)) return false;

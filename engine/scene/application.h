@@ -55,7 +55,8 @@ public:
     static void Quit();
     static bool IsQuitRequested();
 
-    static inline int targetFrameRate = 60;
+    /// Frames a second when the display does not pace them. The first picture and the start-up's fades run at it too.
+    static inline int targetFrameRate = 90;
     static inline std::string version = "1.0.0";
     static inline std::string identifier = "org.tiblo.town";
     static inline std::string productName = "Tiblo's Town";
