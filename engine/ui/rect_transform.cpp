@@ -51,7 +51,8 @@ struct Codec<RectTransform::Preset> {
 };
 
 Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object) {
-    return object->GetOrAddComponent<RectTransform>();
+    if (RectTransform* own = PartsOf(*object).rect) return own;
+    return object->AddComponent<RectTransform>();
 }
 
 Ref<RectTransform> RectTransform::OfLoaded(Ref<SceneObject> object) {
