@@ -250,6 +250,8 @@ void Lifecycle::DestroyNow(Component& component) {
     if (!component._owner) return;
     component.EndLifetime();
     TheState().graveyard.push_back(TakeOut(component._owner->_components, component));
+    // Its hooks ran after the count went up, and what looked at the object meanwhile still saw the component there.
+    ++hierarchyVersion;
 }
 
 void Lifecycle::DestroyRootsOf(Scene& scene) {

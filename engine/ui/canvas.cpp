@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_parts.h"
 
 ENGINE_COMPONENT(engine::Canvas);
 ENGINE_COMPONENT(engine::CanvasScaler);
@@ -33,7 +34,7 @@ constexpr float kDistanceFromCamera = 10.f;
 Ref<Canvas> Canvas::RootOf(Ref<SceneObject> object) {
     Ref<Canvas> root;
     for (; object; object = object->Parent()) {
-        if (Canvas* canvas = QuickComponent<Canvas>(*object)) root = canvas;
+        if (Canvas* canvas = PartsOf(*object).canvas) root = canvas;
     }
     return root;
 }
@@ -111,7 +112,7 @@ bool Canvas::SeenBy(const Camera& camera) const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = RootOf(Owner())->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = QuickComponent<CanvasScaler>(*RootOf(Owner())->Owner());
     if (scaler) return scaler->ScaleFor(Screen::Size());
     // A window narrower than the narrowest tablet shrinks the controls rather than piles them up.
     constexpr float kNarrowest = 4.f / 3.f;

@@ -5,18 +5,17 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/quick_component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 namespace {
 
 template <class T>
-T* Enabled(const SceneObject& object) {
-    T* component = QuickComponent<T>(object);
+T* Enabled(T* component) {
     return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -29,15 +28,15 @@ struct Inherited {
     bool takesTouches = true;
     const ScrollView* scroller = nullptr;
 
-    void Enter(const SceneObject& object) {
-        if (const auto own = QuickComponent<RectTransform>(object)) rect = own->RectIn(rect);
-        if (const auto* group = Enabled<CanvasGroup>(object)) {
+    void Enter(const UiParts& parts) {
+        if (parts.rect) rect = parts.rect->RectIn(rect);
+        if (const auto* group = Enabled(parts.group)) {
             alpha = group->Alpha() * (group->ignoreParentGroups ? 1.f : alpha);
             groupsBlock = group->blocksRaycasts && (group->ignoreParentGroups || groupsBlock);
         }
-        if (const auto canvas = QuickComponent<Canvas>(object)) isShown &= canvas->IsEnabled();
-        if (const auto raycaster = QuickComponent<GraphicRaycaster>(object)) takesTouches &= raycaster->IsEnabled();
-        if (const auto* own = QuickComponent<ScrollView>(object)) scroller = own;
+        if (parts.canvas) isShown &= parts.canvas->IsEnabled();
+        if (parts.raycaster) takesTouches &= parts.raycaster->IsEnabled();
+        if (parts.scroller) scroller = parts.scroller;
     }
 
     /// The window through which the object is seen, if it is what a list scrolls.
@@ -49,14 +48,14 @@ struct Inherited {
     static Inherited Above(const SceneObject& object) {
         if (!object.Parent()) return {};
         Inherited inherited = Above(*object.Parent());
-        inherited.Enter(*object.Parent());
+        inherited.Enter(PartsOf(*object.Parent()));
         return inherited;
     }
 };
 
 bool IsWalkedWithParent(const SceneObject& child) {
     if (!child.IsActiveSelf()) return false;
-    const Canvas* canvas = QuickComponent<Canvas>(child);
+    const Canvas* canvas = PartsOf(child).canvas;
     return !canvas || !canvas->overrideSorting;
 }
 
@@ -80,27 +79,28 @@ public:
 
     void Paint(const SceneObject& object, Inherited state, Squash squash = {}, const Selectable* control = nullptr) {
         const Ref<RectTransform> viewport = state.ViewportOf(object);
-        state.Enter(object);
+        const UiParts parts = PartsOf(object);
+        state.Enter(parts);
         if (!state.isShown) return;
         if (viewport) BeginClip(squash.Apply(viewport->Owner()->LocalToWorld()), viewport->GetRect());
-        if (const auto* own = Enabled<Selectable>(object)) {
+        if (const auto* own = Enabled(parts.control)) {
             control = own;
             squash.ScaleAbout(object.LocalToWorld().Point(state.rect.Center()), own->DrawScale());
         }
 
         const Affine place = squash.Apply(object.LocalToWorld());
-        const Graphic* graphic = Enabled<Graphic>(object);
-        const Mask* mask = graphic ? Enabled<Mask>(object) : nullptr;
+        const Graphic* graphic = Enabled(parts.graphic);
+        const Mask* mask = graphic ? Enabled(parts.mask) : nullptr;
         if (graphic && (!mask || mask->showGraphic)) {
             const Color tint = control && control->TargetGraphic() == graphic ? control->Tint() : Color::White();
-            const Picture picture{graphic, place, state.rect, tint.WithAlpha(tint.a * state.alpha)};
+            const Picture picture{graphic, place, state.rect, tint.WithAlpha(tint.a * state.alpha), parts.hasShadow};
             if (_openMasks > 0 && !graphic->maskable)
                 _unmasked.push_back(picture);
             else
                 Draw(picture);
         }
 
-        const bool clips = mask || Enabled<RectMask>(object);
+        const bool clips = mask || Enabled(parts.rectMask);
         if (clips) BeginClip(place, state.rect);
         if (mask) BeginStencil(*graphic, state.rect);
         for (const auto& child : object.ChildList()) {
@@ -117,15 +117,13 @@ private:
         Affine place;
         Rect rect;
         Color tint;
+        bool hasShadow;
     };
 
     void Draw(const Picture& picture) {
         const Color color = picture.graphic->GetColor() * picture.tint;
         if (color.a <= 0.f) return;
-        for (const auto& component : picture.graphic->Owner()->ComponentList()) {
-            const auto* shadow = dynamic_cast<const Shadow*>(component.get());
-            if (shadow && shadow->IsEnabled()) DrawShadow(picture, *shadow, color.a);
-        }
+        if (picture.hasShadow) DrawShadows(picture, color.a);
         _list.SetTransform(picture.place);
         _list.SetMaterial(picture.graphic->GetMaterial().get());
         picture.graphic->Draw(_list, picture.rect, color);
@@ -140,6 +138,13 @@ private:
         const float across = glm::length(Vec2(picture.place.x)) * picture.rect.height / sprite->LocalRect().height;
         const Material* material = picture.graphic->GetMaterial().get();
         (*_sighting)(sprite, Vec2(picture.place.origin), across, alpha * (material ? material->alpha : 1.f));
+    }
+
+    void DrawShadows(const Picture& picture, float alpha) {
+        for (const auto& component : picture.graphic->Owner()->ComponentList()) {
+            const auto* shadow = dynamic_cast<const Shadow*>(component.get());
+            if (shadow && shadow->IsEnabled()) DrawShadow(picture, *shadow, alpha);
+        }
     }
 
     void DrawShadow(const Picture& picture, const Shadow& shadow, float alpha) {
@@ -197,18 +202,19 @@ struct Prober {
     void Probe(SceneObject& object, Inherited state, bool isMaskedOut = false) {
         if (const auto viewport = state.ViewportOf(object))
             isMaskedOut |= !Covers(*viewport->Owner(), viewport->GetRect());
-        state.Enter(object);
+        const UiParts parts = PartsOf(object);
+        state.Enter(parts);
         if (!state.isShown || !state.takesTouches) return;
 
-        const Graphic* graphic = Enabled<Graphic>(object);
+        const Graphic* graphic = Enabled(parts.graphic);
         // A list can be dragged by its gaps, even if it has no backdrop.
-        const bool isTarget = graphic ? graphic->raycastTarget : Enabled<ScrollView>(object) != nullptr;
+        const bool isTarget = graphic ? graphic->raycastTarget : Enabled(parts.scroller) != nullptr;
         const bool isCutOff = isMaskedOut && (!graphic || graphic->maskable);
         if (isTarget && state.groupsBlock && !isCutOff &&
             Covers(object, state.rect, graphic ? graphic->raycastPadding : 0.f))
             found.emplace_back(&object);
 
-        if (Enabled<RectMask>(object) || (graphic && Enabled<Mask>(object))) isMaskedOut |= !Covers(object, state.rect);
+        if (Enabled(parts.rectMask) || (graphic && Enabled(parts.mask))) isMaskedOut |= !Covers(object, state.rect);
         for (const auto& child : object.ChildList()) {
             if (IsWalkedWithParent(*child)) Probe(*child, state, isMaskedOut);
         }

@@ -42,6 +42,7 @@ void AddUiHits(Vec2 screenPoint, std::vector<RankedHit>& hits) {
     const std::vector<Ref<Canvas>> canvases = Canvas::All();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const std::vector<Ref<SceneObject>> objects = (*canvas)->Raycast(screenPoint);
+        if (objects.empty()) continue;
         const Ref<Camera> camera = (*canvas)->WorldCamera();
         const Vec3 world = (*canvas)->ScreenToWorld(screenPoint);
         for (auto object = objects.rbegin(); object != objects.rend(); ++object) {

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_parts.h"
 
 ENGINE_COMPONENT(engine::RectTransform);
 
@@ -50,7 +51,8 @@ struct Codec<RectTransform::Preset> {
 };
 
 Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object) {
-    return object->GetOrAddComponent<RectTransform>();
+    if (RectTransform* own = PartsOf(*object).rect) return own;
+    return object->AddComponent<RectTransform>();
 }
 
 Ref<RectTransform> RectTransform::OfLoaded(Ref<SceneObject> object) {
@@ -164,7 +166,7 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 
 Rect RectTransform::ParentRect() const {
     for (Ref<SceneObject> above = Owner()->Parent(); above; above = above->Parent()) {
-        if (const auto rect = above->GetComponent<RectTransform>()) return rect->GetRect();
+        if (const RectTransform* rect = PartsOf(*above).rect) return rect->GetRect();
     }
     return {};
 }
@@ -191,7 +193,7 @@ void RectTransform::Refresh(Inactive inactive) {
 }
 
 void RectTransform::RefreshTree(SceneObject& object, Rect parent, Inactive inactive) {
-    if (RectTransform* rect = object.GetComponent<RectTransform>().Get()) {
+    if (RectTransform* rect = PartsOf(object).rect) {
         rect->Place(parent);
         parent = rect->RectIn(parent);
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/quick_component.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/pictures.h"
@@ -72,6 +73,42 @@ TEST(Canvas, QuickLookupsFindWhatGetComponentFinds) {
     }
     EXPECT_NE(QuickComponent<Selectable>(*root->Find("Press")), nullptr);
     EXPECT_EQ(QuickComponent<Graphic>(*root->Find("Words")), root->Find("Words")->GetComponent<Text>().Get());
+}
+
+/// A picture that looks at what is under the middle of the screen while it is being destroyed.
+class LastLook : public Image {
+public:
+    void OnDestroy() override { sawItself = EventSystem::IsOverUi(Screen::Size() / 2.f); }
+    static inline bool sawItself = false;
+};
+
+}  // namespace
+
+ENGINE_COMPONENT(LastLook);
+
+namespace {
+
+// The walks over a canvas remember which component is which until the hierarchy changes, so a part that comes or goes
+// must count from the next look on, even one that goes while the walks are looking.
+TEST(Canvas, WalksSeePartsComeAndGo) {
+    const auto camera = test::Spawn("{at: [0, 0, -10], Camera: {}}")->GetComponent<Camera>();
+    const auto picture = test::Spawn(R"({Canvas: {}, children: [{name: Picture, LastLook: {}}]})")->Find("Picture");
+    const Vec2 middle = Screen::Size() / 2.f;
+    test::RunFrames();
+    EXPECT_TRUE(EventSystem::IsOverUi(middle));
+
+    picture->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_FALSE(EventSystem::IsOverUi(middle)) << "a group that lets touches through";
+    DestroyComponent(picture->GetComponent<CanvasGroup>());
+    test::RunFrames();
+    EXPECT_TRUE(EventSystem::IsOverUi(middle)) << "the group gone";
+
+    DestroyComponent(picture->GetComponent<LastLook>());
+    test::RunFrames();
+    EXPECT_TRUE(LastLook::sawItself) << "it is there until its hooks have run";
+    EXPECT_FALSE(EventSystem::IsOverUi(middle)) << "and gone after";
+    test::RunFrames();
+    EXPECT_TRUE(test::SameColor(test::ColorAt(*Screen::Capture(), {0, 0}), camera->backgroundColor)) << "nor drawn";
 }
 
 TEST(RectTransform, PositionsAgreeThroughMovesCopiesAndNewParents) {
