@@ -62,6 +62,8 @@ std::optional<int> ReadCount(const nlohmann::json& value) {
 std::optional<Value> Read(std::string_view key, const nlohmann::json& value) {
     if (IsCount(key)) {
         if (const auto count = ReadCount(value)) return *count;
+        // Read as a fraction, the tally would be nothing to its readers and lost at the next save.
+        if (value.is_number()) return std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();

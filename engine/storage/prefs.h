@@ -22,9 +22,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     /// Marks a key as a tally that the player builds up, such as coins or a best score. There a whole number beyond an
-    /// int reads as the nearest end of one, where under any other key it makes the file unreadable. A key ending in
-    /// '*' marks every key that begins with the rest. The file is judged as it is first read, so declare from
-    /// ENGINE_REGISTER.
+    /// int reads as the nearest end of one, where under any other key it makes the file unreadable; a fraction, which
+    /// another key keeps as a float, makes it unreadable there. A key ending in '*' marks every key that begins with
+    /// the rest. The file is judged as it is first read, so declare from ENGINE_REGISTER.
     static void DeclareCount(std::string_view key);
 
     static bool HasKey(std::string_view key);

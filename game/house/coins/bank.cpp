@@ -26,7 +26,7 @@ void Bank::SetAmound(Currency currency, int count) {
 
 void Bank::Remove(Currency currency, int count) {
     if (count <= 0) return;
-    Prefs::SetInt(EnumName(currency), std::max(GetCountCurrency(currency) - count, 0));
+    Prefs::SetInt(EnumName(currency), std::max(SaturatingAdd(GetCountCurrency(currency), -count), 0));
     OnRemove(currency);
 }
 

@@ -73,6 +73,27 @@ TEST(Prefs, TheLargestNumbersAnIntHoldsAreKept) {
     EXPECT_EQ(Prefs::GetInt("least"), std::numeric_limits<int>::min());
 }
 
+// A tally reads a whole number of any size as the nearest end of an int, but a fraction there is damage, as it is in a
+// progress file: the file is set aside rather than the tally read as nothing and written over at the next save.
+TEST(Prefs, ATallyTakesAnyWholeNumberAndSetsAsideAFraction) {
+    Prefs::DeclareCount("tally");
+    const auto file = Folders::Data() / "settings.json";
+    const test::LogCapture log;
+    for (const auto& [stored, read] :
+         {std::pair{"12.0", 12}, {"3000000000", std::numeric_limits<int>::max()}, {"1234.5", -1}, {"-0.25", -1}}) {
+        const std::string text = std::string(R"({"level": 3, "tally": )") + stored + "}";
+        Files::Write(file, text);
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("tally", -1), read) << stored;
+        EXPECT_EQ(Prefs::HasKey("level"), read != -1) << stored;
+        if (read == -1) {
+            EXPECT_EQ(Files::Read(file.string() + ".bad"), text) << stored;
+        }
+        std::filesystem::remove(file.string() + ".bad");
+    }
+    EXPECT_EQ(log.Count("settings.json cannot be read as the game's settings"), 2);
+}
+
 TEST(Files, AFailedWriteIsLoggedAndKeepsTheOldFile) {
     const test::LogCapture log;
     const auto file = Folders::Data() / "town.json";
