@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -199,8 +200,13 @@ void Font::Prepare(std::string_view text) {
     if (face.working || face.waiting.empty()) return;
     // A thread that is no longer working has let go of the lock for good, and only has to end.
     if (face.worker.joinable()) face.worker.join();
-    face.working = true;
-    face.worker = std::thread(&Face::PrepareWaiting, &face);
+    // The thread waits for the lock held here, so it finds `working` set.
+    try {
+        face.worker = std::thread(&Face::PrepareWaiting, &face);
+        face.working = true;
+    } catch (const std::system_error&) {
+        // With no thread to be had the letters wait for the next call, or are made when drawn as if never prepared.
+    }
 }
 
 }  // namespace engine

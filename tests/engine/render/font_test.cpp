@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -39,6 +47,20 @@ std::string Read(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// From here on this process can start no thread, as on a system that has none to spare.
+bool RefuseThreads() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 }  // namespace
 
 // One face is prepared well ahead and the other only just, so that its letters are still being made when they are
@@ -58,4 +80,25 @@ TEST(Font, PreparedLettersLandWhereAndAsLettersMadeWhenDrawn) {
     Font& late = *Font::Load("default");
     late.Prepare("ку, Жa quay!");
     EXPECT_TRUE(Draw(late) == Read(bold)) << "letters still being prepared land elsewhere or look otherwise";
+}
+
+// The first transition prepares its letters, and a thread that cannot be had must not stop it: the letters are then
+// made when drawn, as if they had never been prepared.
+TEST(Font, WithNoThreadToBeHadPreparingLeavesTheLettersToTheirDrawing) {
+    const std::filesystem::path drawn = Folders::Data() / "drawn";
+    test::EarlierRun([&] { std::ofstream(drawn, std::ios::binary) << Draw(*Font::Load("default")); });
+
+    const pid_t child = test::ForkChild();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Font& font = *Font::Load("default");
+        if (!RefuseThreads()) ADD_FAILURE() << "threads could not be refused";
+        EXPECT_NO_THROW(font.Prepare("!ya uqЖ ,ук"));
+        EXPECT_NO_THROW(font.Prepare("Жук"));
+        EXPECT_TRUE(Draw(font) == Read(drawn)) << "letters left unprepared land elsewhere or look otherwise";
+        test::EndChild();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "preparing without a thread failed";
 }
