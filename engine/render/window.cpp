@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -36,6 +37,8 @@ bool running = false, inBackground = false;
 bool pacedByDisplay = false, swapped = false;
 /// The window may have lost its picture, so the next frame shows all of it.
 bool showAll = true;
+/// The window's size changed since the last frame.
+bool resized = false;
 long presentedFrames = 0;
 
 /// Where the window system can show a part of the back buffer without a swap, only what changed is shown, and as the
@@ -143,7 +146,7 @@ void Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            showAll = true;
+            showAll = resized = true;
             return MeasureScreen();
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -182,6 +185,13 @@ void DrawWindow() {
         return;
     }
     const bool partly = partialShowing.copy;
+    // The driver fits the back buffer to a new size of the window only at a swap, and a buffer of the old size would
+    // show rows of the old picture, or fail outright when a part of the larger window is copied from it. One swap
+    // makes it anew, and as it may then hold anything the picture is drawn whole into it.
+    if (partly && std::exchange(resized, false)) {
+        SDL_GL_SwapWindow(window);
+        ScenePainter::Shared().ForgetWindowPicture();
+    }
     const std::vector<DrawList::Clip> changed = ScenePainter::Shared().PaintWindow(partly, showAll);
     if (changed.empty()) return;
     if (partly) {
