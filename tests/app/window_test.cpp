@@ -223,7 +223,7 @@ TEST_F(RealWindow, RedrawsOnlyWhatChangesBetweenBars) {
 
 // The window is made smaller and then larger again while something moves: each time it must show just what a whole
 // drawing of its new size does, with no rows left from the old size, and go on running.
-TEST_F(RealWindow, ShowsTheWholePictureAfterAResize) {
+void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
     Window::Open({"Test", 400, 300});
     test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
     const auto scene = test::Spawn(
@@ -241,7 +241,7 @@ TEST_F(RealWindow, ShowsTheWholePictureAfterAResize) {
         for (int y = 0; differ >= 0 && y < size.height; ++y)
             for (int x = 0; x < size.width; ++x) {
                 const Pixel p = whole->Pixels()[(size.height - 1 - y) * size.width + x];
-                differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+                differ += screenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
             }
         differing.push_back({size, differ});
     };
@@ -264,6 +264,25 @@ TEST_F(RealWindow, ShowsTheWholePictureAfterAResize) {
     for (const auto& [size, differ] : differing)
         EXPECT_EQ(differ, 0) << "at " << size.width << " x " << size.height << ", pixels differ from a whole drawing";
     Window::Close();
+}
+
+TEST_F(RealWindow, ShowsTheWholePictureAfterAResize) {
+    ResizeWhileMoving([&](int x, int y) { return ScreenPixel(x, y); });
+}
+
+// Through EGL there is no showing of a part of the back buffer, so the picture is kept apart and shown whole.
+TEST_F(RealWindow, ThroughEglRedrawsOnlyWhatChanges) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    EXPECT_EQ(RedrawWhatChanges("{background: '#203040', narrowest: [16, 9], bars: '#FF00FF'}",
+                                [&](int x, int y) { return ScreenPixel(x, y); }),
+              0)
+        << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
+TEST_F(RealWindow, ThroughEglShowsTheWholePictureAfterAResize) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    ResizeWhileMoving([&](int x, int y) { return ScreenPixel(x, y); });
 }
 
 TEST_F(RealWindow, NoOpenGlEsGivesOneSentence) {
