@@ -40,6 +40,8 @@ public:
     /// window, which is then copied whole into the back buffer. Returns what changed, all of it with `showAll`, and
     /// nothing when nothing did, and then nothing is drawn.
     std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll);
+    /// The next PaintWindow draws the whole picture again, as the window's back buffer no longer holds the last one.
+    void ForgetWindowPicture() { _damage.Forget(); }
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -36,11 +38,14 @@ bool running = false, inBackground = false;
 bool pacedByDisplay = false, swapped = false;
 /// The window may have lost its picture, so the next frame shows all of it.
 bool showAll = true;
+/// The window's size changed since the last frame.
+bool resized = false;
 long presentedFrames = 0;
 
 /// Where the window system can show a part of the back buffer without a swap, only what changed is shown, and as the
 /// back buffer is then never swapped it keeps its picture, so that the changes are drawn straight into it.
 struct PartialShowing {
+    using CurrentContext = void* (*)();
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
     using Extensions = const char* (*)(void*, int);
@@ -50,14 +55,24 @@ struct PartialShowing {
     CurrentDrawable drawable = nullptr;
     CopyPart copy = nullptr;
 
-    /// Only for a context made through X's own interface, which offers the copy.
+    /// Only for a context made through X's own interface, which offers the copy. SDL may have made it through EGL
+    /// instead, whose library hands out a stub that returns nothing meaningful for any name that starts with "gl"; so
+    /// the functions are taken from X's own library, where it is loaded, and only while a context of its is current.
     void Find() {
         copy = nullptr;
         if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
-        display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-        drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-        const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-        if (!display || !drawable || !extensions || !display() || !drawable()) return;
+        void* loaded = nullptr;
+        for (const char* name : {"libGLX.so.0", "libGL.so.1"})
+            if (!loaded) loaded = dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+        if (!loaded) return;
+        // The handle only counts the library's users up; SDL keeps it loaded in any case.
+        const std::unique_ptr<void, int (*)(void*)> library(loaded, dlclose);
+        const auto function = [&](const char* name) { return dlsym(library.get(), name); };
+        const auto context = reinterpret_cast<CurrentContext>(function("glXGetCurrentContext"));
+        display = reinterpret_cast<CurrentDisplay>(function("glXGetCurrentDisplay"));
+        drawable = reinterpret_cast<CurrentDrawable>(function("glXGetCurrentDrawable"));
+        const auto extensions = reinterpret_cast<Extensions>(function("glXQueryExtensionsString"));
+        if (!context || !display || !drawable || !extensions || !context() || !display() || !drawable()) return;
         const char* offered = extensions(display(), 0);
         if (offered && std::string_view(offered).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
             copy = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
@@ -143,7 +158,7 @@ void Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            showAll = true;
+            showAll = resized = true;
             return MeasureScreen();
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -182,6 +197,13 @@ void DrawWindow() {
         return;
     }
     const bool partly = partialShowing.copy;
+    // The driver fits the back buffer to a new size of the window only at a swap, and a buffer of the old size would
+    // show rows of the old picture, or fail outright when a part of the larger window is copied from it. One swap
+    // makes it anew, and as it may then hold anything the picture is drawn whole into it.
+    if (partly && std::exchange(resized, false)) {
+        SDL_GL_SwapWindow(window);
+        ScenePainter::Shared().ForgetWindowPicture();
+    }
     const std::vector<DrawList::Clip> changed = ScenePainter::Shared().PaintWindow(partly, showAll);
     if (changed.empty()) return;
     if (partly) {

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +219,70 @@ TEST_F(RealWindow, RedrawsOnlyWhatChangesBetweenBars) {
         << "pixels differ from a whole drawing";
     EXPECT_EQ(ScreenPixel(200, 5), 0xFF00FFu);
     Window::Close();
+}
+
+// The window is made smaller and then larger again while something moves: each time it must show just what a whole
+// drawing of its new size does, with no rows left from the old size, and go on running.
+void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
+    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
+    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto moving = scene->Find("Moving");
+    struct Size {
+        int width, height;
+    };
+    std::vector<std::pair<Size, int>> differing;
+    const auto compare = [&](Size size) {
+        const TexturePtr whole = Screen::Capture();
+        int differ = whole->Width() == size.width && whole->Height() == size.height ? 0 : -1;
+        for (int y = 0; differ >= 0 && y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const Pixel p = whole->Pixels()[(size.height - 1 - y) * size.width + x];
+                differ += screenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+            }
+        differing.push_back({size, differ});
+    };
+    const auto clock = scene->Find("Back")->GetComponent<SpriteRenderer>();
+    float at = 0.3f;
+    for (const Size size : {Size{320, 240}, Size{400, 300}}) {
+        clock->CallAfter(at, [size] {
+            test::Shell(fmt::format("xdotool search --name '^Test$' windowsize {} {}", size.width, size.height));
+        });
+        // Only the small square moves after the resize, so that only it is drawn again.
+        clock->CallAfter(at + 0.5f, [moving] { moving->SetLocalPositionXY({-1, 1}); });
+        clock->CallAfter(at + 0.7f, [moving] { moving->SetLocalPositionXY({1, -1}); });
+        clock->CallAfter(at + 1.f, [&, size] { compare(size); });
+        at += 1.2f;
+    }
+    clock->CallAfter(at, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(differing.size(), 2u);
+    for (const auto& [size, differ] : differing)
+        EXPECT_EQ(differ, 0) << "at " << size.width << " x " << size.height << ", pixels differ from a whole drawing";
+    Window::Close();
+}
+
+TEST_F(RealWindow, ShowsTheWholePictureAfterAResize) {
+    ResizeWhileMoving([&](int x, int y) { return ScreenPixel(x, y); });
+}
+
+// Through EGL there is no showing of a part of the back buffer, so the picture is kept apart and shown whole.
+TEST_F(RealWindow, ThroughEglRedrawsOnlyWhatChanges) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    EXPECT_EQ(RedrawWhatChanges("{background: '#203040', narrowest: [16, 9], bars: '#FF00FF'}",
+                                [&](int x, int y) { return ScreenPixel(x, y); }),
+              0)
+        << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
+TEST_F(RealWindow, ThroughEglShowsTheWholePictureAfterAResize) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    ResizeWhileMoving([&](int x, int y) { return ScreenPixel(x, y); });
 }
 
 TEST_F(RealWindow, NoOpenGlEsGivesOneSentence) {
