@@ -74,7 +74,8 @@ void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     std::vector<uint32_t> cutBelow(all + 1, 0);
     for (uint32_t seen = 1; seen <= all; ++seen) {
         const bool starts = seen == all || damage.FirstOf(damage.ListOf(seen)) == seen;
-        const bool open = !starts && layers[damage.ListOf(seen)].list->Batches()[damage.BatchOf(seen)].state.stencil >= 0;
+        const bool open =
+            !starts && layers[damage.ListOf(seen)].list->Batches()[damage.BatchOf(seen)].state.stencil >= 0;
         cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
     }
 
@@ -96,7 +97,8 @@ void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     if (!marked) return;
 
     const auto cover = [&](const std::vector<uint32_t>& tiles, uint32_t depth) {
-        return damage.Cover([&](int column, int row) { return tiles[static_cast<size_t>(row) * _columns + column] == depth; });
+        return damage.Cover(
+            [&](int column, int row) { return tiles[static_cast<size_t>(row) * _columns + column] == depth; });
     };
     const std::vector<uint32_t> fresh = Depths(_fresh);
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
