@@ -56,6 +56,8 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
         const DrawList::State& state = batch.state;
         Drawn drawn{state, state.texture ? state.texture->Version() : 0, state.mask ? state.mask->Version() : 0,
                     static_cast<uint32_t>(_next.vertices.size())};
+        drawn.list = static_cast<uint32_t>(_next.passes.size());
+        drawn.batch = static_cast<uint32_t>(&batch - list.Batches().data());
         Clip bounds{picture.right, picture.top, picture.left, picture.bottom};
         const Clip seen = Overlap(state.clip, picture);
         for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
@@ -84,13 +86,14 @@ std::vector<DrawList::Clip> Damage::Changed() {
                     _last.passes[i].clear != _next.passes[i].clear || _last.passes[i].origin != _next.passes[i].origin;
 
     std::vector<Clip> changed = whole;
+    _keptOrder = !redrawAll;
     if (!redrawAll) {
         _columns = (_next.width + kTile - 1) / kTile;
         _rows = (_next.height + kTile - 1) / kTile;
-        _tiles.assign(static_cast<size_t>(_columns) * _rows, false);
+        _tiles.assign(static_cast<size_t>(_columns) * _rows, kUnchanged);
         for (size_t i = 0; i < _next.passes.size(); ++i) Compare(_last.passes[i], _next.passes[i]);
         changed.clear();
-        const bool marked = std::ranges::find(_tiles, true) != _tiles.end();
+        const bool marked = std::ranges::any_of(_tiles, [](uint32_t first) { return first != kUnchanged; });
         for (int tile = 1; marked && tile <= 8 && (tile == 1 || changed.size() > kMostRectangles); tile *= 2)
             changed = Rectangles(tile);
         float area = 0;
@@ -102,7 +105,7 @@ std::vector<DrawList::Clip> Damage::Changed() {
     return changed;
 }
 
-void Damage::Mark(const DrawList::Clip& area) {
+void Damage::Mark(const DrawList::Clip& area, uint32_t seen) {
     if (IsEmpty(area)) return;
     // A pixel more on every side, for any rounding on the way to the rasteriser.
     const int left = std::max(static_cast<int>(std::floor(area.left - 1)) / kTile, 0);
@@ -110,7 +113,10 @@ void Damage::Mark(const DrawList::Clip& area) {
     const int right = std::min(static_cast<int>(std::ceil(area.right + 1)) / kTile, _columns - 1);
     const int top = std::min(static_cast<int>(std::ceil(area.top + 1)) / kTile, _rows - 1);
     for (int row = bottom; row <= top; ++row)
-        std::fill(_tiles.begin() + row * _columns + left, _tiles.begin() + row * _columns + right + 1, true);
+        for (int column = left; column <= right; ++column) {
+            uint32_t& first = _tiles[row * _columns + column];
+            first = std::min(first, seen);
+        }
 }
 
 // Both lists keep their order, so what stays in both keeps its place among the rest; all else is marked.
@@ -120,29 +126,36 @@ void Damage::Compare(const Pass& before, const Pass& now) {
     uint32_t i = before.firstDrawn, j = now.firstDrawn;
     while (i < before.endDrawn && j < now.endDrawn) {
         if (old[i].SameKind(fresh[j])) {
-            CompareTriangles(old[i++], fresh[j++], now.origin);
+            CompareTriangles(old[i], fresh[j], now.origin, j);
+            ++i;
+            ++j;
             continue;
         }
+        if (i - before.firstDrawn != j - now.firstDrawn) _keptOrder = false;
         int came = 0, went = 0;
         for (int ahead = 1; ahead <= kLookAhead && !came && !went; ++ahead) {
             if (j + ahead < now.endDrawn && old[i].SameKind(fresh[j + ahead])) came = ahead;
             if (i + ahead < before.endDrawn && old[i + ahead].SameKind(fresh[j])) went = ahead;
         }
+        if (came || went) _keptOrder = false;
         if (came) {
-            for (; came > 0; --came) Mark(fresh[j++].bounds);
+            for (; came > 0; --came, ++j) Mark(fresh[j].bounds, j);
         } else if (went) {
-            for (; went > 0; --went) Mark(old[i++].bounds);
+            for (; went > 0; --went, ++i) Mark(old[i].bounds, j);
         } else {
-            Mark(old[i++].bounds);
-            Mark(fresh[j++].bounds);
+            Mark(old[i++].bounds, j);
+            Mark(fresh[j].bounds, j);
+            ++j;
         }
     }
-    for (; i < before.endDrawn; ++i) Mark(old[i].bounds);
-    for (; j < now.endDrawn; ++j) Mark(fresh[j].bounds);
+    if (before.endDrawn - before.firstDrawn != now.endDrawn - now.firstDrawn || before.firstDrawn != now.firstDrawn)
+        _keptOrder = false;
+    for (; i < before.endDrawn; ++i) Mark(old[i].bounds, j);
+    for (; j < now.endDrawn; ++j) Mark(fresh[j].bounds, j);
 }
 
 // Triangles that stay in place are left alone, and so are those before and after the ones that came or went.
-void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin) {
+void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin, uint32_t seen) {
     const Vertex* old = _last.vertices.data() + before.first;
     const Vertex* fresh = _next.vertices.data() + now.first;
     const auto same = [](const Vertex* a, const Vertex* b) { return std::memcmp(a, b, 3 * sizeof(Vertex)) == 0; };
@@ -150,8 +163,8 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin
         if (std::memcmp(old, fresh, now.count * sizeof(Vertex)) == 0) return;
         for (uint32_t i = 0; i < now.count; i += 3) {
             if (same(old + i, fresh + i)) continue;
-            Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds));
-            Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds));
+            Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds), seen);
+            Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds), seen);
         }
         return;
     }
@@ -161,48 +174,17 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin
         oldEnd -= 3;
         freshEnd -= 3;
     }
-    for (uint32_t i = start; i < oldEnd; i += 3) Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds));
-    for (uint32_t i = start; i < freshEnd; i += 3) Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds));
+    for (uint32_t i = start; i < oldEnd; i += 3) Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds), seen);
+    for (uint32_t i = start; i < freshEnd; i += 3) Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds), seen);
 }
 
-// Runs of marked tiles along each row, each joined to the one just below when it spans the same columns.
 std::vector<DrawList::Clip> Damage::Rectangles(int tile) const {
-    const int columns = (_columns + tile - 1) / tile, rows = (_rows + tile - 1) / tile;
-    const auto marked = [&](int column, int row) {
+    return Runs(tile, _next, [&](int column, int row) {
         for (int y = row * tile; y < std::min((row + 1) * tile, _rows); ++y)
             for (int x = column * tile; x < std::min((column + 1) * tile, _columns); ++x)
-                if (_tiles[y * _columns + x]) return true;
+                if (_tiles[y * _columns + x] != kUnchanged) return true;
         return false;
-    };
-    struct Run {
-        int left, right;
-        size_t rectangle;
-    };
-    std::vector<Clip> rectangles;
-    std::vector<Run> below, here;
-    const float side = static_cast<float>(kTile * tile);
-    for (int row = 0; row < rows; ++row) {
-        here.clear();
-        for (int column = 0; column < columns; ++column) {
-            if (!marked(column, row)) continue;
-            int end = column + 1;
-            while (end < columns && marked(end, row)) ++end;
-            const auto joined =
-                std::ranges::find_if(below, [&](const Run& run) { return run.left == column && run.right == end; });
-            if (joined != below.end()) {
-                rectangles[joined->rectangle].top = (row + 1) * side;
-                here.push_back({column, end, joined->rectangle});
-            } else {
-                rectangles.push_back({column * side, row * side, end * side, (row + 1) * side});
-                here.push_back({column, end, rectangles.size() - 1});
-            }
-            column = end;
-        }
-        std::swap(below, here);
-    }
-    const Clip picture{0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)};
-    for (Clip& rectangle : rectangles) rectangle = Overlap(rectangle, picture);
-    return rectangles;
+    });
 }
 
 }  // namespace engine

@@ -31,6 +31,28 @@ public:
     /// The next picture is drawn whole.
     void Forget() { _last.passes.clear(); }
 
+    /// Of the picture since Changed: whether every batch that can be seen kept its place in the order, so that a
+    /// batch's number means the same thing in both pictures.
+    bool KeptOrder() const { return _keptOrder; }
+    /// For a tile, the number of the first batch, counting the seen batches of all lists in order, that changed there;
+    /// kUnchanged when none did.
+    static constexpr uint32_t kUnchanged = ~uint32_t{0};
+    uint32_t FirstChange(int column, int row) const { return _tiles[row * _columns + column]; }
+    int Columns() const { return _columns; }
+    int Rows() const { return _rows; }
+    /// How many batches can be seen, in all lists.
+    uint32_t SeenBatches() const { return static_cast<uint32_t>(_last.drawn.size()); }
+    /// Which list a seen batch belongs to, by the order of Add, and its place among that list's batches.
+    uint32_t ListOf(uint32_t seen) const { return _last.drawn[seen].list; }
+    uint32_t BatchOf(uint32_t seen) const { return _last.drawn[seen].batch; }
+    /// The first seen batch of a list; the number of seen batches for one past the last list.
+    uint32_t FirstOf(uint32_t list) const {
+        return list < _last.passes.size() ? _last.passes[list].firstDrawn : SeenBatches();
+    }
+    /// Rectangles that do not overlap and cover the tiles for which `wanted` holds.
+    template <class Wanted>
+    std::vector<DrawList::Clip> Cover(Wanted&& wanted) const;
+
 private:
     /// A batch, shorn of what cannot be seen, and named by the versions of its pictures.
     struct Drawn {
@@ -39,6 +61,8 @@ private:
         /// Three vertices to a triangle, in the picture's vertices.
         uint32_t first = 0, count = 0;
         DrawList::Clip bounds;
+        /// Which list, and which of its batches.
+        uint32_t list = 0, batch = 0;
         bool SameKind(const Drawn& other) const {
             return texture == other.texture && mask == other.mask && state == other.state;
         }
@@ -58,15 +82,61 @@ private:
         std::vector<Vertex> vertices;
     };
 
-    void Mark(const DrawList::Clip& area);
+    void Mark(const DrawList::Clip& area, uint32_t seen);
     void Compare(const Pass& before, const Pass& now);
-    void CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin);
+    void CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin, uint32_t seen);
     std::vector<DrawList::Clip> Rectangles(int tile) const;
+    template <class Marked>
+    std::vector<DrawList::Clip> Runs(int tile, const Picture& picture, Marked&& marked) const;
 
     Picture _last, _next;
-    /// Which tiles have changed, row by row from the bottom.
-    std::vector<bool> _tiles;
+    /// What changed first in each tile, row by row from the bottom.
+    std::vector<uint32_t> _tiles;
     int _columns = 0, _rows = 0;
+    bool _keptOrder = false;
 };
+
+template <class Wanted>
+std::vector<DrawList::Clip> Damage::Cover(Wanted&& wanted) const {
+    return Runs(1, _last, [&](int column, int row) { return wanted(column, row); });
+}
+
+// Runs of marked tiles along each row, each joined to the one just below when it spans the same columns.
+template <class Marked>
+std::vector<DrawList::Clip> Damage::Runs(int tile, const Picture& picture, Marked&& marked) const {
+    const int columns = (_columns + tile - 1) / tile, rows = (_rows + tile - 1) / tile;
+    struct Run {
+        int left, right;
+        size_t rectangle;
+    };
+    std::vector<DrawList::Clip> rectangles;
+    std::vector<Run> below, here;
+    const float side = static_cast<float>(kTile * tile);
+    for (int row = 0; row < rows; ++row) {
+        here.clear();
+        for (int column = 0; column < columns; ++column) {
+            if (!marked(column, row)) continue;
+            int end = column + 1;
+            while (end < columns && marked(end, row)) ++end;
+            Run* joined = nullptr;
+            for (Run& run : below)
+                if (run.left == column && run.right == end) joined = &run;
+            if (joined) {
+                rectangles[joined->rectangle].top = (row + 1) * side;
+                here.push_back({column, end, joined->rectangle});
+            } else {
+                rectangles.push_back({column * side, row * side, end * side, (row + 1) * side});
+                here.push_back({column, end, rectangles.size() - 1});
+            }
+            column = end;
+        }
+        std::swap(below, here);
+    }
+    const float width = static_cast<float>(picture.width), height = static_cast<float>(picture.height);
+    for (DrawList::Clip& rectangle : rectangles)
+        rectangle = {rectangle.left, rectangle.bottom, std::min(rectangle.right, width),
+                     std::min(rectangle.top, height)};
+    return rectangles;
+}
 
 }  // namespace engine

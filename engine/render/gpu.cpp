@@ -58,6 +58,15 @@ constexpr std::array kFragmentBodies{
     "result = tint; }",
 };
 
+/// Takes each pixel from the same place in a picture as big as the window.
+constexpr const char* kCopyShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+out vec4 result;
+void main() {
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+})";
+
 struct Program {
     GLuint name = 0;
     GLint pixelsToClip = 0, threshold = 0, box = 0;
@@ -346,7 +355,17 @@ void Gpu::Bind(const RenderTexture& target) {
         glRenderbufferStorage(GL_RENDERBUFFER, format, target.Width(), target.Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
     };
-    attach(target._color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (target._drawnFrom) {
+        glGenTextures(1, &target._texture);
+        glBindTexture(GL_TEXTURE_2D, target._texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, target.Width(), target.Height());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        SetWrap(false);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target._texture, 0);
+    } else {
+        attach(target._color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     attach(target._stencil, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
     glScissor(0, 0, target.Width(), target.Height());
     glClearColor(0, 0, 0, 0);
@@ -423,6 +442,51 @@ void Gpu::Copy(const RenderTexture& picture, const RenderTexture* target, const 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer : 0);
 }
 
+void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> parts) {
+    if (parts.empty()) return;
+    Start();
+    CollectGarbage();
+    SetStencil({});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Vec2 size = Screen::WindowSize();
+    glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    glScissor(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    const Pixel white{255, 255, 255, 255};
+    const Vec2 pixel = 1.f / Vec2(picture.Width(), picture.Height());
+    for (const DrawList::Clip& part : parts) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (const Vec2& corner : {Vec2(part.left, part.bottom), Vec2(part.right, part.bottom),
+                                   Vec2(part.right, part.top), Vec2(part.left, part.top)})
+            vertices.push_back({corner, corner * pixel, white});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        _filledPixels += static_cast<double>(part.right - part.left) * (part.top - part.bottom);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    static GLuint copying = 0;
+    static GLint pixelsToClip = 0;
+    if (!copying) {
+        copying = glCreateProgram();
+        Attach(copying, GL_VERTEX_SHADER, kVertexShader);
+        Attach(copying, GL_FRAGMENT_SHADER, kCopyShader);
+        glLinkProgram(copying);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(copying, GL_LINK_STATUS, &linked);
+        if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
+        pixelsToClip = glGetUniformLocation(copying, "pixelsToClip");
+    }
+    glUseProgram(copying);
+    glUniform2f(pixelsToClip, 2.f / size.x, 2.f / size.y);
+    glBindTexture(GL_TEXTURE_2D, picture._texture);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+}
+
 void Gpu::Finish() {
     glFinish();
 }
@@ -448,6 +512,7 @@ void Gpu::Forget(const RenderTexture& target) {
     if (!target._framebuffer) return;
     TheGarbage().framebuffers.push_back(target._framebuffer);
     TheGarbage().renderbuffers.insert(TheGarbage().renderbuffers.end(), {target._color, target._stencil});
+    if (target._texture) TheGarbage().textures.push_back(target._texture);
 }
 
 }  // namespace engine

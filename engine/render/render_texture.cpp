@@ -6,7 +6,8 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+RenderTexture::RenderTexture(int width, int height, bool drawnFrom)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _drawnFrom(drawnFrom) {}
 
 RenderTexture::~RenderTexture() {
     Gpu::Forget(*this);

@@ -7,7 +7,8 @@ namespace engine {
 /// An off-screen picture for a camera to draw into. It starts transparent and keeps what was drawn.
 class RenderTexture {
 public:
-    RenderTexture(int width, int height);
+    /// One that `drawnFrom` can be copied from by drawing, which costs less than any other copy.
+    RenderTexture(int width, int height, bool drawnFrom = false);
     RenderTexture(const RenderTexture&) = delete;
     ~RenderTexture();
 
@@ -19,7 +20,9 @@ public:
 private:
     friend class Gpu;
     int _width, _height;
-    mutable unsigned _framebuffer = 0, _color = 0, _stencil = 0;
+    bool _drawnFrom;
+    /// The colour is in a renderbuffer, or in a texture if drawn from.
+    mutable unsigned _framebuffer = 0, _color = 0, _stencil = 0, _texture = 0;
 };
 
 }  // namespace engine

@@ -59,7 +59,12 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
         _damage.Add(pass.list, pass.viewport, pass.clear, pass.frame.Min());
     std::vector<DrawList::Clip> changed = _damage.Changed();
     if (changed.empty() && !showAll) return changed;
-    if (!changed.empty()) {
+    if (!changed.empty() && intoWindow) {
+        _layers.clear();
+        for (const Pass& pass : std::span(_passes).first(_passCount))
+            _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
+        _keptTiles.Draw(_damage, _layers, changed);
+    } else if (!changed.empty()) {
         for (const Pass& pass : std::span(_passes).first(_passCount))
             Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);
     }

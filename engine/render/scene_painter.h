@@ -8,6 +8,7 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/kept_tiles.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -109,6 +110,9 @@ private:
     std::vector<Pass> _passes;
     size_t _passCount = 0;
     Damage _damage;
+    /// Where the window's back buffer keeps its pixels.
+    KeptTiles _keptTiles;
+    std::vector<KeptTiles::Layer> _layers;
     /// Only where the window's back buffer may lose its pixels.
     std::unique_ptr<RenderTexture> _windowPicture;
     /// While SeeScreen looks, what is composed, and the view's way to the screen.

@@ -186,8 +186,16 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
     sprite("Sliding", {1, 0, 1}, 0.8f);
     long presentedWhenStill = -1;
     const auto clock = scene->Find("Back")->GetComponent<SpriteRenderer>();
-    clock->CallAfter(0.3f, [&] { scene->Find("Moving")->SetLocalPositionXY({-1.5f, 1}); });
+    const auto move = [&](float x) { scene->Find("Moving")->SetLocalPositionXY({x, 1}); };
+    // Moving again over what held still, then over the same once that has changed beneath it.
+    clock->CallAfter(0.3f, [&] { move(-1.5f); });
+    clock->CallAfter(0.4f, [&] { move(-1.2f); });
+    clock->CallAfter(0.45f, [&] {
+        clock->color = {1, 1, 1, 0.8f};
+        move(-1.f);
+    });
     clock->CallAfter(0.5f, [&] { scene->Find("Turning")->SetEulerAngles({0, 0, 30}); });
+    clock->CallAfter(0.55f, [&] { move(-1.5f); });
     clock->CallAfter(0.7f, [&] { scene->Find("Going")->SetActive(false); });
     clock->CallAfter(0.8f, [&] { scene->Find("Sliding")->SetLocalPositionXY({5, -3.5f}); });
     clock->CallAfter(0.9f, [&] { presentedWhenStill = Window::PresentedFrames(); });
@@ -208,7 +216,7 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
 TEST_F(RealWindow, RedrawsOnlyWhatChangesAndShowsWhatAWholeDrawingShows) {
     const auto pixel = [&](int x, int y) { return ScreenPixel(x, y); };
     EXPECT_EQ(RedrawWhatChanges("{background: '#203040'}", pixel), 0) << "pixels differ from a whole drawing";
-    EXPECT_EQ(ScreenPixel(115, 90), 0x909820u) << "the moved square's old place was not redrawn";
+    EXPECT_EQ(ScreenPixel(115, 90), 0xD2D60Du) << "the moved square's old place was not redrawn";
     EXPECT_EQ(ScreenPixel(155, 120), 0xFF0000u);
     Window::Close();
 }

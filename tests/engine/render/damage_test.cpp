@@ -186,3 +186,45 @@ TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A square in a batch of its own: each clip makes one.
+void Square(DrawList& list, float x, float y, Color color, float clipRight) {
+    list.PushClip({0, 0, clipRight, kHeight});
+    list.AddQuad(nullptr, {x, y, 40, 40}, color);
+    list.PopClip();
+}
+
+}  // namespace
+
+// The backdrop is batch 0, a still square 1 and a square over it 2.
+TEST(Damage, EachTileKnowsTheFirstBatchThatChangedThereAndWhetherTheOrderHeld) {
+    Damage damage;
+    const auto picture = [](float overX, Color still, bool withStill = true) {
+        return [=](DrawList& list) {
+            if (withStill) Square(list, 96, 96, still, kWidth - 1);
+            Square(list, overX, 96, kRed, kWidth - 2);
+        };
+    };
+    const auto tileAt = [&](float x, float y) {
+        return damage.FirstChange(static_cast<int>(x) / Damage::kTile, static_cast<int>(y) / Damage::kTile);
+    };
+    const Color blue{0, 0, 1};
+    Next(damage, picture(96, blue));
+    ASSERT_FALSE(Next(damage, picture(104, blue)).empty());
+    EXPECT_TRUE(damage.KeptOrder());
+    EXPECT_EQ(damage.SeenBatches(), 3u);
+    EXPECT_EQ(tileAt(120, 120), 2u) << "where the moving square lies over the still one";
+    EXPECT_EQ(tileAt(300, 200), Damage::kUnchanged);
+    EXPECT_EQ(damage.BatchOf(2), 2u);
+
+    Next(damage, picture(112, {0, 1, 0}));
+    EXPECT_TRUE(damage.KeptOrder());
+    EXPECT_EQ(tileAt(120, 120), 1u) << "the square beneath changed too";
+
+    Next(damage, picture(112, {0, 1, 0}, false));
+    EXPECT_FALSE(damage.KeptOrder()) << "a batch went";
+    Next(damage, picture(112, {0, 1, 0}, false));
+    EXPECT_TRUE(damage.KeptOrder());
+}

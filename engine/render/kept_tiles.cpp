@@ -1,0 +1,117 @@
+#include "engine/render/kept_tiles.h"
+
+#include <algorithm>
+
+#include "engine/render/gpu.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kNone = 0;
+
+/// The list's batches from `first` up to `end` alone.
+DrawList Part(const DrawList& list, size_t first, size_t end) {
+    DrawList part = list;
+    part.KeepBatches(first, end);
+    return part;
+}
+
+/// The distinct values other than none, in order.
+std::vector<uint32_t> Depths(const std::vector<uint32_t>& tiles) {
+    std::vector<uint32_t> depths;
+    for (const uint32_t depth : tiles)
+        if (depth != kNone) depths.push_back(depth);
+    std::ranges::sort(depths);
+    depths.erase(std::ranges::unique(depths).begin(), depths.end());
+    return depths;
+}
+
+}  // namespace
+
+void KeptTiles::Forget() {
+    std::ranges::fill(_kept, kNone);
+}
+
+void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
+                          const RenderTexture* target, std::span<const DrawList::Clip> within) const {
+    const uint32_t all = damage.SeenBatches();
+    for (uint32_t index = 0; index < layers.size(); ++index) {
+        const Layer& layer = layers[index];
+        const uint32_t first = damage.FirstOf(index), end = damage.FirstOf(index + 1);
+        // A list begins with its clear, which belongs to what follows the place where the list starts.
+        const bool whole = from <= first;
+        if (whole ? !(first < to || to == all) : from >= end) continue;
+        const size_t firstBatch = whole ? 0 : damage.BatchOf(from);
+        const size_t endBatch = to < end ? damage.BatchOf(to) : layer.list->Batches().size();
+        if (firstBatch == 0 && endBatch == layer.list->Batches().size())
+            Gpu::Draw(*layer.list, target, layer.viewport, whole ? layer.clear : std::nullopt, layer.frame, within);
+        else
+            Gpu::Draw(Part(*layer.list, firstBatch, endBatch), target, layer.viewport,
+                      whole ? layer.clear : std::nullopt, layer.frame, within);
+    }
+}
+
+void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
+    const Vec2 size = Screen::WindowSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (!_picture || _picture->Width() != width || _picture->Height() != height || _columns != damage.Columns() ||
+        _rows != damage.Rows()) {
+        _picture.reset();
+        _columns = damage.Columns();
+        _rows = damage.Rows();
+        _kept.assign(static_cast<size_t>(_columns) * _rows, kNone);
+    }
+    if (!damage.KeptOrder()) {
+        Forget();
+        for (const Layer& layer : layers)
+            Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame, changed);
+        return;
+    }
+
+    // Where a picture may be cut: at the start of a list, or where no mask is open.
+    const uint32_t all = damage.SeenBatches();
+    std::vector<uint32_t> cutBelow(all + 1, 0);
+    for (uint32_t seen = 1; seen <= all; ++seen) {
+        const bool starts = seen == all || damage.FirstOf(damage.ListOf(seen)) == seen;
+        const bool open =
+            !starts && layers[damage.ListOf(seen)].list->Batches()[damage.BatchOf(seen)].state.stencil >= 0;
+        cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
+    }
+
+    _fresh.assign(_kept.size(), kNone);
+    _used.assign(_kept.size(), kNone);
+    bool marked = false;
+    for (int row = 0; row < _rows; ++row)
+        for (int column = 0; column < _columns; ++column) {
+            const uint32_t first = damage.FirstChange(column, row);
+            if (first == Damage::kUnchanged) continue;
+            marked = true;
+            const size_t tile = static_cast<size_t>(row) * _columns + column;
+            uint32_t& kept = _kept[tile];
+            if (kept > first) kept = kNone;
+            // What held still until now is likely to hold still a while longer.
+            if (const uint32_t still = cutBelow[first]; still > kept) kept = _fresh[tile] = still;
+            _used[tile] = kept == kNone ? all + 1 : kept;
+        }
+    if (!marked) return;
+
+    const auto cover = [&](const std::vector<uint32_t>& tiles, uint32_t depth) {
+        return damage.Cover(
+            [&](int column, int row) { return tiles[static_cast<size_t>(row) * _columns + column] == depth; });
+    };
+    const std::vector<uint32_t> fresh = Depths(_fresh);
+    if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
+    for (const uint32_t depth : fresh) DrawRange(damage, layers, 0, depth, _picture.get(), cover(_fresh, depth));
+    for (const uint32_t depth : Depths(_used)) {
+        const std::vector<DrawList::Clip> within = cover(_used, depth);
+        if (depth > all) {
+            DrawRange(damage, layers, 0, all, nullptr, within);
+            continue;
+        }
+        Gpu::CopyIn(*_picture, within);
+        DrawRange(damage, layers, depth, all, nullptr, within);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/damage.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+/// Redraws the changed tiles of a window whose back buffer keeps its pixels, keeping for each tile a picture of what
+/// holds still beneath the first thing that changes there. A tile is then copied in from that picture and only what
+/// lies from its first change up is drawn over it, in the same order, so that every pixel comes out as drawing the
+/// whole picture would make it.
+class KeptTiles {
+public:
+    /// One list drawn into the window, after filling its viewport with `clear` if there is one; its pixels fill
+    /// `frame`.
+    struct Layer {
+        const DrawList* list = nullptr;
+        DrawList::Clip viewport;
+        std::optional<Color> clear;
+        Rect frame;
+    };
+
+    /// Draws into the window's back buffer what `damage` found changed, the layers being those it was given, in order.
+    void Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed);
+    /// The next picture keeps nothing.
+    void Forget();
+
+private:
+    /// Draws the seen batches from `from` up to `to`, with the clears that lie among them, within the rectangles.
+    void DrawRange(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
+                   const RenderTexture* target, std::span<const DrawList::Clip> within) const;
+
+    std::unique_ptr<RenderTexture> _picture;
+    /// For each tile, how many of the first seen batches the picture shows there; none at first.
+    std::vector<uint32_t> _kept;
+    int _columns = 0, _rows = 0;
+    /// Of this frame, for each tile.
+    std::vector<uint32_t> _fresh, _used;
+};
+
+}  // namespace engine
