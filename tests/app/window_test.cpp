@@ -358,3 +358,65 @@ TEST_F(RealWindow, TheInstalledGameRunsFromAnyFolderWithoutTheCheckout) {
 }
 
 }  // namespace
+
+// What changes inside a mask, over a mask that moves, on a picture painted at run time and under a fade over all, is
+// drawn again only from where nothing beneath it holds still; a mask must be drawn again whole with what it cuts.
+TEST_F(RealWindow, RedrawsInsideMasksAndUnderAFadeAsAWholeDrawingDoes) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Group, SortingGroup: {order: 1}, children: [{name: Mask, SpriteMask: {}},"
+        "                {name: In, at: [0.5, 0], SpriteRenderer: {mask: Inside}},"
+        "                {name: Out, SpriteRenderer: {order: 1, mask: Outside}}]},"
+        "            {name: Paint, at: [-3, -2], SpriteRenderer: {order: 2}},"
+        "            {name: Moving, at: [-3, 2], SpriteRenderer: {order: 3}}, {name: Fade, SpriteRenderer: {order: "
+        "9}}]}");
+    const auto group = scene->Find("Group");
+    const auto sprite = [&](const Ref<SceneObject>& parent, const std::string& name, Color color, float units) {
+        parent->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    };
+    sprite(scene, "Back", {1, 1, 0}, 6);
+    sprite(group, "In", {1, 0, 0}, 2);
+    sprite(group, "Out", {0, 1, 0}, 3);
+    sprite(scene, "Moving", {1, 0, 1}, 1);
+    sprite(scene, "Fade", {0, 0, 0}, 0.5f);
+    group->Find("Mask")->GetComponent<SpriteMask>()->sprite = test::PlainSprite({1, 1, 1}, 2);
+    const auto paint = std::make_shared<Texture>(8, 8, Color{0, 0, 1});
+    scene->Find("Paint")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(paint, {0.5f, 0.5f}, 4);
+    const auto fade = scene->Find("Fade")->GetComponent<SpriteRenderer>();
+    fade->color = {0, 0, 0, 0};
+    const auto clock = scene->Find("Back")->GetComponent<SpriteRenderer>();
+    int step = 0;
+    // The last step moves only what lies inside the mask.
+    constexpr int kSteps = 45;
+    std::function<void()> tick = [&] {
+        ++step;
+        scene->Find("Moving")->SetLocalPositionXY({-3.f + 0.13f * step, 2.f - 0.07f * step});
+        if (step % 3 == 0) group->Find("In")->SetLocalPositionXY({0.1f * (step % 7) - 0.3f, 0.1f * (step % 5)});
+        if (step % 4 == 0) group->Find("Mask")->SetLocalPositionXY({0.1f * (step % 4), 0});
+        if (step % 5 == 0) {
+            paint->SetPixel(step % 8, step / 8 % 8, {1, 1, 1});
+            paint->Apply();
+        }
+        if (step > 20 && step < 30) fade->color = {0, 0, 0, 0.05f * (step - 20)};
+        if (step == 30) fade->color = {0, 0, 0, 0};
+        if (step == 35) clock->color = {1, 1, 1, 0.7f};
+        if (step < kSteps) clock->CallAfter(0.03f, tick);
+    };
+    clock->CallAfter(0.2f, tick);
+    clock->CallAfter(2.5f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, kSteps);
+    const TexturePtr whole = Screen::Capture();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+        }
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    EXPECT_EQ(ScreenPixel(200, 150), 0xFF0000u) << "what lies inside the mask is not shown";
+    Window::Close();
+}
