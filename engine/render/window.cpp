@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -85,6 +86,38 @@ struct PartialShowing {
         }
     }
 } partialShowing;
+
+/// Opening a window on Mesa spends much of its time loading the driver: one library for all its devices, with the
+/// compiler that the software renderer is built on. A thread loads it while SDL connects to the display, and Mesa then
+/// finds it loaded. Where the drawing goes through another driver, or Mesa was told where to look for its own, nothing
+/// is loaded. Loading holds the lock of all loading, so whatever SDL loads has to be loaded before the thread starts.
+class DriverPreload {
+public:
+    DriverPreload() {
+        if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
+        try {
+            thread = std::thread(Load);
+        } catch (const std::system_error&) {
+            // Without a thread the window opens as quickly as it always did.
+        }
+    }
+    DriverPreload(const DriverPreload&) = delete;
+    DriverPreload& operator=(const DriverPreload&) = delete;
+    ~DriverPreload() {
+        if (thread.joinable()) thread.join();
+    }
+
+private:
+    /// Mesa keeps its drivers in "dri" beside its own library, and loads them with these flags. Both stay loaded.
+    static void Load() {
+        void* const mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
+        char folder[4096] = {};
+        if (!mesa || dlinfo(mesa, RTLD_DI_ORIGIN, folder) != 0) return;
+        dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+    }
+
+    std::thread thread;
+};
 
 void CreateWindow(const Window::Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -221,6 +254,10 @@ void DrawWindow() {
 ENGINE_FRAME_STEP(Draw, DrawWindow);
 
 void Window::Open(const Options& options) {
+    // The first subsystem to start connects SDL to the session bus, which loads a library. Should it fail, so does the
+    // display below, and says so.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    const DriverPreload driver;
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverWasChosen) PassOverUnreachableWayland();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay(driverWasChosen))
@@ -265,7 +302,7 @@ void Window::KeepScreenAwake() {
 void Window::Close() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     context = nullptr;
     window = nullptr;
 }
