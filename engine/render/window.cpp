@@ -90,13 +90,14 @@ struct PartialShowing {
 /// Opening a window on Mesa spends much of its time loading the driver: one library for all its devices, with the
 /// compiler that the software renderer is built on. A thread loads it while SDL connects to the display, and Mesa then
 /// finds it loaded. Where the drawing goes through another driver, or Mesa was told where to look for its own, nothing
-/// is loaded. Loading holds the lock of all loading, so whatever SDL loads has to be loaded before the thread starts.
+/// is loaded, and where Mesa did not take up what was loaded, it is let go again once the window is open. Loading holds
+/// the lock of all loading, so whatever SDL loads has to be loaded before the thread starts.
 class DriverPreload {
 public:
     DriverPreload() {
         if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
         try {
-            thread = std::thread(Load);
+            thread = std::thread(&DriverPreload::Load, this);
         } catch (const std::system_error&) {
             // Without a thread the window opens as quickly as it always did.
         }
@@ -104,18 +105,23 @@ public:
     DriverPreload(const DriverPreload&) = delete;
     DriverPreload& operator=(const DriverPreload&) = delete;
     ~DriverPreload() {
-        if (thread.joinable()) thread.join();
+        if (!thread.joinable()) return;
+        thread.join();
+        for (void* const library : {driver, mesa})
+            if (library) dlclose(library);
     }
 
 private:
-    /// Mesa keeps its drivers in "dri" beside its own library, and loads them with these flags. Both stay loaded.
-    static void Load() {
-        void* const mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
+    /// Mesa keeps its drivers in "dri" beside its own library, and loads them with these flags.
+    void Load() {
+        mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
         char folder[4096] = {};
         if (!mesa || dlinfo(mesa, RTLD_DI_ORIGIN, folder) != 0) return;
-        dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+        driver = dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
     }
 
+    void* mesa = nullptr;
+    void* driver = nullptr;
     std::thread thread;
 };
 
