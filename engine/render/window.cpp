@@ -261,13 +261,15 @@ ENGINE_FRAME_STEP(Draw, DrawWindow);
 
 void Window::Open(const Options& options) {
     // The first subsystem to start connects SDL to the session bus, which loads a library. Should it fail, so does the
-    // display below, and says so.
-    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    // display below, and says so. The display holds the events for as long as it is open, so that closing it lets SDL
+    // go as it was found, with no event of this window left for the next.
+    const bool eventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     const DriverPreload driver;
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverWasChosen) PassOverUnreachableWayland();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay(driverWasChosen))
-        throw std::runtime_error("The game needs a display to open its window on, and there is none.");
+    const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && HasDisplay(driverWasChosen);
+    if (eventsStarted) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (!displayStarted) throw std::runtime_error("The game needs a display to open its window on, and there is none.");
     CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
@@ -308,7 +310,7 @@ void Window::KeepScreenAwake() {
 void Window::Close() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     context = nullptr;
     window = nullptr;
 }
