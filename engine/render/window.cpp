@@ -90,8 +90,9 @@ struct PartialShowing {
 /// Opening a window on Mesa spends much of its time loading the driver: one library for all its devices, with the
 /// compiler that the software renderer is built on. A thread loads it while SDL connects to the display, and Mesa then
 /// finds it loaded. Where the drawing goes through another driver, or Mesa was told where to look for its own, nothing
-/// is loaded, and where Mesa did not take up what was loaded, it is let go again once the window is open. Loading holds
-/// the lock of all loading, so whatever SDL loads has to be loaded before the thread starts.
+/// is loaded, and where Mesa did not take up what was loaded, it is let go again once the window is open; only the
+/// compiler stays, as the system keeps a C++ library that holds process-wide symbols for good. Loading holds the lock
+/// of all loading, so whatever SDL loads has to be loaded before the thread starts.
 class DriverPreload {
 public:
     DriverPreload() {
