@@ -59,7 +59,8 @@ private:
         }
         // Left in the list, one that failed would be tried for ever behind a covered screen.
         if (!isSound) std::erase(loaddable_list, loadable);
-        co_await engine::EndOfFrame();
+        // One that ends as the frame ends, behind another that waited for it, has seen the end of its frame already.
+        if (!engine::Routines::IsAtEndOfFrame()) co_await engine::EndOfFrame();
     }
 
     void ReportProgress(float progress) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -85,6 +86,45 @@ struct PartialShowing {
         }
     }
 } partialShowing;
+
+/// Opening a window on Mesa spends much of its time loading the driver: one library for all its devices, with the
+/// compiler that the software renderer is built on. A thread loads it while SDL connects to the display, and Mesa then
+/// finds it loaded. Where the drawing goes through another driver, or Mesa was told where to look for its own, nothing
+/// is loaded, and where Mesa did not take up what was loaded, it is let go again once the window is open; only the
+/// compiler stays, as the system keeps a C++ library that holds process-wide symbols for good. Loading holds the lock
+/// of all loading, so whatever SDL loads has to be loaded before the thread starts.
+class DriverPreload {
+public:
+    DriverPreload() {
+        if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
+        try {
+            thread = std::thread(&DriverPreload::Load, this);
+        } catch (const std::system_error&) {
+            // Without a thread the window opens as quickly as it always did.
+        }
+    }
+    DriverPreload(const DriverPreload&) = delete;
+    DriverPreload& operator=(const DriverPreload&) = delete;
+    ~DriverPreload() {
+        if (!thread.joinable()) return;
+        thread.join();
+        for (void* const library : {driver, mesa})
+            if (library) dlclose(library);
+    }
+
+private:
+    /// Mesa keeps its drivers in "dri" beside its own library, and loads them with these flags.
+    void Load() {
+        mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
+        char folder[4096] = {};
+        if (!mesa || dlinfo(mesa, RTLD_DI_ORIGIN, folder) != 0) return;
+        driver = dlopen((std::string(folder) + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+    }
+
+    void* mesa = nullptr;
+    void* driver = nullptr;
+    std::thread thread;
+};
 
 void CreateWindow(const Window::Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -221,10 +261,16 @@ void DrawWindow() {
 ENGINE_FRAME_STEP(Draw, DrawWindow);
 
 void Window::Open(const Options& options) {
+    // The first subsystem to start connects SDL to the session bus, which loads a library. Should it fail, so does the
+    // display below, and says so. The display holds the events for as long as it is open, so that closing it lets SDL
+    // go as it was found, with no event of this window left for the next.
+    const bool eventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    const DriverPreload driver;
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverWasChosen) PassOverUnreachableWayland();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay(driverWasChosen))
-        throw std::runtime_error("The game needs a display to open its window on, and there is none.");
+    const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && HasDisplay(driverWasChosen);
+    if (eventsStarted) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (!displayStarted) throw std::runtime_error("The game needs a display to open its window on, and there is none.");
     CreateWindow(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);

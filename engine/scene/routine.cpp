@@ -79,6 +79,8 @@ std::vector<std::shared_ptr<RunningRoutine>>& Running() {
     return running;
 }
 
+bool atEndOfFrame = false;
+
 /// Routines started on the way are not visited: they have just had their first step.
 template <class IsDue>
 void ResumeWhere(IsDue isDue) {
@@ -193,7 +195,13 @@ void Routines::ResumeAfterUpdate() {
 }
 
 void Routines::ResumeWaitingFor(Wait::Kind kind) {
+    const bool wasAtEnd = std::exchange(atEndOfFrame, kind == Wait::Kind::EndOfFrame);
     ResumeWhere([kind](RunningRoutine& entry) { return entry.routine.CurrentWait().kind == kind; });
+    atEndOfFrame = wasAtEnd;
+}
+
+bool Routines::IsAtEndOfFrame() {
+    return atEndOfFrame;
 }
 
 }  // namespace engine

@@ -119,6 +119,9 @@ public:
     static void StopAllOf(const Component& host);
     static void ResumeAfterUpdate();
     static void ResumeWaitingFor(Wait::Kind kind);
+    /// Whether the routines that waited for the end of the frame are running, so that one which is about to wait for
+    /// it could see it has come already: a wait for the end of the frame begun now lasts to the end of the next.
+    static bool IsAtEndOfFrame();
 };
 
 }  // namespace engine

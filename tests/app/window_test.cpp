@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -162,6 +163,21 @@ TEST_F(RealWindow, ShowsTheSceneAndTakesAClick) {
     EXPECT_EQ(ScreenPixel(60, 60), 0xFF0000u);
     EXPECT_EQ(ScreenPixel(60, 240), 0x0000FFu);
     Window::Close();
+}
+
+// A window opened again, or one that could not be opened, finds SDL as the first found it: nothing of the last is kept
+// running, such as the events a closed window left behind.
+TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
+    const Uint32 before = SDL_WasInit(SDL_INIT_EVERYTHING);
+    for (int time = 1; time <= 2; ++time) {
+        Window::Open({"Test", 400, 300});
+        EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+        Window::Close();
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "closed " << time << " times";
+    }
+    unsetenv("DISPLAY");
+    EXPECT_THROW(Window::Open({"Test", 400, 300}), std::runtime_error);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
 }
 
 // Only what changes is drawn again, over the picture kept from before: the window must show just what a whole

@@ -63,6 +63,10 @@ std::shared_ptr<LoadableObject> Loadable(float seconds, bool fails = false) {
     return std::make_shared<LoadableObject::LoadableEnumerator>(Work(seconds, fails), "work");
 }
 
+Routine Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) co_await NextFrame();
+}
+
 }  // namespace
 
 TEST_F(SceneLoading, TheSceneChangesBehindTheFadeEvenWhilePausedAndOnlyOnce) {
@@ -175,6 +179,27 @@ TEST_F(SceneLoading, ItWaitsForLoadablesAndGoesOnPastThoseThatFail) {
     Loader::SwitchToScene("B");
     EXPECT_EQ(Settled(), "covered");
     EXPECT_EQ(Settled(), "B");
+}
+
+// The screen is covered while they load, so a frame that does nothing is a frame longer before the game goes on.
+TEST_F(SceneLoading, TheSceneLoadsInTheFrameAfterTheLastLoadableHasSeenTheEndOfItsFrame) {
+    struct Case {
+        std::vector<int> frames;
+        std::int64_t framesCovered;
+    };
+    // Counted from the frame in which the screen is covered; one that waits for nothing still ends with the frame.
+    for (const Case& loadables : {Case{{}, 2}, Case{{0}, 1}, Case{{1, 0}, 2}, Case{{1, 0, 0}, 2}, Case{{0, 1}, 2}}) {
+        for (const int frames : loadables.frames)
+            std::make_shared<LoadableObject::LoadableEnumerator>(Frames(frames), "frames")->LoadForNextScene();
+        std::int64_t coveredAt = -1;
+        Loader::OnScreenObscured += [&] { coveredAt = Time::FrameCount(); };
+        const std::string target = Loader::GetCurrentSceneName() == "A" ? "B" : "A";
+        Loader::SwitchToScene(target);
+        while (Loader::GetCurrentSceneName() != target) test::RunFrames();
+        EXPECT_EQ(Time::FrameCount() - coveredAt, loadables.framesCovered) << loadables.frames.size() << " loadables";
+        Loader::OnScreenObscured.Clear();
+        Settled();
+    }
 }
 
 TEST(Loadables, ByteCountsUseTheUnitOfTheTotal) {
