@@ -4,6 +4,7 @@
 
 #include "core/ads/ads_interop.h"
 #include "core/analytics/analytics_front.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
@@ -202,6 +203,28 @@ TEST(PlayerHouse, ADollSitsOnTheSofaThatTheChildPutThere) {
     play.LetGoAt({2.f, -1.f});
     play.Wait(1.f);
     EXPECT_TRUE(play.Find<RandomCharacter>()->Owner()->IsChildOf(Piece(Kind::Sofa, 2)->Owner()));
+}
+
+// With no finger down the view skips its look under the finger, but only once a glide is over.
+TEST(PlayerHouse, TheViewGlidesOnAfterASwipeAndThenRests) {
+    Decorator play;
+    play.StartFreePlay("PlayerHouseFirstFloor");
+    play.Wait(1.f);
+    const auto viewX = [] { return Camera::Main()->Owner()->Position().x; };
+    const float before = viewX();
+    play.Press(play.AtShare(0.9f, 0.5f));
+    play.MoveTo(play.AtShare(0.4f, 0.5f), 0.f);
+    play.Step(1);
+    play.Release();
+    const float atRelease = viewX();
+    play.Wait(0.5f);
+    const float glided = viewX();
+    EXPECT_GT(atRelease, before);
+    EXPECT_GT(glided, atRelease + 1.f);
+    play.Wait(1.5f);
+    const float settled = viewX();
+    play.Wait(0.5f);
+    EXPECT_EQ(viewX(), settled);
 }
 
 TEST(PlayerHouse, EveryRowOfTheCatalogueHasAButtonAndCanBeMade) {

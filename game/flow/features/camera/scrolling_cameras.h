@@ -47,6 +47,8 @@ public:
 private:
     void StepInsideBorders();
     void FollowFinger(const engine::Camera& camera);
+    /// Where the view is in the next frame of a glide: where it is when there is none.
+    float GlidedX() const;
     void Glide();
 
     std::shared_ptr<RemoteFloatValueSO> _swipeSensitivity;
