@@ -42,6 +42,8 @@ class SwipeCamera : public BorderedCamera {
 public:
     void Describe(engine::Fields& fields) override;
     void Initialize() override;
+    /// A finger already down was pressed while the view was off, and is no swipe.
+    void OnEnable() override { _isClickedOnUI = true; }
     void LateUpdate() override;
 
 private:
