@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/ads/ads_interop.h"
 #include "core/analytics/analytics_front.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
@@ -11,6 +14,7 @@
 #include "engine/storage/prefs.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/data/static_data_service.h"
+#include "game/flow/features/camera/scrolling_cameras.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "game/house/editor/editor_base_item.h"
@@ -202,6 +206,56 @@ TEST(PlayerHouse, ADollSitsOnTheSofaThatTheChildPutThere) {
     play.LetGoAt({2.f, -1.f});
     play.Wait(1.f);
     EXPECT_TRUE(play.Find<RandomCharacter>()->Owner()->IsChildOf(Piece(Kind::Sofa, 2)->Owner()));
+}
+
+// With no finger down the view skips its look under the finger, but only once a glide is over.
+TEST(PlayerHouse, TheViewGlidesOnAfterASwipeAndThenRests) {
+    Decorator play;
+    play.StartFreePlay("PlayerHouseFirstFloor");
+    play.Wait(1.f);
+    const auto viewX = [] { return Camera::Main()->Owner()->Position().x; };
+    const float before = viewX();
+    play.Press(play.AtShare(0.9f, 0.5f));
+    play.MoveTo(play.AtShare(0.4f, 0.5f), 0.f);
+    play.Step(1);
+    play.Release();
+    const float atRelease = viewX();
+    play.Wait(0.5f);
+    const float glided = viewX();
+    EXPECT_GT(atRelease, before);
+    EXPECT_GT(glided, atRelease + 1.f);
+    play.Wait(1.5f);
+    const float settled = viewX();
+    play.Wait(0.5f);
+    EXPECT_EQ(viewX(), settled);
+}
+
+// A finger that came down while the view was switched off is no swipe, however far it is from where the last swipe
+// began.
+TEST(PlayerHouse, AFingerDownBeforeTheViewIsSwitchedOnMovesNothing) {
+    Decorator play;
+    play.StartFreePlay("PlayerHouseFirstFloor");
+    play.Wait(1.f);
+    const auto viewX = [] { return Camera::Main()->Owner()->Position().x; };
+    // Every swipe goes the way that has room, wherever the view was left.
+    const float away = viewX() > 0.f ? 0.1f : -0.1f;
+    play.Drag(play.AtShare(0.5f, 0.5f), play.AtShare(0.5f + away, 0.5f));
+    play.Wait(2.f);
+    const float rested = viewX();
+    const auto swipe = Camera::Main()->Owner()->GetComponent<Game::Features::Camera::SwipeCamera>();
+    swipe->SetEnabled(false);
+    play.Press(play.AtShare(0.5f + 4.f * away, 0.5f));
+    play.Step(2);
+    swipe->SetEnabled(true);
+    play.Step(5);
+    play.MoveTo(play.AtShare(0.5f + 3.f * away, 0.5f), 0.f);
+    play.Step(5);
+    EXPECT_EQ(viewX(), rested);
+    play.Release();
+
+    play.Drag(play.AtShare(0.5f, 0.5f), play.AtShare(0.5f + 2.f * away, 0.5f));
+    play.Wait(1.f);
+    EXPECT_GT(std::abs(viewX() - rested), 1.f) << "the next press swipes";
 }
 
 TEST(PlayerHouse, EveryRowOfTheCatalogueHasAButtonAndCanBeMade) {

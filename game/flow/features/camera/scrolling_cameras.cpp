@@ -103,6 +103,10 @@ void SwipeCamera::LateUpdate() {
         _startCameraPositionX = XOf(Owner());
         _isClickedOnUI = false;
     }
+    // Without a finger the look under it only decides whether a glide goes on, so a view at rest skips it: it walks
+    // every control on the screen.
+    const bool hasFinger = Input::PointerHeld() || Input::PointerUp();
+    if (!hasFinger && GlidedX() == XOf(Owner())) return;
     if (CheckerOnUIHit::CheckOnUIHit()) {
         _isClickedOnUI = true;
         return;
@@ -117,10 +121,14 @@ void SwipeCamera::FollowFinger(const engine::Camera& camera) {
     _targetPosition = _startCameraPositionX - screens * camera.WorldRect().width * sensitivity;
 }
 
-void SwipeCamera::Glide() {
-    if (!_targetPosition) return;
+float SwipeCamera::GlidedX() const {
+    if (!_targetPosition) return XOf(Owner());
     const float step = (*_targetPosition - XOf(Owner())) * kGlide;
-    MoveCameraTo(XOf(Owner()) + Clamp(step, std::min(RoomToTheLeft(), 0.f), std::max(RoomToTheRight(), 0.f)));
+    return XOf(Owner()) + Clamp(step, std::min(RoomToTheLeft(), 0.f), std::max(RoomToTheRight(), 0.f));
+}
+
+void SwipeCamera::Glide() {
+    if (_targetPosition) MoveCameraTo(GlidedX());
 }
 
 void CameraFollow::SetBorders(Ref<SceneObject> leftBorder, Ref<SceneObject> rightBorder) {

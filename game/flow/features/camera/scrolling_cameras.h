@@ -42,11 +42,15 @@ class SwipeCamera : public BorderedCamera {
 public:
     void Describe(engine::Fields& fields) override;
     void Initialize() override;
+    /// A finger already down was pressed while the view was off, and is no swipe.
+    void OnEnable() override { _isClickedOnUI = true; }
     void LateUpdate() override;
 
 private:
     void StepInsideBorders();
     void FollowFinger(const engine::Camera& camera);
+    /// Where the view is in the next frame of a glide: where it is when there is none.
+    float GlidedX() const;
     void Glide();
 
     std::shared_ptr<RemoteFloatValueSO> _swipeSensitivity;
