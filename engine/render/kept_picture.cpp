@@ -96,6 +96,8 @@ void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* targe
         _picture.reset();
         _keptBatches = 0;
     }
+    // The picture holds the background and the place of the view too.
+    if (_keptClear != clear || _keptFrame != frame) _keptBatches = 0;
 
     _used = _keptBatches && SameStart(list, _kept, _keptVersions, _keptBatches) == _keptBatches ? _keptBatches : 0;
     // What held still since the last frame is likely to hold still a while longer. Where only what changed is drawn,
@@ -111,6 +113,8 @@ void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* targe
         _kept = list;
         _keptVersions = VersionsOf(list);
         _keptBatches = _used = wanted;
+        _keptClear = clear;
+        _keptFrame = frame;
     }
     _last = list;
     _lastVersions = VersionsOf(list);

@@ -48,8 +48,11 @@ private:
     Damage _damage;
 
     std::unique_ptr<RenderTexture> _picture;
-    /// The list that the picture was made from, and how many of its batches it shows.
+    /// The list that the picture was made from, and how many of its batches it shows, over that background in that
+    /// place.
     DrawList _kept;
+    Color _keptClear;
+    Rect _keptFrame;
     std::vector<Versions> _keptVersions;
     size_t _keptBatches = 0, _used = 0;
     /// Drawing only what changed, the picture is kept deeper once that many frames have held still that deep.

@@ -239,6 +239,16 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     EXPECT_TRUE(picture.DrewChanges());
 }
 
+TEST_F(Drawing, AKeptPictureTakesTheCamerasNewBackground) {
+    Squares("{SpriteRenderer: {}}, {at: [3, 0], SpriteRenderer: {order: 1}}");
+    camera->keepsStill = true;
+    for (int frame = 0; frame < 3; ++frame) Screen::Capture();
+    ASSERT_GT(camera->keptPicture->KeptBatches(), 0u);
+    camera->backgroundColor = kBlue;
+    for (const char* after : {"the background changed", "the new background held still"})
+        EXPECT_TRUE(SameColor(At(-9, 4), kBlue)) << after;
+}
+
 TEST_F(Drawing, TextLandsWhereItIsAlignedInItsOwnColours) {
     test::Spawn(
         "{TextRenderer: {text: 'H<color=red>Ж</color>', size: 4, box: [20, 10], align: TopLeft, color: '#00FF00'}}");
