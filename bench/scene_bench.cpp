@@ -154,6 +154,45 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
     }
 }
 
+/// The nail scene under a finger that paints across the nail, every frame drawn: strokes of a second, to and fro over
+/// it as a child would, each baked when the finger lifts.
+void PaintStroke(benchmark::State& state, const std::string& mechanic) {
+    constexpr int kStrokeFrames = 60, kStrokes = 4;
+    constexpr float kAcross = 3.6f, kDown = 3.f, kTurns = 2.5f;
+    for (auto _ : state) {
+        Enter("Paint");
+        test::PlayDriver& play = Game();
+        play.UntilReachable("Mechanics/Polish");
+        play.Tap("Mechanics/" + mechanic);
+        play.Wait(0.5f);
+        Draw();
+        std::vector<double> drawn, fill;
+        for (int stroke = 0; stroke < (IsShort() ? 1 : kStrokes); ++stroke) {
+            const float height = kDown * (1 - 2 * static_cast<float>(stroke) / kStrokes);
+            const auto at = [&](int frame) {
+                const float along = static_cast<float>(frame) / kStrokeFrames;
+                return play.AtWorld({kAcross * std::sin(along * kTurns * 2 * kPi), height - along});
+            };
+            play.Press(at(0));
+            Draw();
+            for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+                const double filledBefore = Gpu::FilledPixels();
+                drawn.push_back(Milliseconds([&] {
+                    play.MoveTo(at(frame), test::PlayDriver::kFrameSeconds);
+                    Draw();
+                }));
+                fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
+            }
+            play.Release();
+            Draw();
+        }
+        state.counters["drawn_median_ms"] = Percentile(drawn, 50);
+        state.counters["fill_screens"] = Percentile(fill, 50);
+        state.counters["fill_max_screens"] = Percentile(fill, 99);
+        state.counters["vs_limit"] = Percentile(drawn, 50) / LimitFrame();
+    }
+}
+
 void SceneChanges(benchmark::State& state) {
     const std::vector<std::string> scenes = test::PlayableScenes();
     const std::size_t changes = IsShort() ? 2 : 200;
@@ -175,6 +214,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Limit", Limit)->Iterations(1)->Unit(benchmark::kSecond);
     for (const std::string& scene : test::PlayableScenes()) {
         benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), PlayScene, scene)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    }
+    for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
+        benchmark::RegisterBenchmark((std::string("PaintStroke/") + mechanic).c_str(), PaintStroke, mechanic)
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }

@@ -72,8 +72,8 @@ public:
     /// camera on the screen keeps the view at this shape, between bars of `barColor` (see Screen).
     float narrowestAspect = 0.f;
     Color barColor = Color::Black();
-    /// A camera on the screen that clears keeps the picture of what holds still at the bottom of its view, and only
-    /// copies it in while it holds still (see KeptPicture). Worth it where a few big still layers lie under the rest.
+    /// A camera on the screen that clears keeps the picture of its view and of what holds still at the bottom of it,
+    /// and draws again only what changed (see KeptPicture). Worth it where a few big still layers lie under the rest.
     bool keepsStill = false;
     /// Made when first drawn.
     mutable std::shared_ptr<KeptPicture> keptPicture;

@@ -442,13 +442,13 @@ void Gpu::Copy(const RenderTexture& picture, const RenderTexture* target, const 
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer : 0);
 }
 
-void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> parts) {
+void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> parts, const RenderTexture* target) {
     if (parts.empty()) return;
     Start();
     CollectGarbage();
     SetStencil({});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const Vec2 size = Screen::WindowSize();
+    target ? Bind(*target) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::WindowSize();
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
     glScissor(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
     std::vector<Vertex> vertices;

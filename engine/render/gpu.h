@@ -23,9 +23,10 @@ public:
     /// Copies `frame` of the picture, pixel for pixel, to the same place in the target, or in the window when there is
     /// none.
     static void Copy(const RenderTexture& picture, const RenderTexture* target, const Rect& frame);
-    /// Copies the parts of a picture made to be drawn from, pixel for pixel, to the same places in the window's back
-    /// buffer.
-    static void CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> parts);
+    /// Copies the parts of a picture made to be drawn from, pixel for pixel, to the same places in the target, or in
+    /// the window's back buffer when there is none.
+    static void CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> parts,
+                       const RenderTexture* target = nullptr);
     /// Returns when all that was drawn has been rasterised.
     static void Finish();
     static TexturePtr Read(const RenderTexture& target);

@@ -58,31 +58,74 @@ size_t KeptPicture::SameStart(const DrawList& list, const DrawList& other, std::
 }
 
 void KeptPicture::Draw(const DrawList& list, const RenderTexture* target, const Color& clear, const Rect& frame) {
-    const DrawList::Clip whole{0, 0, frame.width, frame.height};
     // As big as the target, with the view in the same place: the rasteriser then takes every pixel the same way.
+    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::WindowSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (_shown && (_shown->Width() != width || _shown->Height() != height)) {
+        _shown.reset();
+        _shows = false;
+        _damage.Forget();
+    }
+
+    _damage.Begin(width, height);
+    _damage.Add(list, {0, 0, frame.width, frame.height}, clear, frame.Min());
+    const std::vector<DrawList::Clip> changed = _damage.Changed();
+    const bool all = changed.size() == 1 && changed.front() == DrawList::Clip{0, 0, size.x, size.y};
+    _drewChanges = _shows && !all;
+    if (all) {
+        // What changes everywhere is likely to go on changing, so it is drawn where it is shown.
+        _shows = false;
+        return DrawOverStill(list, target, clear, frame, {});
+    }
+    if (!_shows) {
+        if (!_shown) _shown = std::make_unique<RenderTexture>(width, height);
+        DrawOverStill(list, _shown.get(), clear, frame, {});
+        _shows = true;
+    } else if (!changed.empty()) {
+        DrawOverStill(list, _shown.get(), clear, frame, changed);
+    }
+    Gpu::Copy(*_shown, target, frame);
+}
+
+void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* target, const Color& clear,
+                                const Rect& frame, std::span<const DrawList::Clip> within) {
+    const DrawList::Clip whole{0, 0, frame.width, frame.height};
     const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     if (_picture && (_picture->Width() != width || _picture->Height() != height)) {
         _picture.reset();
         _keptBatches = 0;
     }
+    // The picture holds the background and the place of the view too.
+    if (_keptClear != clear || _keptFrame != frame) _keptBatches = 0;
 
     _used = _keptBatches && SameStart(list, _kept, _keptVersions, _keptBatches) == _keptBatches ? _keptBatches : 0;
-    // What held still since the last frame is likely to hold still a while longer.
-    if (const size_t still = SameStart(list, _last, _lastVersions, list.Batches().size()); still > _used) {
-        if (!_picture) _picture = std::make_unique<RenderTexture>(width, height);
-        Gpu::Draw(Part(list, 0, still), _picture.get(), whole, clear, frame);
+    // What held still since the last frame is likely to hold still a while longer. Where only what changed is drawn,
+    // the picture saves only a little in each frame, while making it costs a whole drawing of what it keeps: so it is
+    // made again only of what has held still for a few frames.
+    const size_t still = SameStart(list, _last, _lastVersions, list.Batches().size());
+    _steadyFrames = still == _steadyBatches ? _steadyFrames + 1 : 1;
+    _steadyBatches = still;
+    const size_t wanted = within.empty() || _steadyFrames >= (_used ? kSteadyFrames : 2) ? still : 0;
+    if (wanted > _used) {
+        if (!_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
+        Gpu::Draw(Part(list, 0, wanted), _picture.get(), whole, clear, frame);
         _kept = list;
         _keptVersions = VersionsOf(list);
-        _keptBatches = _used = still;
+        _keptBatches = _used = wanted;
+        _keptClear = clear;
+        _keptFrame = frame;
     }
     _last = list;
     _lastVersions = VersionsOf(list);
 
-    if (!_used) return Gpu::Draw(list, target, whole, clear, frame);
-    Gpu::Copy(*_picture, target, frame);
+    if (!_used) return Gpu::Draw(list, target, whole, clear, frame, within);
+    if (within.empty())
+        Gpu::Copy(*_picture, target, frame);
+    else
+        Gpu::CopyIn(*_picture, within, target);
     if (_used < list.Batches().size())
-        Gpu::Draw(Part(list, _used, list.Batches().size()), target, whole, std::nullopt, frame);
+        Gpu::Draw(Part(list, _used, list.Batches().size()), target, whole, std::nullopt, frame, within);
 }
 
 }  // namespace engine

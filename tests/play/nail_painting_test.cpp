@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/encoding.h"
@@ -109,6 +110,31 @@ TEST_F(NailPainting, TheFirstStrokesAreUntouchedByTwentyMore) {
     EXPECT_TRUE(std::ranges::equal(Picture().Pixels().last(upperHalf), before->Pixels().last(upperHalf)));
     EXPECT_TRUE(SameColor(PaintAt({0, 3.4f}), kPink));
     EXPECT_EQ(play.Find("Strokes")->ChildCount(), 0);
+}
+
+TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
+    // The main camera draws again only what changed, over what it kept of the frames before.
+    const auto sameAsWhole = [&] {
+        Camera::Main()->keepsStill = false;
+        const TexturePtr whole = Screen::Capture();
+        Camera::Main()->keepsStill = true;
+        const TexturePtr kept = Screen::Capture();
+        return std::ranges::equal(kept->Pixels(), whole->Pixels());
+    };
+    for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
+        SCOPED_TRACE(mechanic);
+        Choose(mechanic);
+        Screen::Capture();
+        play.Press(play.AtWorld({-2, 2}));
+        for (int frame = 1; frame <= 12; ++frame) {
+            play.MoveTo(play.AtWorld({-2 + frame * 0.35f, 2 - frame * 0.3f}), test::PlayDriver::kFrameSeconds);
+            ASSERT_TRUE(sameAsWhole()) << "at frame " << frame << " of the stroke";
+        }
+        play.Release();
+        EXPECT_TRUE(sameAsWhole()) << "as the stroke became paint";
+        play.Wait(0.5f);
+        EXPECT_TRUE(sameAsWhole()) << "once it had settled";
+    }
 }
 
 TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {

@@ -153,54 +153,100 @@ TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
 }
 
 TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
-    // Baked art at the bottom, a mask over it and a picture painted at run time on top.
+    // Still layers over all of the view and baked art at the bottom, a mask over them, a picture painted at run time
+    // and a veil over all of it.
     const auto root = test::Spawn(
-        "{children: [{name: Cloth, scale: 3, SpriteRenderer: {}}, {name: Coin, at: [1, 0], SpriteRenderer: {order: 1}},"
+        "{children: [{name: Wall, SpriteRenderer: {order: -2}}, {name: Floor, SpriteRenderer: {order: -1}},"
+        "            {name: Cloth, scale: 3, SpriteRenderer: {}}, {name: Coin, at: [1, 0], SpriteRenderer: {order: 1}},"
         "            {SpriteMask: {}}, {SpriteRenderer: {order: 2, mask: Inside}},"
-        "            {name: Paint, at: [-1, 0.5], SpriteRenderer: {order: 3}}]}");
+        "            {name: Paint, at: [-1, 0.5], SpriteRenderer: {order: 3}},"
+        "            {name: Veil, SpriteRenderer: {order: 4, alpha: 0}}]}");
     const SpritePtr coin = Sprite::Load("common/ui/coin");
     for (const auto& renderer : root->GetComponentsInChildren<SpriteRenderer>()) renderer->sprite = coin;
     root->Find("Cloth")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("common/ui/card");
+    for (const char* wholeView : {"Wall", "Floor", "Veil"})
+        root->Find(wholeView)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(Color::White(), 24);
+    root->Find("Floor")->GetComponent<SpriteRenderer>()->color = {0.5f, 0.2f, 0.8f, 0.5f};
     root->GetComponentInChildren<SpriteMask>()->sprite = coin;
     const auto paint = std::make_shared<Texture>(8, 8, kRed);
     root->Find("Paint")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(paint, {0.5f, 0.5f}, 4);
 
-    const auto drawnWhole = [&] {
-        camera->keepsStill = false;
-        TexturePtr picture = Screen::Capture();
-        camera->keepsStill = true;
-        return picture;
+    // Each comparison returns the screens of pixels that the kept picture filled, and what drawing it whole did.
+    struct Filled {
+        double kept, whole;
+    };
+    const auto screens = [](auto draw) {
+        const double before = Gpu::FilledPixels();
+        draw();
+        return (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
     };
     const auto expectSame = [&](const char* after) {
-        const TexturePtr whole = drawnWhole(), kept = Screen::Capture();
-        ASSERT_EQ(kept->Width(), whole->Width()) << after;
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
+        TexturePtr whole, kept;
+        camera->keepsStill = false;
+        const double wholeFill = screens([&] { whole = Screen::Capture(); });
+        camera->keepsStill = true;
+        const double keptFill = screens([&] { kept = Screen::Capture(); });
+        EXPECT_EQ(kept->Width(), whole->Width()) << after;
+        EXPECT_TRUE(kept->Width() == whole->Width() && std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
+        return Filled{keptFill, wholeFill};
     };
 
     camera->keepsStill = true;
     Screen::Capture();
     expectSame("the picture was first kept");
     ASSERT_TRUE(camera->keptPicture);
-    const size_t kept = camera->keptPicture->KeptBatches();
-    EXPECT_GE(kept, 5u) << "the masked batches and the painted picture are kept with the rest";
-    expectSame("the picture was copied in again");
-    EXPECT_EQ(camera->keptPicture->KeptBatches(), kept);
+    const KeptPicture& picture = *camera->keptPicture;
+    const size_t kept = picture.KeptBatches();
+    EXPECT_GE(kept, 8u) << "the masked batches and the painted picture are kept with the rest";
+    EXPECT_DOUBLE_EQ(expectSame("the picture was copied in again").kept, 1) << "nothing is drawn again";
 
     paint->Fill(kGreen);
     paint->Apply();
-    expectSame("the picture painted at run time changed");
-    EXPECT_LT(camera->keptPicture->KeptBatches(), kept);
-    expectSame("the picture painted at run time held still again");
-    EXPECT_EQ(camera->keptPicture->KeptBatches(), kept);
+    Filled filled = expectSame("the picture painted at run time changed");
+    EXPECT_TRUE(picture.DrewChanges());
+    EXPECT_LT(filled.kept, 1 + filled.whole / 4) << "only what changed is drawn again";
+    root->Find("Paint")->SetPosition({-0.5f, 0.5f, 0});
+    expectSame("the painted picture moved");
+    paint->Fill(kBlue);
+    paint->Apply();
+    expectSame("the picture painted at run time changed again");
+    EXPECT_DOUBLE_EQ(expectSame("the picture painted at run time held still again").kept, 1);
     root->Find("Coin")->SetPosition({2, 1, 0});
     expectSame("a kept layer moved");
-    EXPECT_EQ(camera->keptPicture->KeptBatches(), 1u) << "only what lies under it is kept";
+    EXPECT_TRUE(picture.DrewChanges());
+
+    auto& veil = *root->Find("Veil")->GetComponent<SpriteRenderer>();
+    for (const float alpha : {0.2f, 0.4f, 0.6f}) {
+        veil.color.a = alpha;
+        filled = expectSame("the veil over all of it changed");
+        EXPECT_FALSE(picture.DrewChanges());
+    }
+    EXPECT_EQ(picture.KeptBatches(), 8u) << "what lies under the veil is kept";
+    EXPECT_LT(filled.kept, filled.whole * 0.7);
+    paint->Fill(kRed);
+    paint->Apply();
+    expectSame("the painted picture changed under a still veil");
+    expectSame("it held still again");
+
     camera->narrowestAspect = 2;
     Screen::SetSize(300, 240);
     ASSERT_NE(Screen::View().y, 0) << "the view lies between bars";
     expectSame("the screen changed size");
     expectSame("the picture was kept at the new size");
-    EXPECT_GT(camera->keptPicture->KeptBatches(), 0u);
+    paint->Fill(kGreen);
+    paint->Apply();
+    expectSame("the picture painted at run time changed at the new size");
+    EXPECT_TRUE(picture.DrewChanges());
+}
+
+TEST_F(Drawing, AKeptPictureTakesTheCamerasNewBackground) {
+    Squares("{SpriteRenderer: {}}, {at: [3, 0], SpriteRenderer: {order: 1}}");
+    camera->keepsStill = true;
+    for (int frame = 0; frame < 3; ++frame) Screen::Capture();
+    ASSERT_GT(camera->keptPicture->KeptBatches(), 0u);
+    camera->backgroundColor = kBlue;
+    for (const char* after : {"the background changed", "the new background held still"})
+        EXPECT_TRUE(SameColor(At(-9, 4), kBlue)) << after;
 }
 
 TEST_F(Drawing, TextLandsWhereItIsAlignedInItsOwnColours) {
