@@ -30,6 +30,11 @@ using Duration = std::chrono::duration<float>;
 
 /// After a hitch the game slows down for a moment rather than jumping ahead.
 constexpr float kLongestFrame = 0.1f;
+/// Once nothing has been shown anew and nothing heard for this long, a frame comes only every kStillSlowing frames'
+/// time, until a picture changes or an event comes in. What moves is drawn at the whole rate, after a first frame that
+/// comes at most that much later.
+constexpr Duration kStillFor{0.5f};
+constexpr int kStillSlowing = 3;
 constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 SDL_Window* window = nullptr;
@@ -283,19 +288,37 @@ void Window::Open(const Options& options) {
 
 void Window::Run() {
     running = true;
-    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point lastFrame = Clock::now(), lastChange = lastFrame;
+    bool heard = false;
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
         if (inBackground && SDL_WaitEvent(&event)) Handle(event);
-        while (SDL_PollEvent(&event)) Handle(event);
+        while (SDL_PollEvent(&event)) {
+            Handle(event);
+            heard = true;
+        }
         if (inBackground) continue;
 
         const Clock::time_point now = Clock::now();
+        const long shownBefore = presentedFrames;
         Application::RunFrame(std::min(Duration(now - lastFrame).count(), kLongestFrame));
         lastFrame = now;
+        if (std::exchange(heard, false) || presentedFrames != shownBefore) lastChange = now;
+        if (Application::targetFrameRate <= 0) continue;
         // A frame that showed nothing has no swap to wait for.
-        if (Application::targetFrameRate > 0 && !(pacedByDisplay && swapped))
-            std::this_thread::sleep_for(Duration(1.f / Application::targetFrameRate) - (Clock::now() - now));
+        if (pacedByDisplay && swapped) continue;
+        const Duration frame(1.f / Application::targetFrameRate);
+        if (now - lastChange < kStillFor) {
+            std::this_thread::sleep_for(frame - (Clock::now() - now));
+            continue;
+        }
+        // On a still screen the frames come less often, but a finger or a key is answered at once.
+        const Duration wait = frame * kStillSlowing - (Clock::now() - now);
+        const int milliseconds = static_cast<int>(std::chrono::duration<float, std::milli>(wait).count());
+        if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds)) {
+            Handle(event);
+            heard = true;
+        }
     }
     running = false;
 }

@@ -180,6 +180,40 @@ TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
 }
 
+// Once nothing has changed for a while the frames come less often, and the first change brings the whole rate back.
+TEST_F(RealWindow, AStillScreenRunsFewerFramesUntilSomethingMoves) {
+    struct Frames : Component {
+        void Update() override {
+            ++count;
+            if (moving) Owner()->SetLocalPositionXY({x += 0.01f, 0});
+        }
+        int count = 0;
+        bool moving = false;
+        float x = 0;
+    };
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#0000FF'}}");
+    const auto mover = test::Spawn("{SpriteRenderer: {}}");
+    mover->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto frames = mover->AddComponent<Frames>();
+    int still = 0, moving = 0;
+    frames->CallAfter(1, [&] { still = frames->count; });
+    frames->CallAfter(2, [&] {
+        still = frames->count - still;
+        moving = frames->count;
+        frames->moving = true;
+    });
+    frames->CallAfter(3, [&] {
+        moving = frames->count - moving;
+        Application::Quit();
+    });
+    Window::Run();
+
+    EXPECT_LT(still, moving * 0.6) << "a still screen ran as many frames as a moving one";
+    EXPECT_GT(still, moving / 5) << "a still screen stopped running its frames";
+    Window::Close();
+}
+
 // Only what changes is drawn again, over the picture kept from before: the window must show just what a whole
 // drawing does, and nothing at all is drawn or shown while nothing changes. Returns the pixels that differ.
 int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(int, int)>& screenPixel) {
