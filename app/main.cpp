@@ -3,8 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "core/scenes/scene_loader_base.h"
@@ -54,22 +52,6 @@ void SaySettled() {
 
 ENGINE_FRAME_STEP(EndOfFrame, SaySettled);
 
-/// Opening the window is nearly all the display's and the graphics driver's own work, so the content is listed on a
-/// thread meanwhile: the first scene is looked up in that list. A listing that fails, or finds no thread to run on, is
-/// made when first asked for, and says then what went wrong.
-std::jthread ListContentAhead() {
-    try {
-        return std::jthread([] {
-            try {
-                engine::Catalogue::Get();
-            } catch (...) {
-            }
-        });
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,10 +88,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         window.icon = engine::Content::BakedFolder() / "icons" / "64x64" / "apps" / "tiblo.png";
-        {
-            const std::jthread listing = ListContentAhead();
-            engine::Window::Open(window);
-        }
+        // The first scene is looked up in the content's list, which is made meanwhile. One that fails is made again
+        // when first asked for, and says then what went wrong.
+        window.meanwhile = [] { engine::Catalogue::Get(); };
+        engine::Window::Open(window);
         engine::Audio::OpenDevice();
         engine::Application::Start("InitScene");
         engine::Window::Run();
