@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/service_fade.h"
 #include "core/store/application_info.h"
 #include "core/store/const_settings.h"
+#include "core/ui/service_message.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "platform/local_services.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
@@ -53,11 +58,24 @@ TEST(Store, OnlyWebAndStoreLinksOpen) {
     EXPECT_EQ(ConstSettings::GetVersionNumber("beta"), 1U);
 }
 
+// The store that has an update answers over the frames after it is asked, and the covered screen shows the download
+// line, bytes first, until the download has ended.
 TEST(Store, TheGameStartsAfterAnUpdateDownloadWithItsMessageGone) {
     platform::LocalServices::Get().updateBytes = 50 << 20;
+    std::vector<std::string> lines;
+    bool menuLoaded = false;
+    engine::SceneManager::sceneLoaded +=
+        [&](engine::Scene& scene, engine::LoadSceneMode) { menuLoaded = menuLoaded || scene.Name() == "MainMenu"; };
+    SceneLoaderBase::OnLoadProgressChange += [&](float) {
+        const auto line = engine::FindFirst<WEQ::ServiceMessage>();
+        if (!menuLoaded && line && line->GetComponentInChildren<engine::Text>())
+            lines.push_back(line->GetComponentInChildren<engine::Text>()->GetText());
+    };
     test::PlayDriver play;
     play.Start();
     EXPECT_EQ(play.Scene(), "MainMenu");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "50/50 Mb Please wait, the update is downloading.");
     EXPECT_TRUE(play.RunUntil([&] { return !play.Exists("ServiceMessage"); }, 1.f));
 }
 
