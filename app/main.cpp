@@ -7,6 +7,7 @@
 
 #include "core/scenes/scene_loader_base.h"
 #include "core/scenes/service_fade.h"
+#include "engine/assets/catalogue.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         window.icon = engine::Content::BakedFolder() / "icons" / "64x64" / "apps" / "tiblo.png";
+        // The first scene is looked up in the content's list, which is made meanwhile. One that fails is made again
+        // when first asked for, and says then what went wrong.
+        window.meanwhile = [] { engine::Catalogue::Get(); };
         engine::Window::Open(window);
         engine::Audio::OpenDevice();
         engine::Application::Start("InitScene");

@@ -66,7 +66,10 @@ void AppReviewBridge::launch(std::shared_ptr<AppReviewListener> listener) {
     AnswerLater([listener] { LocalServices::Get().reviewFails ? listener->onFailed() : listener->onComplete(); });
 }
 
+// With nothing to download the answer is known as the store is asked, and the first transition need not keep the
+// screen covered for another frame to hear it.
 void AppUpdateBridge::check(std::shared_ptr<AppUpdateListener> listener) {
+    if (LocalServices::Get().updateBytes <= 0) return listener->onSkippedAppUpdate();
     ContinueDownload(std::move(listener), 0);
 }
 

@@ -57,7 +57,8 @@ struct AppUpdateListener {
 };
 
 struct AppUpdateBridge {
-    /// Nothing is ever installed from here, so even a download ends as skipped.
+    /// Nothing is ever installed from here, so even a download ends as skipped. With nothing to download, the listener
+    /// hears so within the call.
     static void check(std::shared_ptr<AppUpdateListener> listener);
 };
 

@@ -131,6 +131,33 @@ private:
     std::thread thread;
 };
 
+/// Runs the options' work beside the window's opening, until it goes out of scope.
+class Meanwhile {
+public:
+    explicit Meanwhile(const std::function<void()>& work) {
+        if (!work) return;
+        try {
+            thread = std::thread([work] {
+                try {
+                    work();
+                } catch (...) {
+                    // The work is one that may be left undone.
+                }
+            });
+        } catch (const std::system_error&) {
+            // Without a thread it is left undone.
+        }
+    }
+    Meanwhile(const Meanwhile&) = delete;
+    Meanwhile& operator=(const Meanwhile&) = delete;
+    ~Meanwhile() {
+        if (thread.joinable()) thread.join();
+    }
+
+private:
+    std::thread thread;
+};
+
 void CreateWindow(const Window::Options& options, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -271,6 +298,7 @@ void Window::Open(const Options& options) {
     // go as it was found, with no event of this window left for the next.
     const bool eventsStarted = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
     const DriverPreload driver;
+    const Meanwhile work(options.meanwhile);
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!driverWasChosen) PassOverUnreachableWayland();
     const bool displayStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && HasDisplay(driverWasChosen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,12 @@ public:
         bool fullscreen = false;
         /// A PNG that the desktop shows for the window. Without one, or when it cannot be read, the desktop chooses.
         std::filesystem::path icon;
+        /// Work that needs nothing of the window, done on a thread of its own while the window opens, which is mostly
+        /// the display's and the driver's own work. It starts once SDL has started the process that its first subsystem
+        /// may start, since a process started while another thread holds a lock would find that lock held for good, and
+        /// it ends before Open returns. It is left undone where no thread can be started, and what it throws is
+        /// dropped.
+        std::function<void()> meanwhile;
     };
 
     /// Throws a sentence for the player when there is no display or no OpenGL ES 3.

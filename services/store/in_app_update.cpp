@@ -38,7 +38,8 @@ void InAppUpdate::Init() {
 
 engine::Routine InAppUpdateLoadable::GetEnumerator() {
     try {
-        if (platform) platform->CheckForUpdates(shared_from_this());
+        // A store that answers at once lets go of the platform from inside the call.
+        if (const auto asked = platform) asked->CheckForUpdates(shared_from_this());
     } catch (const std::exception& failure) {
         WEQDebugExtensions::Exception(WEQDebug::SceneLoader, "Check app version", failure);
         Dispose();

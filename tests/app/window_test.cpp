@@ -7,12 +7,16 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -178,6 +182,36 @@ TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
     unsetenv("DISPLAY");
     EXPECT_THROW(Window::Open({"Test", 400, 300}), std::runtime_error);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
+}
+
+// The work given to do meanwhile runs beside the opening, on a thread of its own, and is over when Open returns or
+// throws; what it throws goes no further.
+TEST_F(RealWindow, TheWorkDoneMeanwhileIsOverWhenOpenReturnsOrThrows) {
+    std::atomic<int> done = 0;
+    std::atomic<bool> besideTheOpening = false;
+    const std::thread::id opening = std::this_thread::get_id();
+    Window::Options options{"Test", 400, 300};
+    options.meanwhile = [&] {
+        besideTheOpening = std::this_thread::get_id() != opening;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ++done;
+    };
+    Window::Open(options);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(besideTheOpening);
+    Window::Close();
+
+    options.meanwhile = [] { throw std::runtime_error("not listed"); };
+    EXPECT_NO_THROW(Window::Open(options));
+    Window::Close();
+
+    unsetenv("DISPLAY");
+    options.meanwhile = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ++done;
+    };
+    EXPECT_THROW(Window::Open(options), std::runtime_error);
+    EXPECT_EQ(done, 2);
 }
 
 // Once nothing has changed for a while the frames come less often, and the first change brings the whole rate back.

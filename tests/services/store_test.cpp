@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/scenes/scene_loader_base.h"
+#include "core/scenes/service_fade.h"
 #include "core/store/application_info.h"
 #include "core/store/const_settings.h"
+#include "core/ui/service_message.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "platform/local_services.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
@@ -48,12 +58,45 @@ TEST(Store, OnlyWebAndStoreLinksOpen) {
     EXPECT_EQ(ConstSettings::GetVersionNumber("beta"), 1U);
 }
 
+// The store that has an update answers over the frames after it is asked, and the covered screen shows the download
+// line, bytes first, until the download has ended.
 TEST(Store, TheGameStartsAfterAnUpdateDownloadWithItsMessageGone) {
     platform::LocalServices::Get().updateBytes = 50 << 20;
+    std::vector<std::string> lines;
+    bool menuLoaded = false;
+    engine::SceneManager::sceneLoaded +=
+        [&](engine::Scene& scene, engine::LoadSceneMode) { menuLoaded = menuLoaded || scene.Name() == "MainMenu"; };
+    SceneLoaderBase::OnLoadProgressChange += [&](float) {
+        const auto line = engine::FindFirst<WEQ::ServiceMessage>();
+        if (!menuLoaded && line && line->GetComponentInChildren<engine::Text>())
+            lines.push_back(line->GetComponentInChildren<engine::Text>()->GetText());
+    };
     test::PlayDriver play;
     play.Start();
     EXPECT_EQ(play.Scene(), "MainMenu");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "50/50 Mb Please wait, the update is downloading.");
     EXPECT_TRUE(play.RunUntil([&] { return !play.Exists("ServiceMessage"); }, 1.f));
+}
+
+// Told as it asks that there is no update, the start-up's transition goes on in the frame in which its fade called
+// back, once the screen was covered whole: the menu is loaded once, at the start of the frame after.
+TEST(Store, WithNoUpdateTheMenuLoadsOnceInTheFrameAfterTheScreenIsCovered) {
+    std::vector<std::int64_t> menuLoads;
+    engine::SceneManager::sceneLoaded += [&](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.Name() == "MainMenu") menuLoads.push_back(engine::Time::FrameCount());
+    };
+    std::int64_t coveredAt = -1;
+    float coverWhenCovered = 0.f;
+    SceneLoaderBase::OnScreenObscured += [&] {
+        coveredAt = engine::Time::FrameCount();
+        coverWhenCovered = engine::FindFirst<WEQ::ServiceFade>()->GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    test::PlayDriver play;
+    play.Start();
+    EXPECT_EQ(play.Scene(), "MainMenu");
+    EXPECT_EQ(coverWhenCovered, 1.f);
+    EXPECT_EQ(menuLoads, std::vector<std::int64_t>{coveredAt + 1});
 }
 
 TEST(ClickEvents, DisablingOneLeavesTheButtonsOtherListeners) {
