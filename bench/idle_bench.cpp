@@ -113,8 +113,6 @@ int IdleInWindow(const std::string& scene, double seconds) {
 }
 
 void RegisterIdleBenchmarks() {
-    for (const char* scene : {"PlayerHouseFirstFloor", "MainMenu", "Map", "TibloHouseMap", "TibloHouseFirstFloor"})
-        benchmark::RegisterBenchmark((std::string("Idle/") + scene).c_str(), Idle, std::string(scene))
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
+    for (const std::string& scene : test::PlayableScenes())
+        benchmark::RegisterBenchmark(("Idle/" + scene).c_str(), Idle, scene)->Iterations(1)->Unit(benchmark::kSecond);
 }
