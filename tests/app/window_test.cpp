@@ -313,6 +313,46 @@ TEST_F(RealWindow, RedrawsOnlyWhatChangesBetweenBars) {
     Window::Close();
 }
 
+// Something goes, so that nothing is kept, and then much of the picture changes at once, as when a fade over all ends
+// beneath a scene that moves; then it goes on moving, and the kept squares are made again.
+TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}},"
+        "            {name: Going, at: [4, 3], SpriteRenderer: {order: 2}}]}");
+    const auto sprite = [&](const std::string& name, Color color, float units) {
+        scene->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    };
+    sprite("Back", {1, 1, 0}, 8);
+    sprite("Moving", {1, 0, 0}, 1);
+    sprite("Going", {0, 0, 1}, 1.5f);
+    const auto back = scene->Find("Back")->GetComponent<SpriteRenderer>();
+    const auto moving = scene->Find("Moving");
+    int step = 0;
+    std::function<void()> tick = [&] {
+        ++step;
+        if (step == 3) scene->Find("Going")->SetActive(false);
+        if (step == 4) back->color = {0.5f, 1, 1, 0.8f};
+        moving->SetLocalPositionXY({-3.f + 0.2f * step, 2.f - 0.1f * step});
+        if (step < 12) back->CallAfter(0.03f, tick);
+    };
+    back->CallAfter(0.2f, tick);
+    back->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 12);
+    const TexturePtr whole = Screen::Capture();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+        }
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
 // The window is made smaller and then larger again while something moves: each time it must show just what a whole
 // drawing of its new size does, with no rows left from the old size, and go on running.
 void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
