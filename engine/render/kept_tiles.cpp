@@ -66,7 +66,8 @@ void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, u
 bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
     const Vec2 size = Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (!_picture || _picture->Width() != width || _picture->Height() != height || _columns != damage.Columns() ||
+    // Until a square's picture is first made there is none, and what the squares know of their changes must last.
+    if ((_picture && (_picture->Width() != width || _picture->Height() != height)) || _columns != damage.Columns() ||
         _rows != damage.Rows()) {
         _picture.reset();
         _columns = damage.Columns();

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "engine/assets/resources.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
@@ -350,6 +351,40 @@ TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
             differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
         }
     EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
+// In a window that has kept nothing yet, a wide part that goes on moving is drawn over what is kept beneath it from its
+// second change on, not drawn whole with all that lies beneath it in every frame.
+TEST_F(RealWindow, AWideMovingPartIsSoonDrawnOverAKeptPicture) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Middle, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Front, SpriteRenderer: {alpha: 0.5}}, {name: Moving, SpriteRenderer: {order: 1}}]}");
+    for (const char* layer : {"Back", "Middle", "Front"})
+        scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
+    const auto moving = scene->Find("Moving");
+    moving->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 7);
+    int step = 0;
+    double filled = 0;
+    long shown = 0;
+    std::function<void()> tick = [&] {
+        if (++step == 5) {
+            filled = Gpu::FilledPixels();
+            shown = Window::PresentedFrames();
+        }
+        moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
+        if (step < 20) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
+    };
+    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
+    moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 20);
+    ASSERT_GT(Window::PresentedFrames(), shown);
+    const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
+    EXPECT_LT(screens, 1.5) << "the moving part was drawn with all beneath it in every frame";
     Window::Close();
 }
 
