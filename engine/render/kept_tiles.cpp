@@ -1,6 +1,7 @@
 #include "engine/render/kept_tiles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/gpu.h"
 #include "engine/render/screen.h"
@@ -9,6 +10,15 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kNone = 0;
+/// Changed squares that keep nothing and cover more of the window than this are drawn with all the rest.
+constexpr float kDrawWholeShare = 0.3f;
+
+float Area(std::span<const DrawList::Clip> rectangles) {
+    float area = 0;
+    for (const DrawList::Clip& rectangle : rectangles)
+        area += (rectangle.right - rectangle.left) * (rectangle.top - rectangle.bottom);
+    return area;
+}
 
 /// The list's batches from `first` up to `end` alone.
 DrawList Part(const DrawList& list, size_t first, size_t end) {
@@ -31,6 +41,7 @@ std::vector<uint32_t> Depths(const std::vector<uint32_t>& tiles) {
 
 void KeptTiles::Forget() {
     std::ranges::fill(_kept, kNone);
+    std::ranges::fill(_changed, 0);
 }
 
 void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
@@ -52,21 +63,23 @@ void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, u
     }
 }
 
-void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
+bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
     const Vec2 size = Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    if (!_picture || _picture->Width() != width || _picture->Height() != height || _columns != damage.Columns() ||
+    // Until a square's picture is first made there is none, and what the squares know of their changes must last.
+    if ((_picture && (_picture->Width() != width || _picture->Height() != height)) || _columns != damage.Columns() ||
         _rows != damage.Rows()) {
         _picture.reset();
         _columns = damage.Columns();
         _rows = damage.Rows();
         _kept.assign(static_cast<size_t>(_columns) * _rows, kNone);
+        _changed.assign(_kept.size(), 0);
     }
     if (!damage.KeptOrder()) {
         Forget();
         for (const Layer& layer : layers)
             Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame, changed);
-        return;
+        return false;
     }
 
     // Where a picture may be cut: at the start of a list, or where no mask is open.
@@ -90,17 +103,27 @@ void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
             const size_t tile = static_cast<size_t>(row) * _columns + column;
             uint32_t& kept = _kept[tile];
             if (kept > first) kept = kNone;
-            // What held still until now is likely to hold still a while longer.
-            if (const uint32_t still = cutBelow[first]; still > kept) kept = _fresh[tile] = still;
+            // What held still until now is likely to hold still a while longer. Since all were dropped, though, a
+            // square's picture is made only when it changes again: one that changes once, as when a fade over all has
+            // ended, costs less drawn than kept.
+            if (const uint32_t still = cutBelow[first]; still > kept && std::exchange(_changed[tile], 1))
+                kept = _fresh[tile] = still;
             _used[tile] = kept == kNone ? all + 1 : kept;
         }
-    if (!marked) return;
+    if (!marked) return false;
 
     const auto cover = [&](const std::vector<uint32_t>& tiles, uint32_t depth) {
         return damage.Cover(
             [&](int column, int row) { return tiles[static_cast<size_t>(row) * _columns + column] == depth; });
     };
     const std::vector<uint32_t> fresh = Depths(_fresh);
+    // With no picture to copy in, changes over much of the window cost less drawn whole, at once, than in many
+    // rectangles; where nothing changed, that gives the pixels the back buffer already has.
+    if (fresh.empty() && Depths(_used) == std::vector<uint32_t>{all + 1} &&
+        Area(changed) > kDrawWholeShare * static_cast<float>(width * height)) {
+        for (const Layer& layer : layers) Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame);
+        return true;
+    }
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
     for (const uint32_t depth : fresh) DrawRange(damage, layers, 0, depth, _picture.get(), cover(_fresh, depth));
     for (const uint32_t depth : Depths(_used)) {
@@ -112,6 +135,7 @@ void KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         Gpu::CopyIn(*_picture, within);
         DrawRange(damage, layers, depth, all, nullptr, within);
     }
+    return false;
 }
 
 }  // namespace engine

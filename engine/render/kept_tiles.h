@@ -28,7 +28,8 @@ public:
     };
 
     /// Draws into the window's back buffer what `damage` found changed, the layers being those it was given, in order.
-    void Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed);
+    /// Returns whether it drew all of the picture, which may then be shown whole.
+    bool Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed);
     /// The next picture keeps nothing.
     void Forget();
 
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<RenderTexture> _picture;
     /// For each tile, how many of the first seen batches the picture shows there; none at first.
     std::vector<uint32_t> _kept;
+    /// For each tile, whether it has changed since all were dropped.
+    std::vector<uint8_t> _changed;
     int _columns = 0, _rows = 0;
     /// Of this frame, for each tile.
     std::vector<uint32_t> _fresh, _used;

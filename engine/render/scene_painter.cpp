@@ -63,7 +63,7 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
         _layers.clear();
         for (const Pass& pass : std::span(_passes).first(_passCount))
             _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
-        _keptTiles.Draw(_damage, _layers, changed);
+        if (_keptTiles.Draw(_damage, _layers, changed)) changed = {Whole(size)};
     } else if (!changed.empty()) {
         for (const Pass& pass : std::span(_passes).first(_passCount))
             Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);

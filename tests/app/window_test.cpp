@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "engine/assets/resources.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/application.h"
@@ -310,6 +311,80 @@ TEST_F(RealWindow, RedrawsOnlyWhatChangesBetweenBars) {
     EXPECT_EQ(RedrawWhatChanges("{background: '#203040', narrowest: [16, 9], bars: '#FF00FF'}", pixel), 0)
         << "pixels differ from a whole drawing";
     EXPECT_EQ(ScreenPixel(200, 5), 0xFF00FFu);
+    Window::Close();
+}
+
+// Something goes, so that nothing is kept, and then much of the picture changes at once, as when a fade over all ends
+// beneath a scene that moves; then it goes on moving, and the kept squares are made again.
+TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}},"
+        "            {name: Going, at: [4, 3], SpriteRenderer: {order: 2}}]}");
+    const auto sprite = [&](const std::string& name, Color color, float units) {
+        scene->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    };
+    sprite("Back", {1, 1, 0}, 8);
+    sprite("Moving", {1, 0, 0}, 1);
+    sprite("Going", {0, 0, 1}, 1.5f);
+    const auto back = scene->Find("Back")->GetComponent<SpriteRenderer>();
+    const auto moving = scene->Find("Moving");
+    int step = 0;
+    std::function<void()> tick = [&] {
+        ++step;
+        if (step == 3) scene->Find("Going")->SetActive(false);
+        if (step == 4) back->color = {0.5f, 1, 1, 0.8f};
+        moving->SetLocalPositionXY({-3.f + 0.2f * step, 2.f - 0.1f * step});
+        if (step < 12) back->CallAfter(0.03f, tick);
+    };
+    back->CallAfter(0.2f, tick);
+    back->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 12);
+    const TexturePtr whole = Screen::Capture();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+        }
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
+// In a window that has kept nothing yet, a wide part that goes on moving is drawn over what is kept beneath it from its
+// second change on, not drawn whole with all that lies beneath it in every frame.
+TEST_F(RealWindow, AWideMovingPartIsSoonDrawnOverAKeptPicture) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Middle, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Front, SpriteRenderer: {alpha: 0.5}}, {name: Moving, SpriteRenderer: {order: 1}}]}");
+    for (const char* layer : {"Back", "Middle", "Front"})
+        scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
+    const auto moving = scene->Find("Moving");
+    moving->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 7);
+    int step = 0;
+    double filled = 0;
+    long shown = 0;
+    std::function<void()> tick = [&] {
+        if (++step == 5) {
+            filled = Gpu::FilledPixels();
+            shown = Window::PresentedFrames();
+        }
+        moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
+        if (step < 20) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
+    };
+    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
+    moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 20);
+    ASSERT_GT(Window::PresentedFrames(), shown);
+    const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
+    EXPECT_LT(screens, 1.5) << "the moving part was drawn with all beneath it in every frame";
     Window::Close();
 }
 
