@@ -316,7 +316,7 @@ void Window::Open(const Options& options) {
 
 void Window::Run() {
     running = true;
-    Clock::time_point lastFrame = Clock::now(), lastChange = lastFrame;
+    Clock::time_point lastFrame = Clock::now(), lastChange = lastFrame, due = lastFrame;
     bool heard = false;
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
@@ -337,7 +337,8 @@ void Window::Run() {
         if (pacedByDisplay && swapped) continue;
         const Duration frame(1.f / Application::targetFrameRate);
         if (now - lastChange < kStillFor) {
-            std::this_thread::sleep_for(frame - (Clock::now() - now));
+            due = NextFrameDue(due, now, std::chrono::duration_cast<Clock::duration>(frame));
+            std::this_thread::sleep_until(due);
             continue;
         }
         // On a still screen the frames come less often, but a finger or a key is answered at once.
@@ -349,6 +350,10 @@ void Window::Run() {
         }
     }
     running = false;
+}
+
+Clock::time_point Window::NextFrameDue(Clock::time_point due, Clock::time_point began, Clock::duration frame) {
+    return due + frame < began ? began + frame : due + frame;
 }
 
 long Window::PresentedFrames() {
