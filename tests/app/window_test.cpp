@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -247,6 +248,35 @@ TEST_F(RealWindow, AStillScreenRunsFewerFramesUntilSomethingMoves) {
 
     EXPECT_LT(still, moving * 0.6) << "a still screen ran as many frames as a moving one";
     EXPECT_GT(still, moving / 5) << "a still screen stopped running its frames";
+    Window::Close();
+}
+
+// Through EGL this X server takes a swap interval and does not wait for it, so the swaps alone would let a moving scene
+// run as fast as it can be drawn: the clock must pace it at the game's rate.
+TEST_F(RealWindow, ADisplayThatDoesNotWaitForItsSwapsIsPacedByTheClock) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    struct Frames : Component {
+        void Update() override {
+            ++count;
+            Owner()->SetLocalPositionXY({std::sin(count * 0.1f), 0});
+        }
+        int count = 0;
+    };
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#0000FF'}}");
+    const auto mover = test::Spawn("{SpriteRenderer: {}}");
+    mover->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto frames = mover->AddComponent<Frames>();
+    int counted = 0;
+    frames->CallAfter(1, [&] { counted = frames->count; });
+    frames->CallAfter(2, [&] {
+        counted = frames->count - counted;
+        Application::Quit();
+    });
+    Window::Run();
+
+    EXPECT_LE(counted, Application::targetFrameRate + 3) << "the frames outran the game's rate";
+    EXPECT_GT(counted, Application::targetFrameRate / 3);
     Window::Close();
 }
 
