@@ -42,6 +42,13 @@ SDL_GLContext context = nullptr;
 bool running = false, inBackground = false;
 /// Whether the display paces the swaps, and whether this frame had one.
 bool pacedByDisplay = false, swapped = false;
+/// A display may take a swap interval and still not wait for it, as a virtual one does: once this many swaps in a row
+/// come faster by a fifth than its refresh rate (or the game's own rate, where it gives none), the clock paces the
+/// frames instead.
+constexpr int kSwapsToTrust = 30;
+constexpr float kFastestTrusted = 1.2f;
+int swapsInARow = 0;
+Clock::time_point firstSwap;
 /// The window may have lost its picture, so the next frame shows all of it.
 bool showAll = true;
 /// The window's size changed since the last frame.
@@ -257,6 +264,23 @@ bool DrawsWhole() {
     return whole;
 }
 
+/// Whether the swaps so far show that the display does not keep to its swap interval.
+bool SwapsOutrunTheDisplay(Clock::time_point now) {
+    if (!swapped) {
+        swapsInARow = 0;
+        return false;
+    }
+    if (swapsInARow++ == 0) firstSwap = now;
+    if (swapsInARow <= kSwapsToTrust) return false;
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : Application::targetFrameRate;
+    const float perSecond = kSwapsToTrust / Duration(now - firstSwap).count();
+    swapsInARow = 0;
+    return perSecond > kFastestTrusted * static_cast<float>(refresh);
+}
+
 /// A picture like the last is neither drawn nor shown again.
 void DrawWindow() {
     swapped = false;
@@ -309,6 +333,7 @@ void Window::Open(const Options& options) {
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     if (!options.icon.empty()) SetIcon(options.icon);
     pacedByDisplay = SDL_GL_SetSwapInterval(1) == 0;
+    swapsInARow = 0;
     partialShowing.Find();
     showAll = true;
     MeasureScreen();
@@ -316,7 +341,7 @@ void Window::Open(const Options& options) {
 
 void Window::Run() {
     running = true;
-    Clock::time_point lastFrame = Clock::now(), lastChange = lastFrame;
+    Clock::time_point lastFrame = Clock::now(), lastChange = lastFrame, due = lastFrame;
     bool heard = false;
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
@@ -333,11 +358,16 @@ void Window::Run() {
         lastFrame = now;
         if (std::exchange(heard, false) || presentedFrames != shownBefore) lastChange = now;
         if (Application::targetFrameRate <= 0) continue;
+        if (pacedByDisplay && SwapsOutrunTheDisplay(now)) {
+            pacedByDisplay = false;
+            Log::Info("The display does not wait for its swap interval, so the clock paces the frames.");
+        }
         // A frame that showed nothing has no swap to wait for.
         if (pacedByDisplay && swapped) continue;
         const Duration frame(1.f / Application::targetFrameRate);
         if (now - lastChange < kStillFor) {
-            std::this_thread::sleep_for(frame - (Clock::now() - now));
+            due = NextFrameDue(due, now, std::chrono::duration_cast<Clock::duration>(frame));
+            std::this_thread::sleep_until(due);
             continue;
         }
         // On a still screen the frames come less often, but a finger or a key is answered at once.
@@ -349,6 +379,10 @@ void Window::Run() {
         }
     }
     running = false;
+}
+
+Clock::time_point Window::NextFrameDue(Clock::time_point due, Clock::time_point began, Clock::duration frame) {
+    return due + frame < began ? began + frame : due + frame;
 }
 
 long Window::PresentedFrames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -36,6 +37,13 @@ public:
 
     /// Without an open window, makes a hidden context that needs no display.
     static void EnsureContext();
+
+    /// When the clock paces the frames: when the next frame is due, after one that was due at `due` and began at
+    /// `began`. The frames keep to their rate on the whole, as a wake-up that comes late is made up in the frame after
+    /// it; one that began more than a frame late counts again from its beginning rather than hurry after it.
+    static std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                              std::chrono::steady_clock::time_point began,
+                                                              std::chrono::steady_clock::duration frame);
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -247,6 +249,57 @@ TEST_F(RealWindow, AStillScreenRunsFewerFramesUntilSomethingMoves) {
     EXPECT_LT(still, moving * 0.6) << "a still screen ran as many frames as a moving one";
     EXPECT_GT(still, moving / 5) << "a still screen stopped running its frames";
     Window::Close();
+}
+
+// Through EGL this X server takes a swap interval and does not wait for it, so the swaps alone would let a moving scene
+// run as fast as it can be drawn: the clock must pace it at the game's rate.
+TEST_F(RealWindow, ADisplayThatDoesNotWaitForItsSwapsIsPacedByTheClock) {
+    setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 1);
+    struct Frames : Component {
+        void Update() override {
+            ++count;
+            Owner()->SetLocalPositionXY({std::sin(count * 0.1f), 0});
+        }
+        int count = 0;
+    };
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#0000FF'}}");
+    const auto mover = test::Spawn("{SpriteRenderer: {}}");
+    mover->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto frames = mover->AddComponent<Frames>();
+    int counted = 0;
+    frames->CallAfter(1, [&] { counted = frames->count; });
+    frames->CallAfter(2, [&] {
+        counted = frames->count - counted;
+        Application::Quit();
+    });
+    Window::Run();
+
+    EXPECT_LE(counted, Application::targetFrameRate + 3) << "the frames outran the game's rate";
+    EXPECT_GT(counted, Application::targetFrameRate / 3);
+    Window::Close();
+}
+
+// The clock paces the frames by when each is due, not by how long the last one slept: a sleep that wakes a little
+// late, as every sleep does, is made up in the next frame, while after a hitch the frames do not hurry to catch up.
+TEST(FramePacing, KeepsToTheRateThoughEverySleepWakesLateAndDoesNotHurryAfterAHitch) {
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::microseconds;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 90));
+    const Clock::time_point start;
+    std::vector<Clock::time_point> began;
+    Clock::time_point due = start, now = start;
+    while (now < start + std::chrono::seconds(2)) {
+        began.push_back(now);
+        // The frame's work, a hitch of three frames' time once, and a wake-up 0.3 ms late.
+        now += began.size() == 150 ? 3 * frame : microseconds(2000);
+        due = Window::NextFrameDue(due, began.back(), frame);
+        now = std::max(now, due) + microseconds(300);
+    }
+    EXPECT_EQ(std::ranges::count_if(began, [&](Clock::time_point at) { return at < start + std::chrono::seconds(1); }),
+              90)
+        << "late wake-ups slowed the frames down";
+    for (size_t i = 150; i < 155; ++i) EXPECT_GE(began[i + 1] - began[i], frame) << "frame " << i << " was hurried";
 }
 
 // Only what changes is drawn again, over the picture kept from before: the window must show just what a whole
