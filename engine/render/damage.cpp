@@ -86,7 +86,7 @@ std::vector<DrawList::Clip> Damage::Changed() {
                     _last.passes[i].clear != _next.passes[i].clear || _last.passes[i].origin != _next.passes[i].origin;
 
     std::vector<Clip> changed = whole;
-    _keptOrder = !redrawAll;
+    _keptOrderBelow = redrawAll ? 0 : kUnchanged;
     if (!redrawAll) {
         _columns = (_next.width + kTile - 1) / kTile;
         _rows = (_next.height + kTile - 1) / kTile;
@@ -131,13 +131,14 @@ void Damage::Compare(const Pass& before, const Pass& now) {
             ++j;
             continue;
         }
-        if (i - before.firstDrawn != j - now.firstDrawn) _keptOrder = false;
+        if (i - before.firstDrawn != j - now.firstDrawn) _keptOrderBelow = std::min(_keptOrderBelow, j);
         int came = 0, went = 0;
         for (int ahead = 1; ahead <= kLookAhead && !came && !went; ++ahead) {
             if (j + ahead < now.endDrawn && old[i].SameKind(fresh[j + ahead])) came = ahead;
             if (i + ahead < before.endDrawn && old[i + ahead].SameKind(fresh[j])) went = ahead;
         }
-        if (came || went) _keptOrder = false;
+        // Below the first batch that came or went, every batch keeps its number.
+        if (came || went) _keptOrderBelow = std::min(_keptOrderBelow, j);
         if (came) {
             for (; came > 0; --came, ++j) Mark(fresh[j].bounds, j);
         } else if (went) {
@@ -148,8 +149,10 @@ void Damage::Compare(const Pass& before, const Pass& now) {
             ++j;
         }
     }
-    if (before.endDrawn - before.firstDrawn != now.endDrawn - now.firstDrawn || before.firstDrawn != now.firstDrawn)
-        _keptOrder = false;
+    // Batches that came or went at the end, and a list that starts elsewhere since one before it gained or lost some.
+    if (before.endDrawn - before.firstDrawn != now.endDrawn - now.firstDrawn)
+        _keptOrderBelow = std::min(_keptOrderBelow, j);
+    if (before.firstDrawn != now.firstDrawn) _keptOrderBelow = std::min(_keptOrderBelow, now.firstDrawn);
     for (; i < before.endDrawn; ++i) Mark(old[i].bounds, j);
     for (; j < now.endDrawn; ++j) Mark(fresh[j].bounds, j);
 }

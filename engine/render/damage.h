@@ -31,12 +31,13 @@ public:
     /// The next picture is drawn whole.
     void Forget() { _last.passes.clear(); }
 
-    /// Of the picture since Changed: whether every batch that can be seen kept its place in the order, so that a
-    /// batch's number means the same thing in both pictures.
-    bool KeptOrder() const { return _keptOrder; }
+    static constexpr uint32_t kUnchanged = ~uint32_t{0};
+    /// Of the picture since Changed: the seen batches numbered below this kept their places in the order, so that
+    /// each of their numbers means the same thing in both pictures; kUnchanged when all of them did.
+    uint32_t KeptOrderBelow() const { return _keptOrderBelow; }
+    bool KeptOrder() const { return _keptOrderBelow == kUnchanged; }
     /// For a tile, the number of the first batch, counting the seen batches of all lists in order, that changed there;
     /// kUnchanged when none did.
-    static constexpr uint32_t kUnchanged = ~uint32_t{0};
     uint32_t FirstChange(int column, int row) const { return _tiles[row * _columns + column]; }
     int Columns() const { return _columns; }
     int Rows() const { return _rows; }
@@ -93,7 +94,7 @@ private:
     /// What changed first in each tile, row by row from the bottom.
     std::vector<uint32_t> _tiles;
     int _columns = 0, _rows = 0;
-    bool _keptOrder = false;
+    uint32_t _keptOrderBelow = 0;
 };
 
 template <class Wanted>

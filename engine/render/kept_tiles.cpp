@@ -75,12 +75,18 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         _kept.assign(static_cast<size_t>(_columns) * _rows, kNone);
         _changed.assign(_kept.size(), 0);
     }
-    if (!damage.KeptOrder()) {
+    const uint32_t keptOrderBelow = damage.KeptOrderBelow();
+    if (keptOrderBelow == 0) {
         Forget();
         for (const Layer& layer : layers)
             Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame, changed);
         return false;
     }
+    // A batch that came or went renumbers those above it, so a picture kept of more than the batches below it is
+    // dropped; its square has changed before, and is kept again when it next changes.
+    if (keptOrderBelow != Damage::kUnchanged)
+        for (uint32_t& kept : _kept)
+            if (kept > keptOrderBelow) kept = kNone;
 
     // Where a picture may be cut: at the start of a list, or where no mask is open.
     const uint32_t all = damage.SeenBatches();

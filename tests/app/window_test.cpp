@@ -32,6 +32,7 @@
 #include "engine/scene/application.h"
 #include "engine/storage/files.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/shell.h"
@@ -142,6 +143,22 @@ protected:
         unsigned pixel = 0;
         std::memcpy(&pixel, &screen.at(screen.size() - 4 * ((300 - y) * 400 - x)), sizeof pixel);
         return pixel & 0xFFFFFF;
+    }
+
+    /// How many pixels of the screen differ from a whole drawing of the scene now.
+    int PixelsDifferingFromAWholeDrawing() const {
+        const TexturePtr whole = Screen::Capture();
+        const std::string screen = Files::Read(_folder / "Xvfb_screen0").value();
+        const char* pixels = screen.data() + screen.size() - 4 * 400 * 300;
+        int differ = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x) {
+                unsigned shown = 0;
+                std::memcpy(&shown, pixels + 4 * (y * 400 + x), sizeof shown);
+                const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+                differ += (shown & 0xFFFFFF) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+            }
+        return differ;
     }
 
 private:
@@ -438,6 +455,105 @@ TEST_F(RealWindow, AWideMovingPartIsSoonDrawnOverAKeptPicture) {
     ASSERT_GT(Window::PresentedFrames(), shown);
     const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
     EXPECT_LT(screens, 1.5) << "the moving part was drawn with all beneath it in every frame";
+    Window::Close();
+}
+
+// Something small comes and goes above a wide part that goes on moving, as a balloon does that pops and comes back:
+// the pictures kept beneath the moving part stay, and the window still shows what a whole drawing does.
+TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Middle, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Front, SpriteRenderer: {alpha: 0.5}}, {name: Moving, SpriteRenderer: {order: 1}},"
+        "            {name: Popping, at: [6, 4], SpriteRenderer: {order: 2}}]}");
+    for (const char* layer : {"Back", "Middle", "Front"})
+        scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
+    const auto moving = scene->Find("Moving");
+    moving->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 7);
+    const auto popping = scene->Find("Popping");
+    popping->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({0, 0, 1}, 1);
+    int step = 0;
+    double filled = 0;
+    long shown = 0;
+    std::function<void()> tick = [&] {
+        if (++step == 5) {
+            filled = Gpu::FilledPixels();
+            shown = Window::PresentedFrames();
+        }
+        popping->SetActive(step % 2 == 0);
+        moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
+        if (step < 20) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
+    };
+    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
+    moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 20);
+    ASSERT_GT(Window::PresentedFrames(), shown);
+    const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
+    EXPECT_LT(screens, 1.3) << "the moving part was drawn with all beneath it whenever something came or went";
+    const TexturePtr whole = Screen::Capture();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
+            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
+        }
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
+// Things come and go beneath what goes on moving, so that the batches above them, and the overlay drawn after the
+// scene, are numbered anew: every picture kept of more than lies beneath the first that came or went must be dropped,
+// even where what moves is not the next batch above the picture, as inside a mask. At every pause and at the end the
+// window must show what a whole drawing does.
+TEST_F(RealWindow, WhatComesAndGoesBeneathOrInAnEarlierListShowsWhatAWholeDrawingShows) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Below, at: [-1, 0], SpriteRenderer: {}},"
+        "            {name: Front, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Group, at: [1, 1], SortingGroup: {}, children: [{name: Mask, SpriteMask: {}},"
+        "                {name: In, SpriteRenderer: {mask: Inside}}]},"
+        "            {name: Moving, SpriteRenderer: {order: 1}}]}");
+    const auto overlay = test::Spawn(
+        "{Canvas: {}, children: [{name: Badge, Image: {color: '#00FF00'},"
+        "                         RectTransform: {anchor: top-left, position: [40, -40], size: [30, 30]}},"
+        "                        {name: Sliding, Image: {color: '#FF00FF80'},"
+        "                         RectTransform: {anchor: top-left, position: [60, -150], size: [40, 40]}}]}");
+    const auto sprite = [&](const Ref<SceneObject>& parent, const std::string& name, Color color, float units) {
+        parent->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    };
+    sprite(scene, "Back", {1, 1, 0}, 16);
+    sprite(scene, "Below", {0, 0, 1}, 2);
+    sprite(scene, "Front", {0, 1, 1}, 16);
+    sprite(scene->Find("Group"), "In", {1, 1, 1}, 3);
+    scene->Find("Group")->Find("Mask")->GetComponent<SpriteMask>()->sprite = test::PlainSprite({1, 1, 1}, 2);
+    sprite(scene, "Moving", {1, 0, 0}, 5);
+    const auto moving = scene->Find("Moving");
+    const auto sliding = overlay->Find("Sliding")->GetComponent<RectTransform>();
+    constexpr int kSteps = 36;
+    int step = 0, worst = 0;
+    std::function<void()> tick = [&] {
+        // Every sixth step is followed by a pause, after which the window shows that step's picture.
+        if (step % 6 == 0) worst = std::max(worst, PixelsDifferingFromAWholeDrawing());
+        ++step;
+        if (step % 3 == 0) scene->Find("Below")->SetActive(step % 2 == 0);
+        if (step % 4 == 1) scene->Find("Group")->SetActive(step % 8 != 1);
+        if (step % 5 == 2) overlay->Find("Badge")->SetActive(step % 10 != 2);
+        scene->Find("Group")->Find("In")->SetLocalPositionXY({0.1f * (step % 5) - 0.2f, 0});
+        moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
+        sliding->SetAnchoredPosition({60.f + 4 * step, -150.f});
+        if (step < kSteps) moving->GetComponent<SpriteRenderer>()->CallAfter(step % 6 == 0 ? 0.2f : 0.03f, tick);
+    };
+    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
+    moving->GetComponent<SpriteRenderer>()->CallAfter(3.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, kSteps);
+    worst = std::max(worst, PixelsDifferingFromAWholeDrawing());
+    EXPECT_EQ(worst, 0) << "pixels differ from a whole drawing";
     Window::Close();
 }
 

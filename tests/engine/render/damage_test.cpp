@@ -225,6 +225,51 @@ TEST(Damage, EachTileKnowsTheFirstBatchThatChangedThereAndWhetherTheOrderHeld) {
 
     Next(damage, picture(112, {0, 1, 0}, false));
     EXPECT_FALSE(damage.KeptOrder()) << "a batch went";
+    EXPECT_EQ(damage.KeptOrderBelow(), 1u) << "the backdrop keeps its number";
     Next(damage, picture(112, {0, 1, 0}, false));
     EXPECT_TRUE(damage.KeptOrder());
+    EXPECT_EQ(damage.KeptOrderBelow(), Damage::kUnchanged);
+}
+
+// A batch that comes or goes renumbers only those after it, in its own list and in the lists drawn after it.
+TEST(Damage, TheOrderHoldsBelowTheFirstBatchThatCameOrWent) {
+    using Squares = std::vector<int>;
+    struct Case {
+        const char* what;
+        Squares before, after, overBefore, overAfter;
+        uint32_t keptBelow;
+    };
+    // The backdrop is batch 0 and each square, named by a number, a batch of its own after it; a second list, drawn
+    // after the first, holds the overlay's squares.
+    const Case cases[] = {
+        {"one came on top", {1, 2}, {1, 2, 3}, {}, {}, 3},
+        {"the top one went", {1, 2, 3}, {1, 2}, {}, {}, 3},
+        {"the first square went", {1, 2}, {2}, {}, {}, 1},
+        {"one came between", {1, 3}, {1, 2, 3}, {4}, {4}, 2},
+        {"one came in the list after", {1, 2}, {1, 2}, {4}, {4, 5}, 4},
+        {"the first list lost its top one, so the next starts sooner", {1, 2, 3}, {1, 2}, {4}, {4}, 3},
+        {"nothing came or went", {1, 2}, {1, 2}, {4}, {4}, Damage::kUnchanged},
+    };
+    for (const Case& c : cases) {
+        Damage damage;
+        const auto picture = [&](const Squares& squares, const Squares& overlay) {
+            DrawList list, over;
+            list.Begin({0, 0, kWidth, kHeight}, Affine{});
+            list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {0.2f, 0.4f, 0.6f});
+            over.Begin({0, 0, kWidth, kHeight}, Affine{});
+            for (auto [into, names] : {std::pair{&list, &squares}, std::pair{&over, &overlay}})
+                for (const int name : *names)
+                    Square(*into, 60.f * name, 96, {1, 0.1f * name, 0}, kWidth - static_cast<float>(name));
+            damage.Begin(kWidth, kHeight);
+            damage.Add(list, {0, 0, kWidth, kHeight}, Color::Black());
+            damage.Add(over, {0, 0, kWidth, kHeight}, std::nullopt);
+            return damage.Changed();
+        };
+        picture(c.before, c.overBefore);
+        picture(c.before, c.overBefore);
+        ASSERT_TRUE(damage.KeptOrder()) << c.what;
+        const bool changed = !picture(c.after, c.overAfter).empty();
+        EXPECT_EQ(changed, c.keptBelow != Damage::kUnchanged) << c.what;
+        EXPECT_EQ(damage.KeptOrderBelow(), c.keptBelow) << c.what;
+    }
 }
