@@ -424,43 +424,9 @@ TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
     Window::Close();
 }
 
-// In a window that has kept nothing yet, a wide part that goes on moving is drawn over what is kept beneath it from its
-// second change on, not drawn whole with all that lies beneath it in every frame.
-TEST_F(RealWindow, AWideMovingPartIsSoonDrawnOverAKeptPicture) {
-    Window::Open({"Test", 400, 300});
-    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
-    const auto scene = test::Spawn(
-        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Middle, SpriteRenderer: {alpha: 0.5}},"
-        "            {name: Front, SpriteRenderer: {alpha: 0.5}}, {name: Moving, SpriteRenderer: {order: 1}}]}");
-    for (const char* layer : {"Back", "Middle", "Front"})
-        scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
-    const auto moving = scene->Find("Moving");
-    moving->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 7);
-    int step = 0;
-    double filled = 0;
-    long shown = 0;
-    std::function<void()> tick = [&] {
-        if (++step == 5) {
-            filled = Gpu::FilledPixels();
-            shown = Window::PresentedFrames();
-        }
-        moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
-        if (step < 20) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
-    };
-    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
-    moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
-    Window::Run();
-
-    ASSERT_EQ(step, 20);
-    ASSERT_GT(Window::PresentedFrames(), shown);
-    const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
-    EXPECT_LT(screens, 1.5) << "the moving part was drawn with all beneath it in every frame";
-    Window::Close();
-}
-
-// Something small comes and goes above a wide part that goes on moving, as a balloon does that pops and comes back:
-// the pictures kept beneath the moving part stay, and the window still shows what a whole drawing does.
-TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
+// A wide part moves over three half-clear layers for 20 steps, with something small popping in and out above it at
+// every step if `popping`. Returns the screens of pixels filled for each frame shown from the fifth step on.
+double ScreensAShownFrameOverThreeLayers(bool popping) {
     Window::Open({"Test", 400, 300});
     test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
     const auto scene = test::Spawn(
@@ -471,8 +437,9 @@ TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
         scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
     const auto moving = scene->Find("Moving");
     moving->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 7);
-    const auto popping = scene->Find("Popping");
-    popping->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({0, 0, 1}, 1);
+    const auto pops = scene->Find("Popping");
+    pops->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({0, 0, 1}, 1);
+    pops->SetActive(popping);
     int step = 0;
     double filled = 0;
     long shown = 0;
@@ -481,7 +448,7 @@ TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
             filled = Gpu::FilledPixels();
             shown = Window::PresentedFrames();
         }
-        popping->SetActive(step % 2 == 0);
+        if (popping) pops->SetActive(step % 2 == 0);
         moving->SetLocalPositionXY({-2.f + 0.1f * step, 0.05f * step});
         if (step < 20) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
     };
@@ -489,18 +456,25 @@ TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
     moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
     Window::Run();
 
-    ASSERT_EQ(step, 20);
-    ASSERT_GT(Window::PresentedFrames(), shown);
-    const double screens = (Gpu::FilledPixels() - filled) / (Window::PresentedFrames() - shown) / (400 * 300);
-    EXPECT_LT(screens, 1.3) << "the moving part was drawn with all beneath it whenever something came or went";
-    const TexturePtr whole = Screen::Capture();
-    int differ = 0;
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const Pixel p = whole->Pixels()[(299 - y) * 400 + x];
-            differ += ScreenPixel(x, y) != (unsigned{p.r} << 16 | unsigned{p.g} << 8 | p.b);
-        }
-    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    EXPECT_EQ(step, 20);
+    EXPECT_GT(Window::PresentedFrames(), shown);
+    return (Gpu::FilledPixels() - filled) / std::max(Window::PresentedFrames() - shown, 1L) / (400 * 300);
+}
+
+// In a window that has kept nothing yet, a wide part that goes on moving is drawn over what is kept beneath it from its
+// second change on, not drawn whole with all that lies beneath it in every frame.
+TEST_F(RealWindow, AWideMovingPartIsSoonDrawnOverAKeptPicture) {
+    EXPECT_LT(ScreensAShownFrameOverThreeLayers(false), 1.5)
+        << "the moving part was drawn with all beneath it in every frame";
+    Window::Close();
+}
+
+// Something small comes and goes above a wide part that goes on moving, as a balloon does that pops and comes back:
+// the pictures kept beneath the moving part stay, and the window still shows what a whole drawing does.
+TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
+    EXPECT_LT(ScreensAShownFrameOverThreeLayers(true), 1.3)
+        << "the moving part was drawn with all beneath it whenever something came or went";
+    EXPECT_EQ(PixelsDifferingFromAWholeDrawing(), 0) << "pixels differ from a whole drawing";
     Window::Close();
 }
 
