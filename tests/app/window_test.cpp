@@ -185,6 +185,8 @@ protected:
     }
 
     void TearDown() override {
+        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program.
+        intervalSeemsTaken = scribbleAfterSwaps = false;
         if (_server > 0) kill(_server, SIGTERM);
     }
 
@@ -372,7 +374,7 @@ TEST_F(RealWindow, ShowsBySwappingUntilTheDisplayIsFoundNotToWaitAndThenCopiesWh
     const long swapsBefore = swaps;
     long swapped = 0, swappedAfter = 0, presented = 0;
     double filled = 0;
-    int differ = -1;
+    int differ = -1, differAfterExposed = -1;
     frames->CallAfter(0.6f, [&] {
         swapped = swaps - swapsBefore;
         presented = Window::PresentedFrames();
@@ -384,8 +386,16 @@ TEST_F(RealWindow, ShowsBySwappingUntilTheDisplayIsFoundNotToWaitAndThenCopiesWh
         filled = Gpu::FilledPixels() - filled;
         frames->moving = false;
     });
-    frames->CallAfter(1.f, [&] { differ = PixelsDifferingFromAWholeDrawing(); });
-    frames->CallAfter(1.1f, Application::Quit);
+    frames->CallAfter(1.f, [&] {
+        differ = PixelsDifferingFromAWholeDrawing();
+        // Uncovered, the window shows its back buffer whole, which must hold all the picture and nothing of the swaps.
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
+    });
+    frames->CallAfter(1.1f, [&] { differAfterExposed = PixelsDifferingFromAWholeDrawing(); });
+    frames->CallAfter(1.2f, Application::Quit);
     Window::Run();
     scribbleAfterSwaps = false;
 
@@ -395,6 +405,7 @@ TEST_F(RealWindow, ShowsBySwappingUntilTheDisplayIsFoundNotToWaitAndThenCopiesWh
     EXPECT_GT(presented, 10) << "the moving square was not shown";
     EXPECT_LT(filled / std::max(presented, 1L), 0.25 * 400 * 300) << "more than what changed was drawn";
     EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    EXPECT_EQ(differAfterExposed, 0) << "pixels differ from a whole drawing once the window was uncovered";
     Window::Close();
 }
 
