@@ -323,7 +323,8 @@ void Window::Open(const Options& options) {
     if (!options.icon.empty()) SetIcon(options.icon);
     const bool intervalTaken = SDL_GL_SetSwapInterval(1) == 0;
     partialShowing.Find();
-    showing = FrameShowing(intervalTaken, partialShowing.copy != nullptr);
+    // Drawn whole, every frame is swapped however it could be shown.
+    showing = FrameShowing(intervalTaken, partialShowing.copy != nullptr && !DrawsWhole());
     showAll = true;
     MeasureScreen();
 }

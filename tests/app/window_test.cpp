@@ -409,6 +409,38 @@ TEST_F(RealWindow, ShowsBySwappingUntilTheDisplayIsFoundNotToWaitAndThenCopiesWh
     Window::Close();
 }
 
+// Drawn whole to measure against, the frames are still swapped, every one, after the display is found not to wait for
+// its swaps, and the window says once that the clock paces them, not that only what changes is shown.
+TEST_F(RealWindow, DrawnWholeGoesOnSwappingOnceTheDisplayIsFoundNotToWait) {
+    setenv("TIBLO_DRAW_WHOLE", "1", 1);
+    const test::LogCapture log;
+    intervalSeemsTaken = true;
+    Window::Open({"Test", 400, 300});
+    intervalSeemsTaken = false;
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto square = test::Spawn("{SpriteRenderer: {}}")->GetComponent<SpriteRenderer>();
+    square->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const long swapsBefore = swaps;
+    long swapped = 0, presented = 0;
+    square->CallAfter(0.6f, [&] {
+        swapped = swaps - swapsBefore;
+        presented = Window::PresentedFrames();
+    });
+    square->CallAfter(0.9f, [&] {
+        swapped = swaps - swapsBefore - swapped;
+        presented = Window::PresentedFrames() - presented;
+        Application::Quit();
+    });
+    Window::Run();
+    unsetenv("TIBLO_DRAW_WHOLE");
+
+    EXPECT_GT(presented, 10);
+    EXPECT_EQ(swapped, presented) << "a frame drawn whole was not swapped";
+    EXPECT_EQ(log.Count("does not wait for its swap interval, so the clock paces the frames"), 1);
+    EXPECT_EQ(log.Count("only what changes is shown"), 0);
+    Window::Close();
+}
+
 // The clock paces the frames by when each is due, not by how long the last one slept: a sleep that wakes a little
 // late, as every sleep does, is made up in the next frame, while after a hitch the frames do not hurry to catch up.
 TEST(FramePacing, KeepsToTheRateThoughEverySleepWakesLateAndDoesNotHurryAfterAHitch) {
