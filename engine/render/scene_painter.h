@@ -39,7 +39,7 @@ public:
     /// The same, redrawing only what changed since the last time: with `intoWindow` straight into the window's back
     /// buffer, which must keep its pixels from one frame to the next, and otherwise into a picture kept for the
     /// window, which is then copied whole into the back buffer. Returns what changed, all of it with `showAll`, and
-    /// nothing when nothing did, and then nothing is drawn.
+    /// nothing when nothing did, and then nothing is drawn. A change of `intoWindow` draws the whole picture again.
     std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll);
     /// The next PaintWindow draws the whole picture again, as the window's back buffer no longer holds the last one.
     void ForgetWindowPicture() { _damage.Forget(); }

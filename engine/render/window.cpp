@@ -18,6 +18,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/sdl_input.h"
+#include "engine/render/frame_showing.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -40,23 +41,18 @@ constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool running = false, inBackground = false;
-/// Whether the display paces the swaps, and whether this frame had one.
-bool pacedByDisplay = false, swapped = false;
-/// A display may take a swap interval and still not wait for it, as a virtual one does: once this many swaps in a row
-/// come faster by a fifth than its refresh rate (or the game's own rate, where it gives none), the clock paces the
-/// frames instead.
-constexpr int kSwapsToTrust = 30;
-constexpr float kFastestTrusted = 1.2f;
-int swapsInARow = 0;
-Clock::time_point firstSwap;
+/// How the frames are shown and paced, and whether this frame had a swap.
+FrameShowing showing;
+bool swapped = false;
 /// The window may have lost its picture, so the next frame shows all of it.
 bool showAll = true;
 /// The window's size changed since the last frame.
 bool resized = false;
 long presentedFrames = 0;
 
-/// Where the window system can show a part of the back buffer without a swap, only what changed is shown, and as the
-/// back buffer is then never swapped it keeps its picture, so that the changes are drawn straight into it.
+/// Where the window system can show a part of the back buffer without a swap and the clock paces the frames, only what
+/// changed is shown, and as the back buffer is then never swapped it keeps its picture, so that the changes are drawn
+/// straight into it.
 struct PartialShowing {
     using CurrentContext = void* (*)();
     using CurrentDisplay = void* (*)();
@@ -264,21 +260,11 @@ bool DrawsWhole() {
     return whole;
 }
 
-/// Whether the swaps so far show that the display does not keep to its swap interval.
-bool SwapsOutrunTheDisplay(Clock::time_point now) {
-    if (!swapped) {
-        swapsInARow = 0;
-        return false;
-    }
-    if (swapsInARow++ == 0) firstSwap = now;
-    if (swapsInARow <= kSwapsToTrust) return false;
+/// The display's swaps a second, or the game's own rate where it gives none.
+int RefreshRate() {
     SDL_DisplayMode mode{};
-    const int refresh = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
-                            ? mode.refresh_rate
-                            : Application::targetFrameRate;
-    const float perSecond = kSwapsToTrust / Duration(now - firstSwap).count();
-    swapsInARow = 0;
-    return perSecond > kFastestTrusted * static_cast<float>(refresh);
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                 : Application::targetFrameRate;
 }
 
 /// A picture like the last is neither drawn nor shown again.
@@ -292,11 +278,14 @@ void DrawWindow() {
         ++presentedFrames;
         return;
     }
-    const bool partly = partialShowing.copy;
+    // Once the frames stop swapping for copying, the picture kept for the swaps is let go and the first frame is
+    // drawn whole into the back buffer, which may hold anything after the last swap.
+    const bool partly = showing.HowShown() == FrameShowing::Way::CopyParts;
     // The driver fits the back buffer to a new size of the window only at a swap, and a buffer of the old size would
     // show rows of the old picture, or fail outright when a part of the larger window is copied from it. One swap
-    // makes it anew, and as it may then hold anything the picture is drawn whole into it.
-    if (partly && std::exchange(resized, false)) {
+    // makes it anew, and as it may then hold anything the picture is drawn whole into it. Frames that swap anyway
+    // need no such swap, nor one left over for when they stop.
+    if (std::exchange(resized, false) && partly) {
         SDL_GL_SwapWindow(window);
         ScenePainter::Shared().ForgetWindowPicture();
     }
@@ -332,9 +321,10 @@ void Window::Open(const Options& options) {
                               (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
     if (!options.icon.empty()) SetIcon(options.icon);
-    pacedByDisplay = SDL_GL_SetSwapInterval(1) == 0;
-    swapsInARow = 0;
+    const bool intervalTaken = SDL_GL_SetSwapInterval(1) == 0;
     partialShowing.Find();
+    // Drawn whole, every frame is swapped however it could be shown.
+    showing = FrameShowing(intervalTaken, partialShowing.copy != nullptr && !DrawsWhole());
     showAll = true;
     MeasureScreen();
 }
@@ -358,12 +348,13 @@ void Window::Run() {
         lastFrame = now;
         if (std::exchange(heard, false) || presentedFrames != shownBefore) lastChange = now;
         if (Application::targetFrameRate <= 0) continue;
-        if (pacedByDisplay && SwapsOutrunTheDisplay(now)) {
-            pacedByDisplay = false;
-            Log::Info("The display does not wait for its swap interval, so the clock paces the frames.");
-        }
+        if (showing.AfterFrame(swapped, now, RefreshRate))
+            Log::Info(showing.HowShown() == FrameShowing::Way::CopyParts
+                          ? "The display does not wait for its swap interval, so the clock paces the frames and only "
+                            "what changes is shown."
+                          : "The display does not wait for its swap interval, so the clock paces the frames.");
         // A frame that showed nothing has no swap to wait for.
-        if (pacedByDisplay && swapped) continue;
+        if (showing.PacedByDisplay() && swapped) continue;
         const Duration frame(1.f / Application::targetFrameRate);
         if (now - lastChange < kStillFor) {
             due = NextFrameDue(due, now, std::chrono::duration_cast<Clock::duration>(frame));

@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,10 +23,12 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/assets/resources.h"
+#include "engine/render/frame_showing.h"
 #include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,6 +41,54 @@
 #include "tests/support/shell.h"
 
 using namespace engine;
+
+namespace {
+
+/// While set, the display seems to take a swap interval whatever it answers: through X's own interface, where this X
+/// server refuses it, as through EGL, where it takes it and does not wait.
+std::atomic<bool> intervalSeemsTaken = false;
+std::atomic<long> swaps = 0;
+/// While set, a swap leaves the back buffer magenta, as a display may hand it back holding anything.
+std::atomic<bool> scribbleAfterSwaps = false;
+
+void Scribble() {
+    GLint framebuffer = 0;
+    GLfloat clear[4] = {};
+    GLboolean mask[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+}
+
+template <class Function>
+Function Real(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int SDL_GL_SetSwapInterval(int interval) {
+    static const auto real = Real<int (*)(int)>("SDL_GL_SetSwapInterval");
+    const int answer = real(interval);
+    return intervalSeemsTaken ? 0 : answer;
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static const auto real = Real<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
+    ++swaps;
+    real(window);
+    if (scribbleAfterSwaps) Scribble();
+}
 
 namespace {
 
@@ -134,6 +185,8 @@ protected:
     }
 
     void TearDown() override {
+        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program.
+        intervalSeemsTaken = scribbleAfterSwaps = false;
         if (_server > 0) kill(_server, SIGTERM);
     }
 
@@ -294,6 +347,97 @@ TEST_F(RealWindow, ADisplayThatDoesNotWaitForItsSwapsIsPacedByTheClock) {
 
     EXPECT_LE(counted, Application::targetFrameRate + 3) << "the frames outran the game's rate";
     EXPECT_GT(counted, Application::targetFrameRate / 3);
+    Window::Close();
+}
+
+// Where the display takes the swap interval the frames are swapped, even where parts of the back buffer can be copied
+// to the screen; once the swaps are found not to wait, the clock paces the frames and only what changes is drawn and
+// copied out, from the first frame after the swaps showing just what a whole drawing does, though the last swap left
+// anything in the back buffer.
+TEST_F(RealWindow, ShowsBySwappingUntilTheDisplayIsFoundNotToWaitAndThenCopiesWhatChanges) {
+    struct Frames : Component {
+        void Update() override {
+            if (moving) Owner()->SetLocalPositionXY({3 * std::sin(++count * 0.05f), 1});
+        }
+        int count = 0;
+        bool moving = true;
+    };
+    intervalSeemsTaken = scribbleAfterSwaps = true;
+    Window::Open({"Test", 400, 300});
+    intervalSeemsTaken = false;
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Moving, SpriteRenderer: {order: 1}}]}");
+    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 6);
+    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto frames = scene->Find("Moving")->AddComponent<Frames>();
+    const long swapsBefore = swaps;
+    long swapped = 0, swappedAfter = 0, presented = 0;
+    double filled = 0;
+    int differ = -1, differAfterExposed = -1;
+    frames->CallAfter(0.6f, [&] {
+        swapped = swaps - swapsBefore;
+        presented = Window::PresentedFrames();
+        filled = Gpu::FilledPixels();
+    });
+    frames->CallAfter(0.9f, [&] {
+        swappedAfter = swaps - swapsBefore - swapped;
+        presented = Window::PresentedFrames() - presented;
+        filled = Gpu::FilledPixels() - filled;
+        frames->moving = false;
+    });
+    frames->CallAfter(1.f, [&] {
+        differ = PixelsDifferingFromAWholeDrawing();
+        // Uncovered, the window shows its back buffer whole, which must hold all the picture and nothing of the swaps.
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&exposed);
+    });
+    frames->CallAfter(1.1f, [&] { differAfterExposed = PixelsDifferingFromAWholeDrawing(); });
+    frames->CallAfter(1.2f, Application::Quit);
+    Window::Run();
+    scribbleAfterSwaps = false;
+
+    EXPECT_GT(swapped, FrameShowing::kSwapsToTrust)
+        << "the frames were not swapped while the display took the interval";
+    EXPECT_EQ(swappedAfter, 0) << "the frames went on swapping after the swaps were found not to wait";
+    EXPECT_GT(presented, 10) << "the moving square was not shown";
+    EXPECT_LT(filled / std::max(presented, 1L), 0.25 * 400 * 300) << "more than what changed was drawn";
+    EXPECT_EQ(differ, 0) << "pixels differ from a whole drawing";
+    EXPECT_EQ(differAfterExposed, 0) << "pixels differ from a whole drawing once the window was uncovered";
+    Window::Close();
+}
+
+// Drawn whole to measure against, the frames are still swapped, every one, after the display is found not to wait for
+// its swaps, and the window says once that the clock paces them, not that only what changes is shown.
+TEST_F(RealWindow, DrawnWholeGoesOnSwappingOnceTheDisplayIsFoundNotToWait) {
+    setenv("TIBLO_DRAW_WHOLE", "1", 1);
+    const test::LogCapture log;
+    intervalSeemsTaken = true;
+    Window::Open({"Test", 400, 300});
+    intervalSeemsTaken = false;
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto square = test::Spawn("{SpriteRenderer: {}}")->GetComponent<SpriteRenderer>();
+    square->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const long swapsBefore = swaps;
+    long swapped = 0, presented = 0;
+    square->CallAfter(0.6f, [&] {
+        swapped = swaps - swapsBefore;
+        presented = Window::PresentedFrames();
+    });
+    square->CallAfter(0.9f, [&] {
+        swapped = swaps - swapsBefore - swapped;
+        presented = Window::PresentedFrames() - presented;
+        Application::Quit();
+    });
+    Window::Run();
+    unsetenv("TIBLO_DRAW_WHOLE");
+
+    EXPECT_GT(presented, 10);
+    EXPECT_EQ(swapped, presented) << "a frame drawn whole was not swapped";
+    EXPECT_EQ(log.Count("does not wait for its swap interval, so the clock paces the frames"), 1);
+    EXPECT_EQ(log.Count("only what changes is shown"), 0);
     Window::Close();
 }
 

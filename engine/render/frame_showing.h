@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace engine {
+
+/// How the window shows its frames, and what paces them. Where the display takes a swap interval, the frames are
+/// swapped and wait for it; where it does not, or is found not to wait for it, the clock paces them, and where the
+/// window system can show a part of the back buffer without a swap only what changed is copied to the screen.
+class FrameShowing {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Way {
+        /// The picture is kept apart, copied whole into the back buffer and swapped.
+        Swap,
+        /// The back buffer is never swapped, so it keeps its picture: what changed is drawn into it and copied out.
+        CopyParts,
+    };
+
+    /// A display may take a swap interval and still not wait for it, as a virtual one does: once this many swaps in a
+    /// row come faster by a fifth than its refresh rate, the clock paces the frames instead.
+    static constexpr int kSwapsToTrust = 30;
+    static constexpr float kFastestTrusted = 1.2f;
+
+    FrameShowing() = default;
+    FrameShowing(bool intervalTaken, bool copyOffered);
+
+    Way HowShown() const { return _way; }
+    bool PacedByDisplay() const { return _pacedByDisplay; }
+
+    /// After each frame, whether it swapped and when it began. `refreshRate` gives the display's swaps a second, asked
+    /// only when there are swaps enough to judge. Returns true when this frame found that the display does not wait
+    /// for its swaps: from then on the clock paces the frames and, where the copy is offered, parts are shown by it.
+    bool AfterFrame(bool swapped, Clock::time_point began, const std::function<int()>& refreshRate);
+
+private:
+    bool _copyOffered = false;
+    bool _pacedByDisplay = false;
+    Way _way = Way::Swap;
+    int _swapsInARow = 0;
+    Clock::time_point _firstSwap;
+};
+
+}  // namespace engine
