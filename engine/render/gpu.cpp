@@ -81,6 +81,8 @@ struct Level {
     /// Its height, and of one that holds whole rows of the picture the longest run of them whose texels are all
     /// opaque, counted in the picture's rows.
     int height = 0, opaqueFrom = 0, opaqueTo = 0;
+    /// Of the rows of the picture, from the bottom: where something may be seen when it repeats upwards, a part of 1.
+    float seenFrom = 0, seenTo = 1;
 };
 
 /// The longest run of rows of the picture, bottom first, in which every texel is opaque.
@@ -299,6 +301,13 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
         Log::MissingContent("picture " + texture._file);
         picture = {{1, 1, 0, 0, 1, 1}, {Pixel{}}};
     }
+    // Repeated, the filter at the bottom edge reads the top row, and at the top edge the bottom one.
+    {
+        const BakedPicture::Header& box = picture->header;
+        const bool top = box.bottom + box.boxHeight == box.height, bottom = box.bottom == 0;
+        copy.seenFrom = top ? 0.f : static_cast<float>(box.bottom) / static_cast<float>(box.height);
+        copy.seenTo = bottom ? 1.f : static_cast<float>(box.bottom + box.boxHeight) / static_cast<float>(box.height);
+    }
     if (whole) picture->RestoreMargins();
     const BakedPicture::Header& size = picture->header;
     if (copy.name) TheGarbage().textures.push_back(copy.name);
@@ -361,11 +370,25 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Dr
     const auto levelAt = [&](uint32_t index) {
         return FootprintAt(list, index).Level(texture.Width(), texture.Height());
     };
+    // A picture that only repeats sideways is drawn only where its rows show something.
+    const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
+                          !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
         const int level = levelAt(first);
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
-        DrawTriangles(list, state, boxUniform, box, whole ? clip : Narrowed(clip, list, first, end, box), first, end);
+        DrawList::Clip drawn = whole ? clip : Narrowed(clip, list, first, end, box);
+        if (sideways) {
+            Rect uv = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
+            for (uint32_t index = first; index < end; ++index) {
+                const Vec2 at = list.Vertices()[list.Indices()[index]].uv;
+                uv = Rect::FromMinMax(glm::min(uv.Min(), at), glm::max(uv.Max(), at));
+            }
+            const Level& copy = BakedLevels()[&texture][level];
+            if (uv.y >= 0 && uv.y + uv.height <= 1 && (copy.seenFrom > 0 || copy.seenTo < 1))
+                drawn = Narrowed(clip, list, first, end, {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
+        }
+        DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
 }
 

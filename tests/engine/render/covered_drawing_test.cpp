@@ -63,12 +63,11 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
     additive.shader = Material::Shader::Additive;
     const auto painted = std::make_shared<Texture>(8, 8, Color{0, 0.5f, 0});
     const std::vector<Case> cases = {
-        {"opaque rows of a picture in the list above", [](const Pictures& art, DrawList& below,
-                                                          DrawList& above) { Sky(art, below), Hills(art, above, kHillsRect); },
+        {"opaque rows of a picture in the list above",
+         [](const Pictures& art, DrawList& below, DrawList& above) { Sky(art, below), Hills(art, above, kHillsRect); },
          true},
         {"in the same list",
-         [](const Pictures& art, DrawList& below, DrawList&) { Sky(art, below), Hills(art, below, kHillsRect); },
-         true},
+         [](const Pictures& art, DrawList& below, DrawList&) { Sky(art, below), Hills(art, below, kHillsRect); }, true},
         {"tinted with an opaque colour",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below), Hills(art, above, kHillsRect, {0.4f, 0.8f, 1, 1});
@@ -133,8 +132,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
          },
          false},
         {"drawn before what hides it in turn",
-         [](const Pictures& art, DrawList& below, DrawList&) { Hills(art, below, kHillsRect), Sky(art, below); },
-         true},
+         [](const Pictures& art, DrawList& below, DrawList&) { Hills(art, below, kHillsRect), Sky(art, below); }, true},
         {"painted at run time",
          [&](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below), above.AddQuad(painted.get(), kHillsRect, Color::White());
@@ -153,8 +151,9 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
         below.Begin(kAll, Affine{});
         above.Begin(kAll, Affine{});
         c.draw(art, below, above);
-        const std::array<Gpu::Layer, 2> layers{Gpu::Layer{&below, kAll, Color{0.1f, 0.2f, 0.3f}, {0, 0, kWidth, kHeight}},
-                                               Gpu::Layer{&above, kAll, std::nullopt, {0, 0, kWidth, kHeight}}};
+        const std::array<Gpu::Layer, 2> layers{
+            Gpu::Layer{&below, kAll, Color{0.1f, 0.2f, 0.3f}, {0, 0, kWidth, kHeight}},
+            Gpu::Layer{&above, kAll, std::nullopt, {0, 0, kWidth, kHeight}}};
         RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
         // The first drawing loads the pictures, and with them learns where they are opaque.
         DrawInto(target, layers, false);
@@ -208,6 +207,53 @@ TEST(CoveredDrawing, WhatIsHiddenIsLeftOutOfTheCopyBeneathAndOfEachPart) {
     const Drawn together = DrawInto(target, both, true, parts);
     EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels()));
     EXPECT_LT(together.filled, alone.filled);
+}
+
+}  // namespace
+
+namespace {
+
+// A strip repeated sideways draws only the rows where its picture shows something, and rows the filter reads across
+// its edges. Drawn through a mask that lets all of it through, which draws every row, the pixels are the same.
+TEST(CoveredDrawing, AStripRepeatedSidewaysDrawsOnlyTheRowsThatShowSomething) {
+    const Pictures art;
+    const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
+    static Material through;
+    through.maskTexture = std::make_shared<Texture>(4, 4, Color::White());
+    through.maskMode = Material::MaskMode::Reveal;
+    struct Strip {
+        const char* what;
+        const Sprite* sprite;
+        Rect rect;
+        bool narrower;
+    };
+    // The hills reach their bottom row, which the filter reads again at their top edge, so all their rows are drawn;
+    // the clouds reach neither.
+    const std::vector<Strip> strips = {
+        {"hills, a whole pixel high", art.hills.get(), {-7, 0, 214, 70}, false},
+        {"hills, between pixels, so that the top edge reads the bottom row",
+         art.hills.get(),
+         {-7.4f, 10.3f, 214, 69.5f},
+         false},
+        {"hills, magnified", art.hills.get(), {-7.4f, -100.2f, 800, 280.1f}, false},
+        {"clouds", clouds.get(), {-3.2f, 20.6f, 300, 90.1f}, true},
+    };
+    for (const Strip& strip : strips) {
+        const auto draw = [&](bool masked) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {0.3f, 0.1f, 0.5f});
+            list.SetMaterial(masked ? &through : nullptr);
+            list.AddTiled(*strip.sprite, strip.rect, Color::White(), strip.rect.height / strip.sprite->Size().y);
+            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
+            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            DrawInto(target, layers, false);
+            return DrawInto(target, layers, false);
+        };
+        const Drawn narrowed = draw(false), whole = draw(true);
+        EXPECT_TRUE(std::ranges::equal(narrowed.pixels->Pixels(), whole.pixels->Pixels())) << strip.what;
+        EXPECT_EQ(narrowed.filled < whole.filled - kWidth, strip.narrower) << strip.what;
+    }
 }
 
 }  // namespace
