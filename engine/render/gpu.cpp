@@ -600,11 +600,13 @@ std::optional<DrawList::Clip> Gpu::OpaqueRows(const DrawList& list, const DrawLi
     if (!copy.name || copy.opaqueTo <= copy.opaqueFrom || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1)
         return std::nullopt;
 
-    // The pixels whose centres lie inside, whose filter reads only opaque rows, with a margin for rounding.
-    const float left = std::min(corner[0].position.x, corner[1].position.x),
-                right = std::max(corner[0].position.x, corner[1].position.x);
-    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
-    constexpr float kMargin = 0.05f;
+    // The pixels whose centres lie inside, whose filter reads only opaque rows, with a margin for rounding. The
+    // rasteriser puts the corners on a grid of a sixteenth of a pixel or finer, so a centre nearer an edge than that
+    // may fall on it, and then the rasteriser alone says whether it is drawn.
+    constexpr float kEdge = 1.f / 8, kMargin = 0.05f;
+    const float left = std::min(corner[0].position.x, corner[1].position.x) + kEdge,
+                right = std::max(corner[0].position.x, corner[1].position.x) - kEdge;
+    const float bottom = std::min(y0, y1) + kEdge, top = std::max(y0, y1) - kEdge;
     int from = 0, to = 0;
     for (auto row = static_cast<int>(std::floor(bottom - 0.5f)) + 1; row + 0.5f < top; ++row) {
         const float v = v0 + (row + 0.5f - y0) / (y1 - y0) * (v1 - v0);

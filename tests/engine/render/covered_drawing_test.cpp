@@ -257,3 +257,46 @@ TEST(CoveredDrawing, AStripRepeatedSidewaysDrawsOnlyTheRowsThatShowSomething) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rasteriser puts corners on a grid of a fraction of a pixel, so an edge that lies a hair short of a pixel's centre
+// may pass through it, and then whether the pixel is drawn is the rasteriser's to say. Such a pixel is not hidden.
+TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
+    const Pictures art;
+    // Rows deep in the hills' opaque part, stretched over the whole height of the cover.
+    constexpr Rect kOpaqueRows{0, 0.02f, 1, 0.08f};
+    // Short of a side, the cover no longer spans the sky; short of the bottom or the top, it hides all but that row.
+    struct Cover {
+        const char* edge;
+        Rect rect;
+        bool hides;
+    };
+    const std::vector<Cover> covers = {
+        {"left", {10.4995f, 20, 200, 50}, false},
+        {"right", {-20, 20, 189.5005f, 50}, false},
+        {"bottom", {-20, 30.4995f, 240, 50}, true},
+        {"top", {-20, 10, 240, 49.5005f}, true},
+    };
+    for (const auto& [edge, rect, hides] : covers) {
+        DrawList list;
+        list.Begin(kAll, Affine{});
+        // The sky beneath is drawn only within whole pixels that the cover's edge passes by.
+        list.PushClip({10, 30, 160, 30});
+        Sky(art, list);
+        list.PopClip();
+        list.AddQuad(art.hills->GetTexture().get(), rect, Color::White(), kOpaqueRows);
+        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color{1, 0, 1}, {0, 0, kWidth, kHeight}}};
+        RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        DrawInto(target, layers, false);
+        const Drawn alone = DrawInto(target, layers, false);
+        const Drawn together = DrawInto(target, layers, true);
+        EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << edge;
+        if (hides)
+            EXPECT_LT(together.filled, alone.filled - 160 * 28) << edge;
+        else
+            EXPECT_DOUBLE_EQ(together.filled, alone.filled) << edge;
+    }
+}
+
+}  // namespace
