@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -77,7 +78,25 @@ struct Level {
     GLuint name = 0;
     Rect box;
     bool whole = false;
+    /// Its height, and of one that holds whole rows of the picture the longest run of them whose texels are all
+    /// opaque, counted in the picture's rows.
+    int height = 0, opaqueFrom = 0, opaqueTo = 0;
+    /// Of the rows of the picture, from the bottom: where something may be seen when it repeats upwards, a part of 1.
+    float seenFrom = 0, seenTo = 1;
 };
+
+/// The longest run of rows of the picture, bottom first, in which every texel is opaque.
+std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int height) {
+    std::pair<int, int> best{0, 0};
+    for (int row = 0, from = 0; row <= height; ++row) {
+        const bool opaque = row < height && std::ranges::all_of(pixels.subspan(static_cast<size_t>(row) * width, width),
+                                                                [](const Pixel& texel) { return texel.a == 255; });
+        if (opaque) continue;
+        if (row - from > best.second - best.first) best = {from, row};
+        from = row + 1;
+    }
+    return best;
+}
 
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
 std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
@@ -282,12 +301,27 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
         Log::MissingContent("picture " + texture._file);
         picture = {{1, 1, 0, 0, 1, 1}, {Pixel{}}};
     }
+    // Repeated, the filter at the bottom edge reads the top row, and at the top edge the bottom one.
+    {
+        const BakedPicture::Header& box = picture->header;
+        const bool top = box.bottom + box.boxHeight == box.height, bottom = box.bottom == 0;
+        copy.seenFrom = top ? 0.f : static_cast<float>(box.bottom) / static_cast<float>(box.height);
+        copy.seenTo = bottom ? 1.f : static_cast<float>(box.bottom + box.boxHeight) / static_cast<float>(box.height);
+    }
     if (whole) picture->RestoreMargins();
     const BakedPicture::Header& size = picture->header;
     if (copy.name) TheGarbage().textures.push_back(copy.name);
     BindNewTexture(copy.name, size.boxWidth, size.boxHeight, picture->pixels.data());
     const Vec2 pixel = 1.f / Vec2(size.width, size.height);
     copy.whole = size.boxWidth == size.width && size.boxHeight == size.height;
+    // Cropped only at the top and the bottom, its rows are the picture's.
+    copy.height = size.height;
+    copy.opaqueFrom = copy.opaqueTo = 0;
+    if (size.left == 0 && size.boxWidth == size.width) {
+        std::tie(copy.opaqueFrom, copy.opaqueTo) = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
+        copy.opaqueFrom += size.bottom;
+        copy.opaqueTo += size.bottom;
+    }
     return copy.box = copy.whole ? kWholePicture
                                  : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x,
                                         size.boxHeight * pixel.y};
@@ -311,7 +345,7 @@ void Gpu::BindPainted(const Texture& texture) {
     }
 }
 
-void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform) {
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Clip& clip, int boxUniform) {
     const DrawList::State& state = batch.state;
     if (state.mask) {
         glActiveTexture(GL_TEXTURE1);
@@ -327,7 +361,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        return DrawTriangles(list, state, boxUniform, kWholePicture, state.clip, batch.firstIndex, batchEnd);
+        return DrawTriangles(list, state, boxUniform, kWholePicture, clip, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -336,12 +370,25 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxU
     const auto levelAt = [&](uint32_t index) {
         return FootprintAt(list, index).Level(texture.Width(), texture.Height());
     };
+    // A picture that only repeats sideways is drawn only where its rows show something.
+    const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
+                          !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
         const int level = levelAt(first);
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
-        DrawTriangles(list, state, boxUniform, box, whole ? state.clip : Narrowed(state.clip, list, first, end, box),
-                      first, end);
+        DrawList::Clip drawn = whole ? clip : Narrowed(clip, list, first, end, box);
+        if (sideways) {
+            Rect uv = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
+            for (uint32_t index = first; index < end; ++index) {
+                const Vec2 at = list.Vertices()[list.Indices()[index]].uv;
+                uv = Rect::FromMinMax(glm::min(uv.Min(), at), glm::max(uv.Max(), at));
+            }
+            const Level& copy = BakedLevels()[&texture][level];
+            if (uv.y >= 0 && uv.y + uv.height <= 1 && (copy.seenFrom > 0 || copy.seenTo < 1))
+                drawn = Narrowed(clip, list, first, end, {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
+        }
+        DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
 }
 
@@ -375,6 +422,12 @@ void Gpu::Bind(const RenderTexture& target) {
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                const std::optional<Color>& clear, const std::optional<Rect>& frame,
                std::span<const DrawList::Clip> within) {
+    DrawWithin(list, target, viewport, clear, frame, within, {});
+}
+
+void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
+                     const std::optional<Color>& clear, const std::optional<Rect>& frame,
+                     std::span<const DrawList::Clip> within, std::span<const DrawList::Clip> clips) {
     Start();
     CollectGarbage();
     SetStencil({});
@@ -398,8 +451,11 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
     const Program* last = nullptr;
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (size_t index = 0; index < list.Batches().size(); ++index) {
+        const DrawList::Batch& batch = list.Batches()[index];
         const DrawList::State& state = batch.state;
+        const DrawList::Clip& clip = clips.empty() ? state.clip : clips[index];
+        if (!clips.empty() && !(clip.left < clip.right && clip.bottom < clip.top)) continue;
         const Program& program = ProgramFor(state);
         if (std::exchange(last, &program) != &program) {
             glUseProgram(program.name);
@@ -412,7 +468,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
             parts.size() > 1 ? Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), frameOrigin)
                              : kEverywhere;
         if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(bounds, part); }))
-            DrawBatch(list, batch, program.box);
+            DrawBatch(list, batch, clip, program.box);
     }
     limit = kEverywhere;
     parts = {};
@@ -513,6 +569,147 @@ void Gpu::Forget(const RenderTexture& target) {
     TheGarbage().framebuffers.push_back(target._framebuffer);
     TheGarbage().renderbuffers.insert(TheGarbage().renderbuffers.end(), {target._color, target._stencil});
     if (target._texture) TheGarbage().textures.push_back(target._texture);
+}
+
+std::optional<DrawList::Clip> Gpu::OpaqueRows(const DrawList& list, const DrawList::State& state, uint32_t index) {
+    // Only where nothing but the picture and an opaque tint decide the pixel, blended the usual way.
+    if (state.shading != DrawList::Shading::Plain || state.mask || state.additive || state.stencil >= 0 ||
+        state.stencilWrite != DrawList::StencilWrite::None || !state.texture || state.texture->_file.empty())
+        return std::nullopt;
+    const std::span<const uint32_t> at = list.Indices().subspan(index, 6);
+    const uint32_t first = at[0];
+    if (!std::ranges::equal(at, std::array{first, first + 1, first + 2, first, first + 2, first + 3}))
+        return std::nullopt;
+    const std::span<const Vertex> corner = list.Vertices().subspan(first, 4);
+    if (std::ranges::any_of(corner, [](const Vertex& vertex) { return vertex.color.a != 255; })) return std::nullopt;
+    // Upright, with the picture's rows along the target's.
+    const auto upright = [&](auto of) {
+        return of(corner[0]).y == of(corner[1]).y && of(corner[1]).x == of(corner[2]).x &&
+               of(corner[2]).y == of(corner[3]).y && of(corner[3]).x == of(corner[0]).x;
+    };
+    if (!upright([](const Vertex& v) { return v.position; }) || !upright([](const Vertex& v) { return v.uv; }))
+        return std::nullopt;
+
+    const Texture& texture = *state.texture;
+    const int level = FootprintAt(list, index).Level(texture.Width(), texture.Height());
+    if (FootprintAt(list, index + 3).Level(texture.Width(), texture.Height()) != level) return std::nullopt;
+    const auto levels = BakedLevels().find(&texture);
+    if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) return std::nullopt;
+    const Level& copy = levels->second[level];
+    const float y0 = corner[0].position.y, y1 = corner[2].position.y, v0 = corner[0].uv.y, v1 = corner[2].uv.y;
+    if (!copy.name || copy.opaqueTo <= copy.opaqueFrom || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1)
+        return std::nullopt;
+
+    // The pixels whose centres lie inside, whose filter reads only opaque rows, with a margin for rounding. The
+    // rasteriser puts the corners on a grid of a sixteenth of a pixel or finer, so a centre nearer an edge than that
+    // may fall on it, and then the rasteriser alone says whether it is drawn.
+    constexpr float kEdge = 1.f / 8, kMargin = 0.05f;
+    const float left = std::min(corner[0].position.x, corner[1].position.x) + kEdge,
+                right = std::max(corner[0].position.x, corner[1].position.x) - kEdge;
+    const float bottom = std::min(y0, y1) + kEdge, top = std::max(y0, y1) - kEdge;
+    int from = 0, to = 0;
+    for (auto row = static_cast<int>(std::floor(bottom - 0.5f)) + 1; row + 0.5f < top; ++row) {
+        const float v = v0 + (row + 0.5f - y0) / (y1 - y0) * (v1 - v0);
+        const float texel = v * static_cast<float>(copy.height) - 0.5f;
+        const bool opaque = std::floor(texel - kMargin) >= static_cast<float>(copy.opaqueFrom) &&
+                            std::floor(texel + kMargin) + 1 < static_cast<float>(copy.opaqueTo);
+        if (opaque && from == to) from = to = row;
+        if (opaque) to = row + 1;
+        if (!opaque && from != to) break;
+    }
+    if (from == to) return std::nullopt;
+    return DrawList::Clip{std::floor(left - 0.5f) + 1, static_cast<float>(from), std::ceil(right - 0.5f),
+                          static_cast<float>(to)};
+}
+
+std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers) {
+    std::vector<Cover> covers;
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        const DrawList& list = *layers[layer].list;
+        const Rect& frame = layers[layer].frame;
+        const Vec2 origin = frame.Min();
+        const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+        for (size_t index = 0; index < list.Batches().size(); ++index) {
+            const DrawList::Batch& batch = list.Batches()[index];
+            // Where the scissor lets it draw, as the rasteriser rounds it.
+            const DrawList::Clip clip = Moved(batch.state.clip, origin);
+            const DrawList::Clip seen = Overlap(
+                {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
+            for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6)
+                if (const auto rows = OpaqueRows(list, batch.state, quad)) {
+                    const DrawList::Clip rect = Overlap(Moved(*rows, origin), seen);
+                    if (rect.left < rect.right && rect.bottom < rect.top) covers.push_back({rect, layer, index});
+                }
+        }
+    }
+    return covers;
+}
+
+DrawList::Clip Gpu::Uncovered(std::span<const Cover> covers, DrawList::Clip rect, size_t layer, size_t batch) {
+    for (bool trimmed = true; trimmed && rect.bottom < rect.top;) {
+        trimmed = false;
+        for (const Cover& cover : covers) {
+            if (batch != kBeneath && (cover.layer < layer || (cover.layer == layer && cover.batch <= batch))) continue;
+            const DrawList::Clip& over = cover.rect;
+            if (over.left > rect.left || over.right < rect.right) continue;
+            if (over.bottom <= rect.bottom && over.top > rect.bottom) {
+                rect.bottom = over.top;
+                trimmed = true;
+            }
+            if (over.top >= rect.top && over.bottom < rect.top) {
+                rect.top = over.bottom;
+                trimmed = true;
+            }
+        }
+    }
+    return rect;
+}
+
+std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
+    const std::vector<Cover> covers = CoversOf(layers);
+    std::vector<DrawList::Clip> seen;
+    for (const DrawList::Clip& part : parts) {
+        const DrawList::Clip pixels{std::floor(part.left), std::floor(part.bottom), std::ceil(part.right),
+                                    std::ceil(part.top)};
+        const DrawList::Clip left = Uncovered(covers, pixels, 0, kBeneath);
+        if (left == pixels)
+            seen.push_back(part);
+        else if (left.bottom < left.top)
+            seen.push_back(Overlap(part, left));
+    }
+    return seen;
+}
+
+void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
+                     std::span<const DrawList::Clip> within) {
+    const std::vector<Cover> covers = CoversOf(layers);
+    std::vector<DrawList::Clip> clips;
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        const Layer& drawn = layers[layer];
+        const DrawList& list = *drawn.list;
+        const Vec2 origin = drawn.frame.Min();
+        clips.clear();
+        bool narrowed = false;
+        for (size_t index = 0; index < list.Batches().size(); ++index) {
+            const DrawList::Batch& batch = list.Batches()[index];
+            clips.push_back(batch.state.clip);
+            // What writes the stencil leaves its mark even where it is hidden.
+            if (batch.state.stencilWrite != DrawList::StencilWrite::None || batch.indexCount == 0) continue;
+            const DrawList::Clip bounds =
+                Overlap(Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin),
+                        Moved(batch.state.clip, origin));
+            // Every pixel that the batch may touch.
+            const DrawList::Clip pixels{std::floor(bounds.left), std::floor(bounds.bottom), std::ceil(bounds.right),
+                                        std::ceil(bounds.top)};
+            const DrawList::Clip left = Uncovered(covers, pixels, layer, index);
+            if (left == pixels) continue;
+            narrowed = true;
+            clips.back() =
+                left.bottom < left.top ? Overlap(batch.state.clip, Moved(left, -origin)) : DrawList::Clip{0, 0, 0, 0};
+        }
+        DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
+                   narrowed ? std::span<const DrawList::Clip>(clips) : std::span<const DrawList::Clip>{});
+    }
 }
 
 }  // namespace engine

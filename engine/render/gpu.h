@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
@@ -12,12 +13,28 @@ namespace engine {
 /// window makes a hidden one the first time pixels are needed.
 class Gpu {
 public:
+    /// One list drawn into the target, after filling its viewport with `clear` if there is one; its pixels fill
+    /// `frame`.
+    struct Layer {
+        const DrawList* list = nullptr;
+        DrawList::Clip viewport;
+        std::optional<Color> clear;
+        Rect frame;
+    };
+
     /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. The list's
     /// pixels fill `frame`, a part of the target in whole pixels, or else all of it. Given rectangles of the target,
     /// which must not overlap, it touches only the pixels inside them.
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                      const std::optional<Color>& clear, const std::optional<Rect>& frame = std::nullopt,
                      std::span<const DrawList::Clip> within = {});
+    /// Draws the layers one over the other, as Draw does one at a time, but leaves out of each batch the rows where an
+    /// opaque picture drawn later over its whole width hides it. That gives the same pixels: with the usual blending a
+    /// source of alpha one gives just the source.
+    static void DrawLayers(std::span<const Layer> layers, const RenderTexture* target = nullptr,
+                           std::span<const DrawList::Clip> within = {});
+    /// What of the parts of the target is left to be seen once the layers are drawn over them, in the same way.
+    static std::vector<DrawList::Clip> Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts);
     /// Copies a part of the picture into the window's back buffer, at the same place.
     static void Present(const RenderTexture& picture, const DrawList::Clip& part);
     /// Copies `frame` of the picture, pixel for pixel, to the same place in the target, or in the window when there is
@@ -42,11 +59,29 @@ private:
     static Rect BindBaked(const Texture& texture, int level, bool whole);
     /// Binds a picture that was made or changed at run time.
     static void BindPainted(const Texture& texture);
-    static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, int boxUniform);
+    static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Clip& clip,
+                          int boxUniform);
+    /// Draw, with each batch confined to its clip in `clips` instead of its own, where they are given.
+    static void DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
+                           const std::optional<Color>& clear, const std::optional<Rect>& frame,
+                           std::span<const DrawList::Clip> within, std::span<const DrawList::Clip> clips);
+    /// Where an opaque quad of the list, from `index`, hides all that lies beneath it, in whole pixels of the list.
+    static std::optional<DrawList::Clip> OpaqueRows(const DrawList& list, const DrawList::State& state, uint32_t index);
     /// Into every part of the drawing, within `clip`, in the list's pixels.
     static void DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
                               const DrawList::Clip& clip, uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
+
+    /// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
+    struct Cover {
+        DrawList::Clip rect;
+        size_t layer = 0, batch = 0;
+    };
+    static constexpr size_t kBeneath = static_cast<size_t>(-1);
+    static std::vector<Cover> CoversOf(std::span<const Layer> layers);
+    /// Takes off the bottom and the top of the rectangle the rows that covers drawn after that batch hide wholly,
+    /// again and again. `kBeneath` for a batch lies under all.
+    static DrawList::Clip Uncovered(std::span<const Cover> covers, DrawList::Clip rect, size_t layer, size_t batch);
 
     static inline double _filledPixels = 0;
 };

@@ -44,9 +44,12 @@ void KeptTiles::Forget() {
     std::ranges::fill(_changed, 0);
 }
 
-void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
-                          const RenderTexture* target, std::span<const DrawList::Clip> within) const {
+std::vector<KeptTiles::Layer> KeptTiles::Range(const Damage& damage, std::span<const Layer> layers, uint32_t from,
+                                               uint32_t to, std::vector<DrawList>& parts) {
     const uint32_t all = damage.SeenBatches();
+    std::vector<Layer> range;
+    parts.clear();
+    parts.reserve(layers.size());
     for (uint32_t index = 0; index < layers.size(); ++index) {
         const Layer& layer = layers[index];
         const uint32_t first = damage.FirstOf(index), end = damage.FirstOf(index + 1);
@@ -55,12 +58,12 @@ void KeptTiles::DrawRange(const Damage& damage, std::span<const Layer> layers, u
         if (whole ? !(first < to || to == all) : from >= end) continue;
         const size_t firstBatch = whole ? 0 : damage.BatchOf(from);
         const size_t endBatch = to < end ? damage.BatchOf(to) : layer.list->Batches().size();
-        if (firstBatch == 0 && endBatch == layer.list->Batches().size())
-            Gpu::Draw(*layer.list, target, layer.viewport, whole ? layer.clear : std::nullopt, layer.frame, within);
-        else
-            Gpu::Draw(Part(*layer.list, firstBatch, endBatch), target, layer.viewport,
-                      whole ? layer.clear : std::nullopt, layer.frame, within);
+        const DrawList* list = layer.list;
+        if (firstBatch != 0 || endBatch != layer.list->Batches().size())
+            list = &parts.emplace_back(Part(*layer.list, firstBatch, endBatch));
+        range.push_back({list, layer.viewport, whole ? layer.clear : std::nullopt, layer.frame});
     }
+    return range;
 }
 
 bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
@@ -78,8 +81,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     const uint32_t keptOrderBelow = damage.KeptOrderBelow();
     if (keptOrderBelow == 0) {
         Forget();
-        for (const Layer& layer : layers)
-            Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame, changed);
+        Gpu::DrawLayers(layers, nullptr, changed);
         return false;
     }
     // A batch that came or went renumbers those above it, so a picture kept of more than the batches below it is
@@ -127,19 +129,23 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     // rectangles; where nothing changed, that gives the pixels the back buffer already has.
     if (fresh.empty() && Depths(_used) == std::vector<uint32_t>{all + 1} &&
         Area(changed) > kDrawWholeShare * static_cast<float>(width * height)) {
-        for (const Layer& layer : layers) Gpu::Draw(*layer.list, nullptr, layer.viewport, layer.clear, layer.frame);
+        Gpu::DrawLayers(layers);
         return true;
     }
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
-    for (const uint32_t depth : fresh) DrawRange(damage, layers, 0, depth, _picture.get(), cover(_fresh, depth));
+    std::vector<DrawList> parts;
+    for (const uint32_t depth : fresh)
+        Gpu::DrawLayers(Range(damage, layers, 0, depth, parts), _picture.get(), cover(_fresh, depth));
     for (const uint32_t depth : Depths(_used)) {
         const std::vector<DrawList::Clip> within = cover(_used, depth);
         if (depth > all) {
-            DrawRange(damage, layers, 0, all, nullptr, within);
+            Gpu::DrawLayers(Range(damage, layers, 0, all, parts), nullptr, within);
             continue;
         }
-        Gpu::CopyIn(*_picture, within);
-        DrawRange(damage, layers, depth, all, nullptr, within);
+        // What is drawn over the copy may hide some of it.
+        const std::vector<Layer> above = Range(damage, layers, depth, all, parts);
+        Gpu::CopyIn(*_picture, Gpu::Uncovered(above, within));
+        Gpu::DrawLayers(above, nullptr, within);
     }
     return false;
 }

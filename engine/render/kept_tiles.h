@@ -8,6 +8,7 @@
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -18,14 +19,7 @@ namespace engine {
 /// whole picture would make it.
 class KeptTiles {
 public:
-    /// One list drawn into the window, after filling its viewport with `clear` if there is one; its pixels fill
-    /// `frame`.
-    struct Layer {
-        const DrawList* list = nullptr;
-        DrawList::Clip viewport;
-        std::optional<Color> clear;
-        Rect frame;
-    };
+    using Layer = Gpu::Layer;
 
     /// Draws into the window's back buffer what `damage` found changed, the layers being those it was given, in order.
     /// Returns whether it drew all of the picture, which may then be shown whole.
@@ -34,9 +28,10 @@ public:
     void Forget();
 
 private:
-    /// Draws the seen batches from `from` up to `to`, with the clears that lie among them, within the rectangles.
-    void DrawRange(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
-                   const RenderTexture* target, std::span<const DrawList::Clip> within) const;
+    /// The seen batches from `from` up to `to`, with the clears that lie among them, as layers to draw. The lists cut
+    /// out of the layers' own are kept in `parts`.
+    static std::vector<Layer> Range(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
+                                    std::vector<DrawList>& parts);
 
     std::unique_ptr<RenderTexture> _picture;
     /// For each tile, how many of the first seen batches the picture shows there; none at first.

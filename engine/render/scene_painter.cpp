@@ -37,7 +37,13 @@ ScenePainter& ScenePainter::Shared() {
 
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
-    for (const Pass& pass : std::span(_passes).first(_passCount)) {
+    const std::span<const Pass> passes = std::span(_passes).first(_passCount);
+    if (std::ranges::none_of(passes, [](const Pass& pass) { return pass.kept != nullptr; })) {
+        _layers.clear();
+        for (const Pass& pass : passes) _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
+        return Gpu::DrawLayers(_layers, target);
+    }
+    for (const Pass& pass : passes) {
         if (pass.kept)
             pass.kept->Draw(pass.list, target, *pass.clear, pass.frame);
         else

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/gpu.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidth = 200, kHeight = 120;
+constexpr DrawList::Clip kAll{0, 0, kWidth, kHeight};
+
+// The meadow's hills: the bottom rows of the picture are opaque, the hilltops above them soft and see-through.
+// The sky beneath is opaque all over.
+struct Pictures {
+    SpritePtr hills = Sprite::Load("running/meadow/hills"), sky = Sprite::Load("running/meadow/sky"),
+              coin = Sprite::Load("common/ui/coin");
+};
+
+struct Drawn {
+    TexturePtr pixels;
+    double filled = 0;
+};
+
+/// Draws the layers one at a time, or all at once so that what is hidden may be left out.
+Drawn DrawInto(RenderTexture& target, std::span<const Gpu::Layer> layers, bool together,
+               std::span<const DrawList::Clip> within = {}) {
+    const double before = Gpu::FilledPixels();
+    if (together)
+        Gpu::DrawLayers(layers, &target, within);
+    else
+        for (const Gpu::Layer& layer : layers)
+            Gpu::Draw(*layer.list, &target, layer.viewport, layer.clear, layer.frame, within);
+    return {target.Read(), Gpu::FilledPixels() - before};
+}
+
+struct Case {
+    const char* what;
+    /// Fills a list drawn first, over a clear, and one drawn over it.
+    std::function<void(const Pictures&, DrawList& below, DrawList& above)> draw;
+    bool hides;
+};
+
+void Hills(const Pictures& art, DrawList& list, const Rect& rect, const Color& tint = Color::White()) {
+    list.AddQuad(art.hills->GetTexture().get(), rect, tint);
+}
+
+void Sky(const Pictures& art, DrawList& list) {
+    list.AddQuad(art.sky->GetTexture().get(), {0, 0, kWidth, kHeight}, Color::White());
+}
+
+// Hills over the bottom of the view, wider than it.
+constexpr Rect kHillsRect{-10, -5, 220, 90};
+
+TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePixels) {
+    static Material additive, plain;
+    additive.shader = Material::Shader::Additive;
+    const auto painted = std::make_shared<Texture>(8, 8, Color{0, 0.5f, 0});
+    const std::vector<Case> cases = {
+        {"opaque rows of a picture in the list above",
+         [](const Pictures& art, DrawList& below, DrawList& above) { Sky(art, below), Hills(art, above, kHillsRect); },
+         true},
+        {"in the same list",
+         [](const Pictures& art, DrawList& below, DrawList&) { Sky(art, below), Hills(art, below, kHillsRect); }, true},
+        {"tinted with an opaque colour",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), Hills(art, above, kHillsRect, {0.4f, 0.8f, 1, 1});
+         },
+         true},
+        {"between pixels, and stretched, so that its filtered edge shows what lies beneath",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), Hills(art, above, {-10.37f, -4.61f, 220.73f, 83.29f});
+         },
+         true},
+        {"a mask beneath it, ended, and another over it",
+         [](const Pictures& art, DrawList& below, DrawList&) {
+             below.BeginMask();
+             below.AddQuad(art.coin->GetTexture().get(), {20, 0, 90, 60}, Color::White());
+             below.EndMask();
+             Sky(art, below);
+             below.PopMask();
+             Hills(art, below, kHillsRect);
+             below.BeginMask();
+             below.AddQuad(art.coin->GetTexture().get(), {60, 0, 90, 60}, Color::White());
+             below.EndMask(false);
+             below.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+             below.PopMask();
+         },
+         true},
+        {"nearly opaque",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), Hills(art, above, kHillsRect, {1, 1, 1, 0.99f});
+         },
+         false},
+        {"added on",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.SetMaterial(&additive);
+             Hills(art, above, kHillsRect);
+             above.SetMaterial(nullptr);
+         },
+         false},
+        {"under a mask",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"turned a little",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             Affine turned;
+             turned.x = {std::cos(0.01f), std::sin(0.01f), 0};
+             turned.y = {-std::sin(0.01f), std::cos(0.01f), 0};
+             above.SetTransform(turned);
+             Hills(art, above, kHillsRect);
+         },
+         false},
+        {"narrower than what lies beneath",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), Hills(art, above, {3, -5, 190, 90});
+         },
+         false},
+        {"drawn before what hides it in turn",
+         [](const Pictures& art, DrawList& below, DrawList&) { Hills(art, below, kHillsRect), Sky(art, below); }, true},
+        {"painted at run time",
+         [&](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), above.AddQuad(painted.get(), kHillsRect, Color::White());
+         },
+         false},
+        {"a plain colour",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), above.AddQuad(nullptr, kHillsRect, Color::White());
+         },
+         false},
+    };
+
+    const Pictures art;
+    for (const Case& c : cases) {
+        DrawList below, above;
+        below.Begin(kAll, Affine{});
+        above.Begin(kAll, Affine{});
+        c.draw(art, below, above);
+        const std::array<Gpu::Layer, 2> layers{
+            Gpu::Layer{&below, kAll, Color{0.1f, 0.2f, 0.3f}, {0, 0, kWidth, kHeight}},
+            Gpu::Layer{&above, kAll, std::nullopt, {0, 0, kWidth, kHeight}}};
+        RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        // The first drawing loads the pictures, and with them learns where they are opaque.
+        DrawInto(target, layers, false);
+        const Drawn alone = DrawInto(target, layers, false);
+        const Drawn together = DrawInto(target, layers, true);
+        EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << c.what;
+        if (c.hides) {
+            // The hills' opaque rows reach a fifth of the way up the view, at least.
+            EXPECT_LT(together.filled, alone.filled - kWidth * kHeight / 5) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(together.filled, alone.filled) << c.what;
+        }
+    }
+}
+
+TEST(CoveredDrawing, WhatIsHiddenIsLeftOutOfTheCopyBeneathAndOfEachPart) {
+    const Pictures art;
+    DrawList over;
+    over.Begin(kAll, Affine{});
+    Hills(art, over, kHillsRect);
+    over.AddQuad(art.coin->GetTexture().get(), {20, 10, 40, 40}, Color::White());
+    const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&over, kAll, std::nullopt, {0, 0, kWidth, kHeight}}};
+    RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    DrawInto(target, layers, false);
+
+    // A part that the opaque rows cross keeps only what lies above them; one they cover wholly goes; one beside the
+    // hills keeps all of itself.
+    const std::array<DrawList::Clip, 3> parts{DrawList::Clip{0, 0, 64, 112}, DrawList::Clip{80, 0, 96, 16},
+                                              DrawList::Clip{150, 100, 166, 116}};
+    const std::vector<DrawList::Clip> seen = Gpu::Uncovered(layers, parts);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].left, 0);
+    EXPECT_EQ(seen[0].right, 64);
+    EXPECT_EQ(seen[0].top, 112);
+    EXPECT_GT(seen[0].bottom, kHeight / 5);
+    EXPECT_LT(seen[0].bottom, 90);
+    EXPECT_TRUE(seen[1] == parts[2]);
+
+    // Drawn in those parts, the sky beneath gives what it gives drawn alone.
+    DrawList below;
+    below.Begin(kAll, Affine{});
+    Sky(art, below);
+    const std::array<Gpu::Layer, 2> both{Gpu::Layer{&below, kAll, Color::White(), {0, 0, kWidth, kHeight}}, layers[0]};
+    DrawList nothing;
+    nothing.Begin(kAll, Affine{});
+    const std::array<Gpu::Layer, 1> wipe{Gpu::Layer{&nothing, kAll, Color{1, 0, 1}, {0, 0, kWidth, kHeight}}};
+    DrawInto(target, both, false);
+    DrawInto(target, wipe, false);
+    const Drawn alone = DrawInto(target, both, false, parts);
+    DrawInto(target, wipe, false);
+    const Drawn together = DrawInto(target, both, true, parts);
+    EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels()));
+    EXPECT_LT(together.filled, alone.filled);
+}
+
+}  // namespace
+
+namespace {
+
+// A strip repeated sideways draws only the rows where its picture shows something, and rows the filter reads across
+// its edges. Drawn through a mask that lets all of it through, which draws every row, the pixels are the same.
+TEST(CoveredDrawing, AStripRepeatedSidewaysDrawsOnlyTheRowsThatShowSomething) {
+    const Pictures art;
+    const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
+    static Material through;
+    through.maskTexture = std::make_shared<Texture>(4, 4, Color::White());
+    through.maskMode = Material::MaskMode::Reveal;
+    struct Strip {
+        const char* what;
+        const Sprite* sprite;
+        Rect rect;
+        bool narrower;
+    };
+    // The hills reach their bottom row, which the filter reads again at their top edge, so all their rows are drawn;
+    // the clouds reach neither.
+    const std::vector<Strip> strips = {
+        {"hills, a whole pixel high", art.hills.get(), {-7, 0, 214, 70}, false},
+        {"hills, between pixels, so that the top edge reads the bottom row",
+         art.hills.get(),
+         {-7.4f, 10.3f, 214, 69.5f},
+         false},
+        {"hills, magnified", art.hills.get(), {-7.4f, -100.2f, 800, 280.1f}, false},
+        {"clouds", clouds.get(), {-3.2f, 20.6f, 300, 90.1f}, true},
+    };
+    for (const Strip& strip : strips) {
+        const auto draw = [&](bool masked) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {0.3f, 0.1f, 0.5f});
+            list.SetMaterial(masked ? &through : nullptr);
+            list.AddTiled(*strip.sprite, strip.rect, Color::White(), strip.rect.height / strip.sprite->Size().y);
+            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
+            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            DrawInto(target, layers, false);
+            return DrawInto(target, layers, false);
+        };
+        const Drawn narrowed = draw(false), whole = draw(true);
+        EXPECT_TRUE(std::ranges::equal(narrowed.pixels->Pixels(), whole.pixels->Pixels())) << strip.what;
+        EXPECT_EQ(narrowed.filled < whole.filled - kWidth, strip.narrower) << strip.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The rasteriser puts corners on a grid of a fraction of a pixel, so an edge that lies a hair short of a pixel's centre
+// may pass through it, and then whether the pixel is drawn is the rasteriser's to say. Such a pixel is not hidden.
+TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
+    const Pictures art;
+    // Rows deep in the hills' opaque part, stretched over the whole height of the cover.
+    constexpr Rect kOpaqueRows{0, 0.02f, 1, 0.08f};
+    // Short of a side, the cover no longer spans the sky; short of the bottom or the top, it hides all but that row.
+    struct Cover {
+        const char* edge;
+        Rect rect;
+        bool hides;
+    };
+    const std::vector<Cover> covers = {
+        {"left", {10.4995f, 20, 200, 50}, false},
+        {"right", {-20, 20, 189.5005f, 50}, false},
+        {"bottom", {-20, 30.4995f, 240, 50}, true},
+        {"top", {-20, 10, 240, 49.5005f}, true},
+    };
+    for (const auto& [edge, rect, hides] : covers) {
+        DrawList list;
+        list.Begin(kAll, Affine{});
+        // The sky beneath is drawn only within whole pixels that the cover's edge passes by.
+        list.PushClip({10, 30, 160, 30});
+        Sky(art, list);
+        list.PopClip();
+        list.AddQuad(art.hills->GetTexture().get(), rect, Color::White(), kOpaqueRows);
+        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color{1, 0, 1}, {0, 0, kWidth, kHeight}}};
+        RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        DrawInto(target, layers, false);
+        const Drawn alone = DrawInto(target, layers, false);
+        const Drawn together = DrawInto(target, layers, true);
+        EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << edge;
+        if (hides)
+            EXPECT_LT(together.filled, alone.filled - 160 * 28) << edge;
+        else
+            EXPECT_DOUBLE_EQ(together.filled, alone.filled) << edge;
+    }
+}
+
+}  // namespace
