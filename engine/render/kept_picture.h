@@ -55,6 +55,10 @@ private:
     Rect _keptFrame;
     std::vector<Versions> _keptVersions;
     size_t _keptBatches = 0, _used = 0;
+    /// Compares what the picture is made of with what it was made of last.
+    Damage _keptDamage;
+    /// Whether the picture served the last frame as it was.
+    bool _keptHeld = false;
     /// Drawing only what changed, the picture is kept deeper once that many frames have held still that deep.
     static constexpr int kSteadyFrames = 4;
     /// How many of the first batches were the same as in the frame before, for how many frames in a row.
