@@ -14,8 +14,10 @@ namespace engine {
 /// Keeps the picture of a view from one frame to the next, and draws again only what changed in it (see Damage),
 /// which it then copies in whole at one pixel a pixel. When nearly all of it changes it draws it straight into the
 /// target, copying in a picture of the first batches of its list that were the same in the frame before, pictures
-/// included, up to where no mask is open, for as long as they stay the same. Either way the target shows exactly what
-/// drawing the whole list would. It pays where big still layers lie under the rest, or where little changes.
+/// included, up to where no mask is open, for as long as they stay the same; that picture is made again only where it
+/// differs from what it kept, and mended at once where something in it that held still changed. Either way the
+/// target shows exactly what drawing the whole list would. It pays where big still layers lie under the rest, or where
+/// little changes.
 class KeptPicture {
 public:
     /// As Gpu::Draw, filling the whole of `frame` with `clear` first.
