@@ -167,28 +167,30 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic) {
         play.Wait(0.5f);
         Draw();
         std::vector<double> drawn, fill;
+        // Every frame of a stroke counts, the press and the lift too, so that a cost moved into one of them shows.
+        const auto frame = [&](auto step) {
+            const double filledBefore = Gpu::FilledPixels();
+            drawn.push_back(Milliseconds([&] {
+                step();
+                Draw();
+            }));
+            fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
+        };
         for (int stroke = 0; stroke < (IsShort() ? 1 : kStrokes); ++stroke) {
             const float height = kDown * (1 - 2 * static_cast<float>(stroke) / kStrokes);
             const auto at = [&](int frame) {
                 const float along = static_cast<float>(frame) / kStrokeFrames;
                 return play.AtWorld({kAcross * std::sin(along * kTurns * 2 * kPi), height - along});
             };
-            play.Press(at(0));
-            Draw();
-            for (int frame = 1; frame <= kStrokeFrames; ++frame) {
-                const double filledBefore = Gpu::FilledPixels();
-                drawn.push_back(Milliseconds([&] {
-                    play.MoveTo(at(frame), test::PlayDriver::kFrameSeconds);
-                    Draw();
-                }));
-                fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
-            }
-            play.Release();
-            Draw();
+            frame([&] { play.Press(at(0)); });
+            for (int moved = 1; moved <= kStrokeFrames; ++moved)
+                frame([&] { play.MoveTo(at(moved), test::PlayDriver::kFrameSeconds); });
+            frame([&] { play.Release(); });
         }
         state.counters["drawn_median_ms"] = Percentile(drawn, 50);
         state.counters["fill_screens"] = Percentile(fill, 50);
         state.counters["fill_max_screens"] = Percentile(fill, 99);
+        state.counters["fill_worst_screens"] = *std::ranges::max_element(fill);
         state.counters["vs_limit"] = Percentile(drawn, 50) / LimitFrame();
     }
 }

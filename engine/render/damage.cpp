@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/footprint.h"
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -60,11 +63,19 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
         drawn.batch = static_cast<uint32_t>(&batch - list.Batches().data());
         Clip bounds{picture.right, picture.top, picture.left, picture.bottom};
         const Clip seen = Overlap(state.clip, picture);
+        // A picture painted at run time shows only where it is not clear (a photograph of a little paint on a wide
+        // page), unless its clear pixels count too: to the stencil, in tiles, or where it erases or reveals.
+        const bool narrowed = state.texture && !state.repeat && state.stencilWrite == DrawList::StencilWrite::None &&
+                              (state.shading == DrawList::Shading::Plain || state.shading == DrawList::Shading::Cutout);
+        const Rect part = narrowed ? state.texture->ShownPart() : Rect{0, 0, 1, 1};
+        const bool whole = part == Rect{0, 0, 1, 1};
+        if (!(part.width > 0 && part.height > 0)) continue;
         for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
             const Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
             const bool clear = triangle[0].color.a == 0 && triangle[1].color.a == 0 && triangle[2].color.a == 0;
             if (clear && state.stencilWrite == DrawList::StencilWrite::None) continue;
-            const Clip shown = Overlap(BoundsOf(triangle), seen);
+            const Clip shown = Overlap(
+                whole ? BoundsOf(triangle) : Footprint(triangle[0], triangle[1], triangle[2]).BoundsOf(part), seen);
             if (IsEmpty(shown)) continue;
             _next.vertices.insert(_next.vertices.end(), triangle, triangle + 3);
             bounds = Union(bounds, shown);

@@ -98,18 +98,37 @@ void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* targe
     }
     // The picture holds the background and the place of the view too.
     if (_keptClear != clear || _keptFrame != frame) _keptBatches = 0;
+    if (!_keptBatches) _keptDamage.Forget();
 
     _used = _keptBatches && SameStart(list, _kept, _keptVersions, _keptBatches) == _keptBatches ? _keptBatches : 0;
     // What held still since the last frame is likely to hold still a while longer. Where only what changed is drawn,
-    // the picture saves only a little in each frame, while making it costs a whole drawing of what it keeps: so it is
-    // made again only of what has held still for a few frames.
+    // the picture saves only a little in each frame, while making it costs a drawing of what it keeps wherever that
+    // changed since it was made: so it is made again only of what has held still for a few frames.
     const size_t still = SameStart(list, _last, _lastVersions, list.Batches().size());
     _steadyFrames = still == _steadyBatches ? _steadyFrames + 1 : 1;
     _steadyBatches = still;
-    const size_t wanted = within.empty() || _steadyFrames >= (_used ? kSteadyFrames : 2) ? still : 0;
+    size_t wanted = within.empty() || _steadyFrames >= (_used ? kSteadyFrames : 2) ? still : 0;
+    // Something in the picture that changes once after holding still (paint baked into what lies beneath) is mended
+    // at once, at the same depth, where it changed: within what this frame draws anyway that costs little more than
+    // drawing the whole list there, and the frames after need not make it again. What goes on changing is left to
+    // the rule above, which keeps the picture below it. What lay above the picture is likely to lie above it still,
+    // so its depth follows what came or went in it.
+    const size_t above = _kept.Batches().size() - _keptBatches, depth = list.Batches().size() - above;
+    const bool mend = !within.empty() && _keptBatches && !_used && _keptHeld && list.Batches().size() > above &&
+                      CanCutBefore(list, depth);
+    if (mend) wanted = std::max(wanted, depth);
+    _keptHeld = _used != 0;
     if (wanted > _used) {
         if (!_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
-        Gpu::Draw(Part(list, 0, wanted), _picture.get(), whole, clear, frame);
+        // Drawn again only where what it keeps differs from what it kept.
+        const DrawList kept = Part(list, 0, wanted);
+        _keptDamage.Begin(width, height);
+        _keptDamage.Add(kept, whole, clear, frame.Min());
+        const std::vector<DrawList::Clip> changed = _keptDamage.Changed();
+        if (changed.size() == 1 && changed.front() == DrawList::Clip{0, 0, size.x, size.y})
+            Gpu::Draw(kept, _picture.get(), whole, clear, frame);
+        else if (!changed.empty())
+            Gpu::Draw(kept, _picture.get(), whole, clear, frame, changed);
         _kept = list;
         _keptVersions = VersionsOf(list);
         _keptBatches = _used = wanted;

@@ -14,8 +14,10 @@ namespace engine {
 /// Keeps the picture of a view from one frame to the next, and draws again only what changed in it (see Damage),
 /// which it then copies in whole at one pixel a pixel. When nearly all of it changes it draws it straight into the
 /// target, copying in a picture of the first batches of its list that were the same in the frame before, pictures
-/// included, up to where no mask is open, for as long as they stay the same. Either way the target shows exactly what
-/// drawing the whole list would. It pays where big still layers lie under the rest, or where little changes.
+/// included, up to where no mask is open, for as long as they stay the same; that picture is made again only where it
+/// differs from what it kept, and mended at once where something in it that held still changed. Either way the
+/// target shows exactly what drawing the whole list would. It pays where big still layers lie under the rest, or where
+/// little changes.
 class KeptPicture {
 public:
     /// As Gpu::Draw, filling the whole of `frame` with `clear` first.
@@ -55,6 +57,10 @@ private:
     Rect _keptFrame;
     std::vector<Versions> _keptVersions;
     size_t _keptBatches = 0, _used = 0;
+    /// Compares what the picture is made of with what it was made of last.
+    Damage _keptDamage;
+    /// Whether the picture served the last frame as it was.
+    bool _keptHeld = false;
     /// Drawing only what changed, the picture is kept deeper once that many frames have held still that deep.
     static constexpr int kSteadyFrames = 4;
     /// How many of the first batches were the same as in the frame before, for how many frames in a row.

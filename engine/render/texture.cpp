@@ -116,6 +116,34 @@ std::span<const Pixel> Texture::Pixels() const {
     return _pixels;
 }
 
+Rect Texture::ShownPart() const {
+    if (!_file.empty() || _pixels.size() != static_cast<size_t>(_width) * _height) return {0, 0, 1, 1};
+    if (_shownVersion == _version) return _shownPart;
+    _shownVersion = _version;
+    const auto clearRow = [&](int y) {
+        const Pixel* row = _pixels.data() + static_cast<size_t>(y) * _width;
+        return std::all_of(row, row + _width, [](const Pixel& pixel) { return pixel.a == 0; });
+    };
+    int bottom = 0, top = _pixels.empty() ? 0 : _height;
+    while (bottom < top && clearRow(bottom)) ++bottom;
+    while (top > bottom && clearRow(top - 1)) --top;
+    if (bottom == top) return _shownPart = {};
+    int left = _width, right = 0;
+    for (int y = bottom; y < top; ++y) {
+        const Pixel* row = _pixels.data() + static_cast<size_t>(y) * _width;
+        int x = 0;
+        while (x < left && row[x].a == 0) ++x;
+        left = x;
+        x = _width;
+        while (x > right && row[x - 1].a == 0) --x;
+        right = x;
+    }
+    const Vec2 pixel = 1.f / Vec2(_width, _height);
+    const float x0 = std::max(left - 1, 0) * pixel.x, y0 = std::max(bottom - 1, 0) * pixel.y;
+    const float x1 = std::min(right + 1, _width) * pixel.x, y1 = std::min(top + 1, _height) * pixel.y;
+    return _shownPart = {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::span<Pixel> Texture::EditPixels() {
     if (!_file.empty()) {
         Pixels();

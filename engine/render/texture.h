@@ -59,6 +59,10 @@ public:
     }
     /// Changes whenever what the device shows of the picture may change, and no two pictures share one.
     std::uint64_t Version() const { return _version; }
+    /// Of a picture made or changed at run time: the part of it that is not wholly clear as it was last applied, a
+    /// pixel more on every side for the filtering, in its own measure (0 to 1); of no width when all of it is clear.
+    /// Baked art is not read for it and gives all of itself.
+    Rect ShownPart() const;
 
     TexturePtr Copy() const;
     std::string EncodePng() const;
@@ -84,6 +88,9 @@ private:
     mutable std::vector<Pixel> _pixels;
     mutable GpuCopy _gpu;
     std::uint64_t _version = NextVersion();
+    /// ShownPart, found again only at a new version.
+    mutable std::uint64_t _shownVersion = 0;
+    mutable Rect _shownPart;
 };
 
 }  // namespace engine

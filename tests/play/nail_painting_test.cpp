@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/encoding.h"
@@ -135,6 +136,36 @@ TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
         play.Wait(0.5f);
         EXPECT_TRUE(sameAsWhole()) << "once it had settled";
     }
+}
+
+TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {
+    // Each stroke is baked into the nail beneath the gradient as it ends: what lies below the paint is mended there,
+    // not made again whole as the next stroke begins.
+    const auto screens = [](auto step) {
+        const double before = Gpu::FilledPixels();
+        step();
+        Screen::Capture();
+        return (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
+    };
+    Choose("Gradients");
+    for (int frame = 0; frame < 8; ++frame) screens([&] { play.Step(); });
+    for (const float height : {2.f, -1.f, 1.f}) {
+        std::vector<double> fills{screens([&] { play.Press(play.AtWorld({-2, height})); })};
+        for (int frame = 1; frame <= 12; ++frame)
+            fills.push_back(screens([&] {
+                play.MoveTo(play.AtWorld({-2 + frame * 0.35f, height - frame * 0.1f}), test::PlayDriver::kFrameSeconds);
+            }));
+        play.Release();
+        Screen::Capture();
+        // The first one takes the gradient itself out of what was kept while nothing moved.
+        if (height != 2) {
+            EXPECT_LE(std::ranges::max(fills), 3.2) << "in the stroke at " << height;
+        }
+    }
+    Camera::Main()->keepsStill = false;
+    const TexturePtr whole = Screen::Capture();
+    Camera::Main()->keepsStill = true;
+    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), whole->Pixels()));
 }
 
 TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {

@@ -166,6 +166,43 @@ TEST(Damage, APictureChangedInPlaceAndANewBackgroundAreSeen) {
     EXPECT_EQ(Next(damage, showPicture, Color::White()), kWhole);
 }
 
+// A page painted at run time, mostly clear and shown four pixels to its pixel: only where paint comes, goes or was
+// changes the picture, with a pixel of the page more for the filtering.
+TEST(Damage, APaintedPageChangesOnlyWhereItIsNotClear) {
+    const auto page = std::make_shared<Texture>(64, 64);
+    const auto showPage = [&](DrawList& list) { list.AddQuad(page.get(), {100, 40, 256, 256}, Color::White()); };
+    const auto paint = [&](int x, int y, const Color& color) {
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx) page->SetPixel(x + dx, y + dy, color);
+        page->Apply();
+    };
+    // The page's pixels on the screen.
+    const auto at = [](int x0, int y0, int x1, int y1) {
+        return Clip{100.f + 4 * x0, 40.f + 4 * y0, 100.f + 4 * x1, 40.f + 4 * y1};
+    };
+    Damage damage;
+    Next(damage, showPage);
+    page->Apply();
+    EXPECT_TRUE(Next(damage, showPage).empty()) << "a clear page shows nothing";
+
+    paint(8, 8, kRed);
+    std::vector<Clip> changed = Next(damage, showPage);
+    EXPECT_TRUE(Covers(changed, at(7, 7, 13, 13)));
+    EXPECT_FALSE(Touches(changed, at(20, 0, 64, 64)));
+    EXPECT_FALSE(Touches(changed, at(0, 20, 64, 64)));
+
+    paint(40, 8, kRed);
+    changed = Next(damage, showPage);
+    EXPECT_TRUE(Covers(changed, at(39, 7, 45, 13)));
+    EXPECT_FALSE(Touches(changed, at(0, 20, 64, 64)));
+
+    page->Fill(kClear);
+    page->Apply();
+    changed = Next(damage, showPage);
+    EXPECT_TRUE(Covers(changed, at(7, 7, 45, 13))) << "where the paint was";
+    EXPECT_FALSE(Touches(changed, at(0, 20, 64, 64)));
+}
+
 TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
     Damage damage;
     const auto dots = [](float shift) {

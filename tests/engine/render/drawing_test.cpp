@@ -239,6 +239,65 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     EXPECT_TRUE(picture.DrewChanges());
 }
 
+TEST_F(Drawing, AKeptPictureIsMendedWhereWhatItKeptChangedOnce) {
+    // Still layers over all of the view, a picture among them that is baked anew once in a while, and a stroke above
+    // them that changes in every frame.
+    const auto root = test::Spawn(
+        "{children: [{name: Wall, SpriteRenderer: {order: -2}}, {name: Cloth, scale: 3, SpriteRenderer: {order: -1}},"
+        "            {name: Fresh, at: [1, 0], SpriteRenderer: {}}, {name: Baked, at: [-1, 0.5], SpriteRenderer: {}},"
+        "            {name: Stroke, at: [0, 1], SpriteRenderer: {order: 1}}]}");
+    root->Find("Wall")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(Color::White(), 24);
+    root->Find("Cloth")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("common/ui/card");
+    const auto picture = [](const Color& color) {
+        return Sprite::Create(std::make_shared<Texture>(8, 8, color), {0.5f, 0.5f}, 4);
+    };
+    auto& baked = *root->Find("Baked")->GetComponent<SpriteRenderer>();
+    baked.sprite = picture(kRed);
+    auto& fresh = *root->Find("Fresh")->GetComponent<SpriteRenderer>();
+    fresh.sprite = picture(kGreen);
+    fresh.SetEnabled(false);
+    const auto stroke = std::make_shared<Texture>(8, 8, kBlue);
+    root->Find("Stroke")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(stroke, {0.5f, 0.5f}, 4);
+
+    // Each frame the stroke changes; returns the screens of pixels that the frame filled.
+    float shade = 0;
+    const auto frame = [&](const char* after) {
+        stroke->Fill({0, 0, shade += 0.05f});
+        stroke->Apply();
+        const double before = Gpu::FilledPixels();
+        const TexturePtr kept = Screen::Capture();
+        const double filled = (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
+        camera->keepsStill = false;
+        const TexturePtr whole = Screen::Capture();
+        camera->keepsStill = true;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
+        return filled;
+    };
+    camera->keepsStill = true;
+    for (int still = 0; still < 8; ++still) frame("the stroke moved over what held still");
+    const KeptPicture& kept = *camera->keptPicture;
+    const size_t depth = kept.KeptBatches();
+    ASSERT_GE(depth, 3u) << "the baked picture is kept with the layers under it";
+    const double strokeOnly = frame("the stroke moved again");
+
+    baked.sprite = picture(kBlack);
+    frame("the baked picture changed beneath the stroke");
+    EXPECT_DOUBLE_EQ(frame("the stroke moved over the new baked picture"), strokeOnly) << "nothing kept is made again";
+    EXPECT_EQ(kept.KeptBatches(), depth);
+
+    fresh.SetEnabled(true);
+    frame("a picture came beneath the stroke");
+    EXPECT_DOUBLE_EQ(frame("the stroke moved over it"), strokeOnly);
+    EXPECT_EQ(kept.KeptBatches(), depth + 1) << "what lay above the kept picture still does";
+
+    for (const Color& color : {kRed, kGreen, kBlue}) {
+        baked.sprite = picture(color);
+        frame("the baked picture changed in every frame");
+    }
+    EXPECT_LT(kept.KeptBatches(), depth + 1) << "what goes on changing is no longer kept";
+    frame("the baked picture held still again");
+}
+
 TEST_F(Drawing, AKeptPictureTakesTheCamerasNewBackground) {
     Squares("{SpriteRenderer: {}}, {at: [3, 0], SpriteRenderer: {order: 1}}");
     camera->keepsStill = true;
