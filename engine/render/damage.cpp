@@ -266,8 +266,11 @@ void Damage::Compare(const Pass& before, const Pass& now) {
     const Drawn* old = _last.drawn.data();
     const Drawn* fresh = _next.drawn.data();
     const bool masksKnown = before.masksKnown && now.masksKnown;
-    const auto mark = [&](const Drawn& drawn, uint32_t seen) {
-        if (!(masksKnown && drawn.WritesStencil())) Mark(drawn.bounds, seen);
+    // What came or went marks where each of its triangles lies: a stroke crossing the nail is not its bounding box.
+    const auto mark = [&](const Drawn& drawn, const std::vector<Vertex>& vertices, uint32_t seen) {
+        if (masksKnown && drawn.WritesStencil()) return;
+        for (uint32_t i = 0; i < drawn.count; i += 3)
+            Mark(Overlap(Moved(BoundsOf(vertices.data() + drawn.first + i), now.origin), drawn.bounds), seen);
     };
     uint32_t i = before.firstDrawn, j = now.firstDrawn;
     while (i < before.endDrawn && j < now.endDrawn) {
@@ -287,22 +290,22 @@ void Damage::Compare(const Pass& before, const Pass& now) {
         if (i - before.firstDrawn != j - now.firstDrawn) _keptOrderBelow = std::min(_keptOrderBelow, j);
         const auto [went, came] = Resume(before, now, i, j);
         if (went == 1 && came == 1) {
-            mark(old[i++], j);
-            mark(fresh[j], j);
+            mark(old[i++], _last.vertices, j);
+            mark(fresh[j], _next.vertices, j);
             ++j;
             continue;
         }
         // Below the first batch that came or went, every batch keeps its number.
         _keptOrderBelow = std::min(_keptOrderBelow, j);
-        for (uint32_t k = 0; k < went; ++k) mark(old[i++], j);
-        for (uint32_t k = 0; k < came; ++k, ++j) mark(fresh[j], j);
+        for (uint32_t k = 0; k < went; ++k) mark(old[i++], _last.vertices, j);
+        for (uint32_t k = 0; k < came; ++k, ++j) mark(fresh[j], _next.vertices, j);
     }
     // Batches that came or went at the end, and a list that starts elsewhere since one before it gained or lost some.
     if (before.endDrawn - before.firstDrawn != now.endDrawn - now.firstDrawn)
         _keptOrderBelow = std::min(_keptOrderBelow, j);
     if (before.firstDrawn != now.firstDrawn) _keptOrderBelow = std::min(_keptOrderBelow, now.firstDrawn);
-    for (; i < before.endDrawn; ++i) mark(old[i], j);
-    for (; j < now.endDrawn; ++j) mark(fresh[j], j);
+    for (; i < before.endDrawn; ++i) mark(old[i], _last.vertices, j);
+    for (; j < now.endDrawn; ++j) mark(fresh[j], _next.vertices, j);
 }
 
 // Triangles that stay in place are left alone, and so are those before and after the ones that came or went.
