@@ -154,9 +154,23 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
     }
 }
 
+/// How a frame of the nail scene is drawn: as a window draws it that keeps its back buffer and copies the parts that
+/// changed to the screen (as on this renderer), as one that swaps and keeps its picture apart, or whole, as with
+/// TIBLO_DRAW_WHOLE, where only the main camera's picture of what holds still is kept.
+enum class Drawing { CopyingParts, Swapping, Whole };
+
+void DrawAs(Drawing drawing) {
+    // There is no window, so a picture of its size stands for its back buffer, which keeps its pixels.
+    static const RenderTexture& window = *new RenderTexture(Screen::Width(), Screen::Height());
+    if (drawing == Drawing::Whole) return Draw();
+    const bool copying = drawing == Drawing::CopyingParts;
+    ScenePainter::Shared().PaintWindow(copying, false, copying ? &window : nullptr);
+    Gpu::Finish();
+}
+
 /// The nail scene under a finger that paints across the nail, every frame drawn: strokes of a second, to and fro over
 /// it as a child would, each baked when the finger lifts.
-void PaintStroke(benchmark::State& state, const std::string& mechanic) {
+void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing drawing) {
     constexpr int kStrokeFrames = 60, kStrokes = 4;
     constexpr float kAcross = 3.6f, kDown = 3.f, kTurns = 2.5f;
     for (auto _ : state) {
@@ -165,14 +179,16 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic) {
         play.UntilReachable("Mechanics/Polish");
         play.Tap("Mechanics/" + mechanic);
         play.Wait(0.5f);
-        Draw();
+        // The window's picture is made whole once, as the scene's first frame in a window would.
+        ScenePainter::Shared().ForgetWindowPicture();
+        DrawAs(drawing);
         std::vector<double> drawn, fill;
         // Every frame of a stroke counts, the press and the lift too, so that a cost moved into one of them shows.
         const auto frame = [&](auto step) {
             const double filledBefore = Gpu::FilledPixels();
             drawn.push_back(Milliseconds([&] {
                 step();
-                Draw();
+                DrawAs(drawing);
             }));
             fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
         };
@@ -187,11 +203,12 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic) {
                 frame([&] { play.MoveTo(at(moved), test::PlayDriver::kFrameSeconds); });
             frame([&] { play.Release(); });
         }
-        state.counters["drawn_median_ms"] = Percentile(drawn, 50);
         state.counters["fill_screens"] = Percentile(fill, 50);
         state.counters["fill_max_screens"] = Percentile(fill, 99);
         state.counters["fill_worst_screens"] = *std::ranges::max_element(fill);
+        state.counters["drawn_median_ms"] = Percentile(drawn, 50);
         state.counters["vs_limit"] = Percentile(drawn, 50) / LimitFrame();
+        state.counters["worst_vs_limit"] = *std::ranges::max_element(drawn) / LimitFrame();
     }
 }
 
@@ -219,10 +236,14 @@ int main(int argc, char** argv) {
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
-        benchmark::RegisterBenchmark((std::string("PaintStroke/") + mechanic).c_str(), PaintStroke, mechanic)
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond);
+    for (const auto& [way, drawing] : {std::pair{"", Drawing::CopyingParts}, std::pair{"Swapping/", Drawing::Swapping},
+                                       std::pair{"Whole/", Drawing::Whole}}) {
+        for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
+            benchmark::RegisterBenchmark((std::string("PaintStroke/") + way + mechanic).c_str(), PaintStroke, mechanic,
+                                         drawing)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
     }
     benchmark::RegisterBenchmark("SceneChanges", SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
     RegisterIdleBenchmarks();

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
 /// Finds where a picture differs from the last, by its draw lists alone: what changed, moved, came or went marks its
 /// old and its new bounds. What is wholly clipped away or fully transparent is left out first, so that it changes
-/// nothing. The answer is a few rectangles that do not overlap, so that drawing each in turn blends nothing twice.
+/// nothing. A mask draws nothing itself: what it lets through changes where the masks open over it changed, so a mask
+/// closed and opened again around something new changes only what is new. The answer is a few rectangles that do
+/// not overlap, so that drawing each in turn blends nothing twice.
 class Damage {
 public:
     /// Side of the squares that damage is counted in, in pixels.
@@ -64,9 +68,17 @@ private:
         DrawList::Clip bounds;
         /// Which list, and which of its batches.
         uint32_t list = 0, batch = 0;
+        /// Of a batch that the stencil lets through: the masks open over it, by their shapes, and where they lie.
+        std::uint64_t masks = 0;
+        DrawList::Clip maskBounds;
+        /// Of a picture and a mask painted at run time.
+        std::shared_ptr<const Texture::Squares> squares, maskSquares;
         bool SameKind(const Drawn& other) const {
             return texture == other.texture && mask == other.mask && state == other.state;
         }
+        bool WritesStencil() const { return state.stencilWrite != DrawList::StencilWrite::None; }
+        /// Whether it differs from the other at most in pictures painted at run time, each of the size it was.
+        bool Repaintable(const Drawn& other) const;
     };
 
     struct Pass {
@@ -74,6 +86,9 @@ private:
         std::optional<Color> clear;
         Vec2 origin;
         uint32_t firstDrawn = 0, endDrawn = 0;
+        /// Whether its masks nest as DrawList makes them, each taken out again by the shapes that put it in, so that
+        /// the masks open over a batch tell all that the stencil holds there.
+        bool masksKnown = true;
     };
 
     struct Picture {
@@ -85,7 +100,12 @@ private:
 
     void Mark(const DrawList::Clip& area, uint32_t seen);
     void Compare(const Pass& before, const Pass& now);
+    /// Where batches came or went, the next place from which both lists go on alike: how many went and how many came.
+    std::pair<uint32_t, uint32_t> Resume(const Pass& before, const Pass& now, uint32_t i, uint32_t j) const;
     void CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin, uint32_t seen);
+    /// A picture painted at run time, changed or put in the place of another of its size, changes only the squares of
+    /// it that differ, where nothing else differs. Returns whether it did.
+    bool CompareRepainted(const Drawn& before, const Drawn& now, Vec2 origin, uint32_t seen);
     std::vector<DrawList::Clip> Rectangles(int tile) const;
     template <class Marked>
     std::vector<DrawList::Clip> Runs(int tile, const Picture& picture, Marked&& marked) const;

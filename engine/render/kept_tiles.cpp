@@ -66,7 +66,8 @@ std::vector<KeptTiles::Layer> KeptTiles::Range(const Damage& damage, std::span<c
     return range;
 }
 
-bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed) {
+bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed,
+                     const RenderTexture* window) {
     const Vec2 size = Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     // Until a square's picture is first made there is none, and what the squares know of their changes must last.
@@ -81,7 +82,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     const uint32_t keptOrderBelow = damage.KeptOrderBelow();
     if (keptOrderBelow == 0) {
         Forget();
-        Gpu::DrawLayers(layers, nullptr, changed);
+        Gpu::DrawLayers(layers, window, changed);
         return false;
     }
     // A batch that came or went renumbers those above it, so a picture kept of more than the batches below it is
@@ -129,7 +130,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     // rectangles; where nothing changed, that gives the pixels the back buffer already has.
     if (fresh.empty() && Depths(_used) == std::vector<uint32_t>{all + 1} &&
         Area(changed) > kDrawWholeShare * static_cast<float>(width * height)) {
-        Gpu::DrawLayers(layers);
+        Gpu::DrawLayers(layers, window);
         return true;
     }
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
@@ -139,13 +140,13 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     for (const uint32_t depth : Depths(_used)) {
         const std::vector<DrawList::Clip> within = cover(_used, depth);
         if (depth > all) {
-            Gpu::DrawLayers(Range(damage, layers, 0, all, parts), nullptr, within);
+            Gpu::DrawLayers(Range(damage, layers, 0, all, parts), window, within);
             continue;
         }
         // What is drawn over the copy may hide some of it.
         const std::vector<Layer> above = Range(damage, layers, depth, all, parts);
-        Gpu::CopyIn(*_picture, Gpu::Uncovered(above, within));
-        Gpu::DrawLayers(above, nullptr, within);
+        Gpu::CopyIn(*_picture, Gpu::Uncovered(above, within), window);
+        Gpu::DrawLayers(above, window, within);
     }
     return false;
 }

@@ -21,9 +21,11 @@ class KeptTiles {
 public:
     using Layer = Gpu::Layer;
 
-    /// Draws into the window's back buffer what `damage` found changed, the layers being those it was given, in order.
-    /// Returns whether it drew all of the picture, which may then be shown whole.
-    bool Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed);
+    /// Draws into the window's back buffer, or into a picture that stands for it, what `damage` found changed, the
+    /// layers being those it was given, in order. Returns whether it drew all of the picture, which may then be shown
+    /// whole.
+    bool Draw(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed,
+              const RenderTexture* window = nullptr);
     /// The next picture keeps nothing.
     void Forget();
 

@@ -51,7 +51,7 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     }
 }
 
-std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool showAll) {
+std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool showAll, const RenderTexture* window) {
     ComposeScreen();
     const Vec2 size = Screen::WindowSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
@@ -69,12 +69,15 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
         _layers.clear();
         for (const Pass& pass : std::span(_passes).first(_passCount))
             _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
-        if (_keptTiles.Draw(_damage, _layers, changed)) changed = {Whole(size)};
+        if (_keptTiles.Draw(_damage, _layers, changed, window)) changed = {Whole(size)};
     } else if (!changed.empty()) {
         for (const Pass& pass : std::span(_passes).first(_passCount))
             Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);
     }
-    if (_windowPicture) Gpu::Present(*_windowPicture, Whole(size));
+    if (_windowPicture && window)
+        Gpu::Copy(*_windowPicture, window, Rect::FromMinMax({}, size));
+    else if (_windowPicture)
+        Gpu::Present(*_windowPicture, Whole(size));
     if (showAll) changed = {Whole(size)};
     return changed;
 }

@@ -40,7 +40,8 @@ public:
     /// buffer, which must keep its pixels from one frame to the next, and otherwise into a picture kept for the
     /// window, which is then copied whole into the back buffer. Returns what changed, all of it with `showAll`, and
     /// nothing when nothing did, and then nothing is drawn. A change of `intoWindow` draws the whole picture again.
-    std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll);
+    /// Without a window, a picture of its size may stand for its back buffer.
+    std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll, const RenderTexture* window = nullptr);
     /// The next PaintWindow draws the whole picture again, as the window's back buffer no longer holds the last one.
     void ForgetWindowPicture() { _damage.Forget(); }
     void Paint(const Camera& camera, const RenderTexture* target);

@@ -144,6 +144,35 @@ Rect Texture::ShownPart() const {
     return _shownPart = {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::shared_ptr<const Texture::Squares> Texture::SquaresOf() const {
+    if (!_file.empty() || _pixels.size() != static_cast<size_t>(_width) * _height) return nullptr;
+    if (_squares && _squaresVersion == _version) return _squares;
+    auto squares = std::make_shared<Squares>();
+    constexpr int kSide = Squares::kSide;
+    squares->width = _width;
+    squares->height = _height;
+    squares->columns = (_width + kSide - 1) / kSide;
+    squares->rows = (_height + kSide - 1) / kSide;
+    squares->digests.assign(static_cast<size_t>(squares->columns) * squares->rows, 0);
+    for (int y = 0; y < _height; ++y) {
+        const Pixel* row = _pixels.data() + static_cast<size_t>(y) * _width;
+        std::uint64_t* digests = squares->digests.data() + static_cast<size_t>(y / kSide) * squares->columns;
+        for (int column = 0; column < squares->columns; ++column) {
+            const int from = column * kSide, count = std::min(kSide, _width - from);
+            std::uint64_t digest = digests[column];
+            for (int x = from; x < from + count; x += 2) {
+                std::uint64_t two = 0;
+                std::memcpy(&two, row + x, (x + 1 < from + count ? 2 : 1) * sizeof(Pixel));
+                digest ^= two + 0x9E3779B97F4A7C15ull + (digest << 6) + (digest >> 2);
+                digest *= 0xBF58476D1CE4E5B9ull;
+            }
+            digests[column] = digest;
+        }
+    }
+    _squaresVersion = _version;
+    return _squares = std::move(squares);
+}
+
 std::span<Pixel> Texture::EditPixels() {
     if (!_file.empty()) {
         Pixels();

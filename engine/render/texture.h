@@ -63,6 +63,17 @@ public:
     /// pixel more on every side for the filtering, in its own measure (0 to 1); of no width when all of it is clear.
     /// Baked art is not read for it and gives all of itself.
     Rect ShownPart() const;
+    /// Of a picture made or changed at run time, a digest of each square of its pixels as last applied, so that two
+    /// versions, or two pictures, can be told apart square by square after either is gone.
+    struct Squares {
+        static constexpr int kSide = 16;
+        /// Of the picture in pixels, and in squares, the last row and column of which may be cut short by its edge.
+        int width = 0, height = 0, columns = 0, rows = 0;
+        /// Row by row from the bottom.
+        std::vector<std::uint64_t> digests;
+    };
+    /// None for baked art.
+    std::shared_ptr<const Squares> SquaresOf() const;
 
     TexturePtr Copy() const;
     std::string EncodePng() const;
@@ -91,6 +102,9 @@ private:
     /// ShownPart, found again only at a new version.
     mutable std::uint64_t _shownVersion = 0;
     mutable Rect _shownPart;
+    /// SquaresOf, of the version they were found at.
+    mutable std::shared_ptr<const Squares> _squares;
+    mutable std::uint64_t _squaresVersion = 0;
 };
 
 }  // namespace engine

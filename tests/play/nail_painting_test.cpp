@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/encoding.h"
@@ -136,6 +138,42 @@ TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
         play.Wait(0.5f);
         EXPECT_TRUE(sameAsWhole()) << "once it had settled";
     }
+}
+
+// A window draws again only what changed since its last frame, into a back buffer that keeps its pixels or into a
+// picture kept for a window that swaps. Either way every frame of a stroke, its press and its lift, shows what a whole
+// drawing shows, though masks are taken out and put in again around the paint and the nail's picture is painted anew.
+TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
+    const Vec2 size = Screen::WindowSize();
+    const RenderTexture window(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const bool copying : {true, false})
+        for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
+            SCOPED_TRACE(std::string(mechanic) + (copying ? ", copying what changed" : ", swapping"));
+            Choose(mechanic);
+            ScenePainter::Shared().ForgetWindowPicture();
+            ScenePainter::Shared().PaintWindow(copying, true, &window);
+            int frames = 0, differing = 0;
+            const auto frame = [&](auto step) {
+                step();
+                ScenePainter::Shared().PaintWindow(copying, false, &window);
+                Camera::Main()->keepsStill = false;
+                const TexturePtr whole = Screen::Capture();
+                Camera::Main()->keepsStill = true;
+                ++frames;
+                differing += !std::ranges::equal(Gpu::Read(window)->Pixels(), whole->Pixels());
+            };
+            for (const float height : {2.f, 0.5f}) {
+                frame([&] { play.Press(play.AtWorld({-2, height})); });
+                for (int moved = 1; moved <= 8; ++moved)
+                    frame([&] {
+                        play.MoveTo(play.AtWorld({-2 + moved * 0.5f, height - moved * 0.2f}),
+                                    test::PlayDriver::kFrameSeconds);
+                    });
+                frame([&] { play.Release(); });
+                for (int still = 0; still < 3; ++still) frame([&] { play.Step(); });
+            }
+            EXPECT_EQ(differing, 0) << "of " << frames << " frames";
+        }
 }
 
 TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {

@@ -27,11 +27,17 @@ void PaintScreenSaverController::Describe(Fields& fields) {
 }
 
 void PaintScreenSaverController::ScreenshotProcess(const std::string& name, Vec2 size) {
+    Store(name, size);
+}
+
+TexturePtr PaintScreenSaverController::Store(const std::string& name, Vec2 size) {
     const Vec2i pixels(size);
     Log::Info(fmt::format("||X:{} | Y:{}||", pixels.x, pixels.y));
     if (isTransparent) GCamera->clears = true;
-    const std::string bytes = GCamera->Photograph(pixels.x, pixels.y)->EncodePng();
+    TexturePtr photograph = GCamera->Photograph(pixels.x, pixels.y);
+    const std::string bytes = photograph->EncodePng();
     Prefs::SetString(name, Base64::Encode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    return photograph;
 }
 
 SpritePtr PaintScreenSaverController::GetSavedSprite(const std::string& name, Vec2, float pixelsPerUnit) {
@@ -41,12 +47,12 @@ SpritePtr PaintScreenSaverController::GetSavedSprite(const std::string& name, Ve
     return picture ? Sprite::Create(picture, {0.5f, 0.5f}, pixelsPerUnit) : nullptr;
 }
 
+// The nail shows the photograph it stored, which has the very pixels that reading the stored picture back would give.
 void PaintScreenSaverController::Bake(Ref<SceneObject> colorSprite, int side, bool primePainter) {
-    ScreenshotProcess(ScreenShotName(), Vec2(side));
-    const SpritePtr picture = GetSavedSprite(ScreenShotName(), Vec2(side), kPixelsPerUnit);
+    const TexturePtr photograph = Store(ScreenShotName(), Vec2(side));
     const auto renderer = colorSprite ? colorSprite->GetComponent<SpriteRenderer>() : nullptr;
-    if (!picture || !renderer) return;
-    renderer->sprite = picture;
+    if (!renderer) return;
+    renderer->sprite = Sprite::Create(photograph, {0.5f, 0.5f}, kPixelsPerUnit);
 
     const auto painter = colorSprite->GetComponent<PaintingTexture>();
     if (!primePainter || !painter) return;

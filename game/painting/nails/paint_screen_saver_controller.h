@@ -37,6 +37,9 @@ public:
     void RewriteSpritesDataForOsmer(NailType type);
 
 private:
+    /// Photographs the working nail, stores the photograph under `name` and gives it back.
+    engine::TexturePtr Store(const std::string& name, engine::Vec2 size);
+
     engine::Ref<MainGameController> _mainGameController;
     engine::Ref<engine::Camera> GCamera, GSCamera, FinalCamera;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/damage.h"
 
+#include "engine/render/material.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +91,47 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
     const auto pictureAt = [](float x) {
         return [=](DrawList& list) { list.AddQuad(picture.get(), {x, 100, 40, 40}, Color::White()); };
     };
+    // Squares of a kind, each in a batch of its own: those of one kind are alike but for where they lie.
+    const auto ofKind = [](int kind, float x, float y) {
+        return [=](DrawList& list) {
+            list.PushClip({0, 0, kWidth - static_cast<float>(kind), kHeight});
+            list.AddQuad(nullptr, {x, y, 40, 40}, {1, 0.2f * kind, 0});
+            list.PopClip();
+        };
+    };
+    // Masks as a painter puts them in and takes them out again, each around what it lets through.
+    const auto inMask = [](Rect shape, std::function<void(DrawList&)> draw) {
+        return [=](DrawList& list) {
+            list.BeginMask();
+            list.AddQuad(nullptr, shape, Color::White());
+            list.EndMask();
+            draw(list);
+            list.PopMask();
+        };
+    };
+    const Rect lens{100, 100, 200, 100}, nail{400, 100, 100, 100};
+    const auto beneath = [](DrawList& list) { list.AddQuad(nullptr, {80, 80, 100, 100}, kRed); };
+    const auto over = [](DrawList& list) { list.AddQuad(picture.get(), {200, 120, 80, 60}, Color::White()); };
+    const auto paint = [](DrawList& list) { list.AddQuad(nullptr, {420, 120, 20, 20}, {0, 1, 0}); };
+    // Inside a mask that shows what lies outside it, a mask nested so that taking it out also takes out the outer
+    // one where they overlap: what is drawn outside after it then shows there.
+    const auto nested = [](bool inner) {
+        return [=](DrawList& list) {
+            list.BeginMask();
+            list.AddQuad(nullptr, {100, 100, 200, 100}, Color::White());
+            list.EndMask(false);
+            list.AddQuad(nullptr, {20, 260, 20, 20}, kRed);
+            if (inner) {
+                list.BeginMask();
+                list.AddQuad(nullptr, {250, 150, 100, 100}, Color::White());
+                list.EndMask();
+                list.AddQuad(nullptr, {500, 20, 20, 20}, kRed);
+                list.PopMask();
+            }
+            list.AddQuad(picture.get(), {0, 0, kWidth, kHeight}, Color::White());
+            list.PopMask();
+        };
+    };
     const std::vector<Case> cases{
         {"a square moves",
          square(100, 100),
@@ -132,6 +175,22 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
          both(pictureAt(120), square(100, 100)),
          {{120, 100, 140, 140}},
          {{200, 0, 640, 320}, {0, 200, 640, 320}}},
+        {"two come before two that stay, the first like the last of those",
+         both(ofKind(1, 0, 0), both(ofKind(2, 300, 150), ofKind(3, 600, 280))),
+         both(both(ofKind(1, 0, 0), ofKind(3, 100, 100)),
+              both(ofKind(4, 200, 200), both(ofKind(2, 300, 150), ofKind(3, 600, 280)))),
+         {{100, 100, 140, 140}, {200, 200, 240, 240}},
+         {{300, 150, 340, 190}, {600, 280, 640, 320}}},
+        {"a mask taken out and put in again around something new changes only that",
+         inMask(lens, both(beneath, over)),
+         both(inMask(lens, beneath), both(inMask(nail, paint), inMask(lens, over))),
+         {{420, 120, 440, 140}},
+         {{100, 100, 180, 180}, {200, 120, 280, 180}, {0, 220, 640, 320}}},
+        {"a mask nested in one that shows its outside changes all it reaches",
+         nested(true),
+         nested(false),
+         {{250, 150, 300, 200}},
+         {{0, 0, 90, 320}, {360, 60, 640, 320}}},
         {"what clears all of it redraws all of it",
          nothing,
          [](DrawList& list) {
@@ -201,6 +260,53 @@ TEST(Damage, APaintedPageChangesOnlyWhereItIsNotClear) {
     changed = Next(damage, showPage);
     EXPECT_TRUE(Covers(changed, at(7, 7, 45, 13))) << "where the paint was";
     EXPECT_FALSE(Touches(changed, at(0, 20, 64, 64)));
+}
+
+// An opaque picture painted at run time, shown four pixels to its pixel, changed in place, put in the place of another
+// of its size, or used as a mask: only the squares of it that differ change the picture.
+TEST(Damage, APicturePaintedAtRunTimeChangesOnlyWhereItsPixelsDo) {
+    const auto page = [] { return std::make_shared<Texture>(64, 64, Color{0, 0, 1}); };
+    const auto patch = [](Texture& texture, int x, int y) {
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx) texture.SetPixel(x + dx, y + dy, kRed);
+        texture.Apply();
+    };
+    const auto at = [](int x0, int y0, int x1, int y1) {
+        return Clip{100.f + 4 * x0, 40.f + 4 * y0, 100.f + 4 * x1, 40.f + 4 * y1};
+    };
+    TexturePtr shown = page();
+    Material masked;
+    masked.maskTexture = page();
+    const auto show = [&](const Material* material) {
+        return [&shown, material](DrawList& list) {
+            list.SetMaterial(material);
+            list.AddQuad(shown.get(), {100, 40, 256, 256}, Color::White());
+        };
+    };
+    Damage damage;
+    Next(damage, show(nullptr));
+
+    patch(*shown, 40, 40);
+    std::vector<Clip> changed = Next(damage, show(nullptr));
+    EXPECT_TRUE(Covers(changed, at(40, 40, 44, 44))) << "changed in place";
+    EXPECT_FALSE(Touches(changed, at(0, 0, 24, 64)));
+    EXPECT_FALSE(Touches(changed, at(0, 0, 64, 24)));
+
+    shown = shown->Copy();
+    patch(*shown, 8, 8);
+    changed = Next(damage, show(nullptr));
+    EXPECT_TRUE(Covers(changed, at(8, 8, 12, 12))) << "put in the place of another";
+    EXPECT_FALSE(Touches(changed, at(20, 0, 64, 64)));
+    EXPECT_FALSE(Touches(changed, at(0, 20, 64, 64)));
+
+    Next(damage, show(&masked));
+    patch(*masked.maskTexture, 24, 48);
+    changed = Next(damage, show(&masked));
+    EXPECT_TRUE(Covers(changed, at(24, 48, 28, 52))) << "as a mask";
+    EXPECT_FALSE(Touches(changed, at(0, 0, 64, 40)));
+
+    shown = std::make_shared<Texture>(32, 32, Color{0, 0, 1});
+    EXPECT_TRUE(Covers(Next(damage, show(&masked)), at(0, 0, 64, 64))) << "another of another size";
 }
 
 TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
