@@ -38,6 +38,21 @@ Clip BoundsOf(const Vertex* triangle) {
     return {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
 }
 
+/// A part of a picture that is not repeated, reaching past the picture's edges as far as the triangle's corners do:
+/// beyond them it shows its edge pixels.
+Rect Reaching(const Rect& part, const Vertex* triangle) {
+    constexpr float kEdge = 1e-4f;
+    Vec2 low = part.Min(), high = part.Max();
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vec2 uv = triangle[corner].uv;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (low[axis] <= kEdge) low[axis] = std::min(low[axis], uv[axis]);
+            if (high[axis] >= 1 - kEdge) high[axis] = std::max(high[axis], uv[axis]);
+        }
+    }
+    return Rect::FromMinMax(low, high);
+}
+
 /// How many batches after a place where both lists go on alike must be alike too, where so many are left.
 constexpr uint32_t kAlikeAfter = 3;
 
@@ -177,8 +192,10 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
             const Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
             const bool clear = triangle[0].color.a == 0 && triangle[1].color.a == 0 && triangle[2].color.a == 0;
             if (clear && state.stencilWrite == DrawList::StencilWrite::None) continue;
-            const Clip shown = Overlap(
-                whole ? BoundsOf(triangle) : Footprint(triangle[0], triangle[1], triangle[2]).BoundsOf(part), seen);
+            const Clip shown =
+                Overlap(whole ? BoundsOf(triangle)
+                              : Footprint(triangle[0], triangle[1], triangle[2]).BoundsOf(Reaching(part, triangle)),
+                        seen);
             if (IsEmpty(shown)) continue;
             _next.vertices.insert(_next.vertices.end(), triangle, triangle + 3);
             bounds = Union(bounds, shown);
@@ -365,7 +382,8 @@ bool Damage::CompareRepainted(const Drawn& before, const Drawn& now, Vec2 origin
                 const Vec2 high = glm::min(Vec2(end * kSide + 1, (row + 1) * kSide + 1) * pixel, Vec2(1));
                 const Rect part = Rect::FromMinMax(low, high);
                 for (uint32_t i = 0; i < now.count; i += 3) {
-                    const Clip shown = Footprint(fresh[i], fresh[i + 1], fresh[i + 2]).BoundsOf(part);
+                    const Clip shown =
+                        Footprint(fresh[i], fresh[i + 1], fresh[i + 2]).BoundsOf(Reaching(part, fresh + i));
                     Mark(Overlap(Moved(shown, origin), within), seen);
                 }
                 column = end;

@@ -309,6 +309,48 @@ TEST(Damage, APicturePaintedAtRunTimeChangesOnlyWhereItsPixelsDo) {
     EXPECT_TRUE(Covers(Next(damage, show(&masked)), at(0, 0, 64, 64))) << "another of another size";
 }
 
+// A picture that is not repeated shows its edge pixels wherever its corners reach beyond it, so a change at its edge
+// changes all that lies beyond: as a page whose clear part is left out, as a picture changed in place, as a mask.
+TEST(Damage, AChangeAtAPicturesEdgeReachesAllThatShowsItBeyond) {
+    // The picture's 64 pixels across are shown over 128, and its right edge over the 128 beyond them.
+    const auto at = [](int x0, int y0, int x1, int y1) {
+        return Clip{100.f + 2 * x0, 40.f + 4 * y0, 100.f + 2 * x1, 40.f + 4 * y1};
+    };
+    const auto edge = [](Texture& texture, const Color& color) {
+        for (int y = 24; y < 28; ++y) texture.SetPixel(63, y, color);
+        texture.Apply();
+    };
+    Material masked;
+    masked.maskTexture = std::make_shared<Texture>(64, 64, Color::White());
+    struct Case {
+        const char* what;
+        TexturePtr picture;
+        const Material* material;
+        Texture* changed;
+    };
+    const auto clearPage = std::make_shared<Texture>(64, 64);
+    const auto opaque = std::make_shared<Texture>(64, 64, Color{0, 0, 1});
+    const auto underMask = std::make_shared<Texture>(64, 64, Color{0, 0, 1});
+    const std::vector<Case> cases{
+        {"a clear page painted at its edge", clearPage, nullptr, clearPage.get()},
+        {"a picture changed at its edge", opaque, nullptr, opaque.get()},
+        {"a mask changed at its edge", underMask, &masked, masked.maskTexture.get()},
+    };
+    for (const Case& c : cases) {
+        const auto show = [&](DrawList& list) {
+            list.SetMaterial(c.material);
+            list.AddQuad(c.picture.get(), {100, 40, 256, 256}, Color::White(), {0, 0, 2, 1});
+        };
+        Damage damage;
+        Next(damage, show);
+        edge(*c.changed, kRed);
+        const std::vector<Clip> changed = Next(damage, show);
+        EXPECT_TRUE(Covers(changed, at(63, 24, 128, 28))) << c.what;
+        EXPECT_FALSE(Touches(changed, at(0, 0, 40, 64))) << c.what;
+        EXPECT_FALSE(Touches(changed, at(0, 36, 128, 64))) << c.what;
+    }
+}
+
 TEST(Damage, ScatteredChangesAreCoarsenedAndNeverOverlap) {
     Damage damage;
     const auto dots = [](float shift) {
