@@ -132,6 +132,13 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
             list.PopMask();
         };
     };
+    // Two dots far apart in a batch of their own, as a spray of paint is.
+    const auto dots = [](DrawList& list) {
+        list.PushClip({0, 0, kWidth - 1, kHeight});
+        list.AddQuad(nullptr, {100, 100, 40, 40}, kRed);
+        list.AddQuad(nullptr, {500, 250, 40, 40}, kRed);
+        list.PopClip();
+    };
     const std::vector<Case> cases{
         {"a square moves",
          square(100, 100),
@@ -154,6 +161,11 @@ TEST(Damage, MarksTheOldAndNewPlacesOfWhatChangedAndLittleElse) {
          both(square(2, 0), square(598, 280)),
          {{0, 0, 42, 40}, {598, 280, 640, 320}},
          {{200, 80, 440, 240}}},
+        {"dots of one batch that come mark each dot, not the box round them",
+         nothing,
+         dots,
+         {{100, 100, 140, 140}, {500, 250, 540, 290}},
+         {{160, 0, 480, 320}, {0, 160, 640, 240}}},
         {"what moves beyond the edge changes nothing", square(700, 100), square(720, 100), {}, {kWhole}},
         {"what moves fully transparent changes nothing",
          square(100, 100, kClear),
