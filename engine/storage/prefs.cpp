@@ -127,7 +127,8 @@ void Set(std::string_view key, Value value);
 void Make(Unmade::iterator unmade) {
     auto [key, make] = std::move(*unmade);
     Unloaded().unmade.erase(unmade);
-    Set(key, make());
+    // One that fails leaves the key as it was, and costs nothing else of the save it was made for.
+    Guarded(nullptr, fmt::format("making the setting \"{}\"", key), [&] { Set(key, make()); });
 }
 
 void DropUnmade(Store& store, std::string_view key) {

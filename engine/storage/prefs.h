@@ -23,7 +23,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     /// Sets a text that is dear to make, such as an encoded picture, which `make` makes only when it is first needed:
     /// read, or written to the disk. Until then the key is there; a set, a delete or a reload in the meantime drops it,
-    /// so `make` must not depend on what may change before then.
+    /// so `make` must not depend on what may change before then. A `make` that throws is logged, and leaves the key as
+    /// it was before.
     static void SetStringWhenNeeded(std::string_view key, std::function<std::string()> make);
 
     /// Marks a key as a tally that the player builds up, such as coins or a best score. There a whole number beyond an

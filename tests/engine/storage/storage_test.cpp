@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/net/bundle_request.h"
 #include "engine/scene/application.h"
 #include "engine/storage/encoding.h"
@@ -85,6 +87,32 @@ TEST(Prefs, ATextMadeWhenNeededIsDroppedByWhateverComesAfterIt) {
         EXPECT_EQ(Prefs::HasKey("nail"), !expected.empty()) << after;
         EXPECT_FALSE(made) << after;
     }
+}
+
+// A picture that cannot be encoded must not cost the rest of the save, nor the picture stored before it.
+TEST(Prefs, ATextThatCannotBeMadeLeavesTheKeyAsItWasAndTheRestIsSaved) {
+    Prefs::SetString("nail", "old");
+    Prefs::Save();
+    const test::LogCapture log;
+    const auto failing = []() -> std::string { throw std::runtime_error("cannot compress a picture"); };
+    for (const bool together : {false, true}) {
+        Prefs::SetStringWhenNeeded("nail", failing);
+        Prefs::SetInt("coins", together ? 2 : 1);
+        if (together) {
+            const auto unsaved = Prefs::Unsaved();
+            ASSERT_TRUE(unsaved);
+            ASSERT_TRUE(Files::Write(unsaved->first, unsaved->second));
+            Prefs::Saved();
+        } else {
+            Prefs::Save();
+        }
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("coins"), together ? 2 : 1) << together;
+        EXPECT_EQ(Prefs::GetString("nail"), "old") << together;
+    }
+    Prefs::SetStringWhenNeeded("nail", failing);
+    EXPECT_EQ(Prefs::GetString("nail"), "old");
+    EXPECT_EQ(log.Count("cannot compress a picture"), 3);
 }
 
 TEST(Prefs, WhatTheScenesStoreAsTheyCloseAtTheQuitIsSaved) {
