@@ -182,7 +182,7 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing d
         // The window's picture is made whole once, as the scene's first frame in a window would.
         ScenePainter::Shared().ForgetWindowPicture();
         DrawAs(drawing);
-        std::vector<double> drawn, fill;
+        std::vector<double> drawn, fill, lifts, liftFill;
         // Every frame of a stroke counts, the press and the lift too, so that a cost moved into one of them shows.
         const auto frame = [&](auto step) {
             const double filledBefore = Gpu::FilledPixels();
@@ -202,13 +202,19 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing d
             for (int moved = 1; moved <= kStrokeFrames; ++moved)
                 frame([&] { play.MoveTo(at(moved), test::PlayDriver::kFrameSeconds); });
             frame([&] { play.Release(); });
+            lifts.push_back(drawn.back());
+            liftFill.push_back(fill.back());
         }
         state.counters["fill_screens"] = Percentile(fill, 50);
         state.counters["fill_max_screens"] = Percentile(fill, 99);
         state.counters["fill_worst_screens"] = *std::ranges::max_element(fill);
         state.counters["drawn_median_ms"] = Percentile(drawn, 50);
         state.counters["vs_limit"] = Percentile(drawn, 50) / LimitFrame();
-        state.counters["worst_vs_limit"] = *std::ranges::max_element(drawn) / LimitFrame();
+        const double limit = LimitFrame();
+        state.counters["worst_vs_limit"] = *std::ranges::max_element(drawn) / limit;
+        // The lift bakes the stroke into the nail's picture.
+        state.counters["lift_vs_limit"] = *std::ranges::max_element(lifts) / limit;
+        state.counters["lift_fill_screens"] = *std::ranges::max_element(liftFill);
     }
 }
 

@@ -192,4 +192,15 @@ void DrawList::PopMask() {
     _state.stencil = mask.stencilBefore;
 }
 
+void DrawList::LeaveOutUnreadStencil() {
+    size_t read = _batches.size();
+    while (read > 0 &&
+           !(_batches[read - 1].state.stencil >= 0 && _batches[read - 1].state.stencilWrite == StencilWrite::None))
+        --read;
+    const auto unread =
+        std::remove_if(_batches.begin() + static_cast<std::ptrdiff_t>(read), _batches.end(),
+                       [](const Batch& batch) { return batch.state.stencilWrite != StencilWrite::None; });
+    _batches.erase(unread, _batches.end());
+}
+
 }  // namespace engine

@@ -86,6 +86,9 @@ public:
 
     /// Leaves only the batches from `first` up to `end`; they keep their triangles.
     void KeepBatches(size_t first, size_t end);
+    /// Leaves out what writes the stencil after the last batch that it confines. Where the stencil is cleared before
+    /// it is read again, as it is for each picture drawn into a target, that changes no pixel.
+    void LeaveOutUnreadStencil();
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }

@@ -138,8 +138,11 @@ void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     const Color background = camera.target ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
     // A camera on the screen draws into the view, whether that is in the window or in a picture of it.
     const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
-    Gpu::Draw(Compose(&camera), target, Whole(camera.PixelSize()),
-              camera.clears ? std::optional(background) : std::nullopt, frame);
+    Compose(&camera);
+    // Drawn apart from the window's picture, whose kept parts and damage follow the masks as they close.
+    _list.LeaveOutUnreadStencil();
+    Gpu::Draw(_list, target, Whole(camera.PixelSize()), camera.clears ? std::optional(background) : std::nullopt,
+              frame);
 }
 
 const DrawList& ScenePainter::Compose(const Camera* camera) {

@@ -212,7 +212,8 @@ TexturePtr Texture::Copy() const {
     return copy;
 }
 
-// A nail is encoded after every stroke, so this goes for speed: no row filters and the quickest deflate.
+// A painted nail is encoded at each save that follows its strokes, so this goes for speed: no row filters and the
+// quickest deflate.
 std::string Texture::EncodePng() const {
     const size_t row = static_cast<size_t>(_width) * kChannels;
     std::string rows((row + 1) * _height, '\0');

@@ -22,8 +22,12 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+using Unmade = std::map<std::string, std::function<std::string()>, std::less<>>;
+
 struct Store {
     std::map<std::string, Value, std::less<>> values;
+    /// Texts made only when first needed, which stand for any value of the same key.
+    Unmade unmade;
     bool loaded = false;
     bool changed = false;
 };
@@ -118,15 +122,36 @@ Store& Loaded() {
     return store;
 }
 
+void Set(std::string_view key, Value value);
+
+void Make(Unmade::iterator unmade) {
+    auto [key, make] = std::move(*unmade);
+    Unloaded().unmade.erase(unmade);
+    // One that fails leaves the key as it was, and costs nothing else of the save it was made for.
+    Guarded(nullptr, fmt::format("making the setting \"{}\"", key), [&] { Set(key, make()); });
+}
+
+void DropUnmade(Store& store, std::string_view key) {
+    if (const auto unmade = store.unmade.find(key); unmade != store.unmade.end()) store.unmade.erase(unmade);
+}
+
+void MakeAll() {
+    auto& unmade = Unloaded().unmade;
+    while (!unmade.empty()) Make(unmade.begin());
+}
+
 template <class T>
 const T* Find(std::string_view key) {
-    const auto& values = Loaded().values;
+    auto& unmade = Loaded().unmade;
+    if (const auto found = unmade.find(key); found != unmade.end()) Make(found);
+    const auto& values = Unloaded().values;
     const auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 void Set(std::string_view key, Value value) {
     Store& store = Loaded();
+    DropUnmade(store, key);
     const auto found = store.values.find(key);
     if (found != store.values.end() && found->second == value) return;
     store.values.insert_or_assign(std::string(key), std::move(value));
@@ -172,22 +197,29 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+void Prefs::SetStringWhenNeeded(std::string_view key, std::function<std::string()> make) {
+    Loaded().unmade.insert_or_assign(std::string(key), std::move(make));
+}
+
 void Prefs::DeclareCount(std::string_view key) {
     CountKeys().emplace_back(key);
 }
 
 bool Prefs::HasKey(std::string_view key) {
-    return Loaded().values.contains(key);
+    const Store& store = Loaded();
+    return store.values.contains(key) || store.unmade.contains(key);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = Loaded();
+    DropUnmade(store, key);
     if (store.values.erase(std::string(key)) > 0) store.changed = true;
 }
 
 void Prefs::DeleteAll() {
     Store& store = Loaded();
     store.values.clear();
+    store.unmade.clear();
     store.changed = true;
 }
 
@@ -196,6 +228,7 @@ void Prefs::Save() {
 }
 
 std::optional<std::pair<std::filesystem::path, std::string>> Prefs::Unsaved() {
+    MakeAll();
     const Store& store = Unloaded();
     if (!store.changed) return std::nullopt;
     auto json = nlohmann::json::object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    /// Sets a text that is dear to make, such as an encoded picture, which `make` makes only when it is first needed:
+    /// read, or written to the disk. Until then the key is there; a set, a delete or a reload in the meantime drops it,
+    /// so `make` must not depend on what may change before then. A `make` that throws is logged, and leaves the key as
+    /// it was before.
+    static void SetStringWhenNeeded(std::string_view key, std::function<std::string()> make);
 
     /// Marks a key as a tally that the player builds up, such as coins or a best score. There a whole number beyond an
     /// int reads as the nearest end of one, where under any other key it makes the file unreadable; a fraction, which
@@ -33,8 +39,8 @@ public:
 
     /// Writes the file if anything changed. A failure is logged, and tried again by the next call.
     static void Save();
-    /// For a save that writes the settings together with other files: the file and its new text when anything
-    /// changed, after which the caller writes it and calls `Saved`.
+    /// For a save that writes the settings together with other files: the file and its new text, with every text set
+    /// to be made when needed made, when anything changed, after which the caller writes it and calls `Saved`.
     static std::optional<std::pair<std::filesystem::path, std::string>> Unsaved();
     static void Saved();
     /// Forgets unsaved changes, as a restart would: the next use reads the file again.

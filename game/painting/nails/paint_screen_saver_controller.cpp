@@ -35,8 +35,12 @@ TexturePtr PaintScreenSaverController::Store(const std::string& name, Vec2 size)
     Log::Info(fmt::format("||X:{} | Y:{}||", pixels.x, pixels.y));
     if (isTransparent) GCamera->clears = true;
     TexturePtr photograph = GCamera->Photograph(pixels.x, pixels.y);
-    const std::string bytes = photograph->EncodePng();
-    Prefs::SetString(name, Base64::Encode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    // Strokes on the same nail replace one another, so only the last is encoded, when the settings are saved. The
+    // painter may go on to paint into the photograph itself.
+    Prefs::SetStringWhenNeeded(name, [picture = photograph->Copy()] {
+        const std::string bytes = picture->EncodePng();
+        return Base64::Encode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    });
     return photograph;
 }
 

@@ -152,6 +152,35 @@ TEST_F(Drawing, APhotographIsExactWithStraightAlphaHoweverOftenItIsTakenAgain) {
                 << x << "," << y;
 }
 
+// Two masks one after the other, the second over part of the first, and a square under none after them.
+TEST_F(Drawing, APictureInATargetLeavesOutClosingTheLastMasksAndShowsWhatTheScreenShows) {
+    Squares(
+        "{SortingGroup: {order: 1}, children: [{SpriteMask: {}}, {SpriteRenderer: {color: [1, 0, 0, 1], mask: "
+        "Inside}}]},"
+        "{at: [0.3, 0.3], SortingGroup: {order: 2}, children: [{SpriteMask: {}},"
+        "                              {SpriteRenderer: {color: [0, 1, 0, 1], mask: Outside}}]},"
+        "{at: [4, 0], SpriteRenderer: {color: [0, 0, 1, 1], order: 3}}");
+    const auto filling = [](auto draw) {
+        const double before = Gpu::FilledPixels();
+        TexturePtr picture = draw();
+        return std::pair{picture, Gpu::FilledPixels() - before};
+    };
+    const auto [screen, screenFill] = filling([] { return Screen::Capture(); });
+    // Drawn again into the same target, over what the first left in the stencil.
+    camera->target = std::make_shared<RenderTexture>(400, 200);
+    camera->Render();
+    const auto [again, againFill] = filling([&] {
+        camera->Render();
+        return camera->target->Read();
+    });
+    camera->target = nullptr;
+    ASSERT_EQ(again->Width(), screen->Width());
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) ASSERT_EQ(again->GetPixel(x, y), screen->GetPixel(x, y)) << x << "," << y;
+    // The second mask's 20 x 20 pixels are not taken out again.
+    EXPECT_NEAR(againFill, screenFill - 400, 1);
+}
+
 TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     // Still layers over all of the view and baked art at the bottom, a mask over them, a picture painted at run time
     // and a veil over all of it.

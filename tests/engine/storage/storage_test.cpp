@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/net/bundle_request.h"
 #include "engine/scene/application.h"
 #include "engine/storage/encoding.h"
@@ -24,6 +26,93 @@ TEST(Prefs, KeepTheirTypesOverARestartAndLoseWhatWasNotSaved) {
     EXPECT_EQ(Prefs::GetInt("volume", -1), -1);
     EXPECT_EQ(Prefs::GetString("name"), "Тибло \"1\"");
     EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST(Prefs, ATextMadeWhenNeededIsMadeOnceAndSavedAsASetOneWouldBe) {
+    int made = 0;
+    const auto text = [&](std::string value) {
+        return [&made, value] {
+            ++made;
+            return value;
+        };
+    };
+    Prefs::SetString("nail", "old");
+    Prefs::Save();
+    Prefs::SetStringWhenNeeded("nail", text("first"));
+    Prefs::SetStringWhenNeeded("nail", text("second"));
+    EXPECT_TRUE(Prefs::HasKey("nail"));
+    EXPECT_EQ(made, 0);
+    Prefs::Save();
+    EXPECT_EQ(made, 1);
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("nail"), "second");
+
+    // Read before a save, and into a save that writes other files too.
+    Prefs::SetStringWhenNeeded("nail", text("third"));
+    EXPECT_EQ(Prefs::GetInt("nail", -1), -1);
+    EXPECT_EQ(Prefs::GetString("nail"), "third");
+    Prefs::SetStringWhenNeeded("thumb", text("fourth"));
+    const auto unsaved = Prefs::Unsaved();
+    ASSERT_TRUE(unsaved);
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(Files::Write(unsaved->first, unsaved->second));
+    Prefs::Saved();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("nail"), "third");
+    EXPECT_EQ(Prefs::GetString("thumb"), "fourth");
+}
+
+TEST(Prefs, ATextMadeWhenNeededIsDroppedByWhateverComesAfterIt) {
+    const std::pair<const char*, void (*)()> afters[] = {
+        {"set", [] { Prefs::SetString("nail", "set"); }},
+        {"deleted", [] { Prefs::DeleteKey("nail"); }},
+        {"all deleted", [] { Prefs::DeleteAll(); }},
+        {"reloaded", [] { Prefs::Reload(); }},
+    };
+    for (const auto& [after, step] : afters) {
+        Prefs::SetString("nail", "saved");
+        Prefs::Save();
+        bool made = false;
+        Prefs::SetStringWhenNeeded("nail", [&] {
+            made = true;
+            return std::string("unmade");
+        });
+        step();
+        Prefs::Save();
+        Prefs::Reload();
+        const std::string expected = after == std::string("set")        ? "set"
+                                     : after == std::string("reloaded") ? "saved"
+                                                                        : "";
+        EXPECT_EQ(Prefs::GetString("nail"), expected) << after;
+        EXPECT_EQ(Prefs::HasKey("nail"), !expected.empty()) << after;
+        EXPECT_FALSE(made) << after;
+    }
+}
+
+// A picture that cannot be encoded must not cost the rest of the save, nor the picture stored before it.
+TEST(Prefs, ATextThatCannotBeMadeLeavesTheKeyAsItWasAndTheRestIsSaved) {
+    Prefs::SetString("nail", "old");
+    Prefs::Save();
+    const test::LogCapture log;
+    const auto failing = []() -> std::string { throw std::runtime_error("cannot compress a picture"); };
+    for (const bool together : {false, true}) {
+        Prefs::SetStringWhenNeeded("nail", failing);
+        Prefs::SetInt("coins", together ? 2 : 1);
+        if (together) {
+            const auto unsaved = Prefs::Unsaved();
+            ASSERT_TRUE(unsaved);
+            ASSERT_TRUE(Files::Write(unsaved->first, unsaved->second));
+            Prefs::Saved();
+        } else {
+            Prefs::Save();
+        }
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetInt("coins"), together ? 2 : 1) << together;
+        EXPECT_EQ(Prefs::GetString("nail"), "old") << together;
+    }
+    Prefs::SetStringWhenNeeded("nail", failing);
+    EXPECT_EQ(Prefs::GetString("nail"), "old");
+    EXPECT_EQ(log.Count("cannot compress a picture"), 3);
 }
 
 TEST(Prefs, WhatTheScenesStoreAsTheyCloseAtTheQuitIsSaved) {
