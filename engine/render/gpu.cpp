@@ -342,21 +342,41 @@ template <typename Visit>
 void OpaqueRuns(float from, float to, float at0, float at1, float t0, float t1, int texels, int first, int end,
                 bool wraps, Visit visit) {
     constexpr float kMargin = 0.05f;
-    int runFrom = 0, runTo = 0;
-    for (auto pixel = static_cast<int>(std::floor(from - 0.5f)) + 1; pixel + 0.5f < to; ++pixel) {
-        const float t = t0 + (pixel + 0.5f - at0) / (at1 - at0) * (t1 - t0);
-        const float texel = t * static_cast<float>(texels) - 0.5f;
-        const float low = std::floor(texel - kMargin), high = std::floor(texel + kMargin) + 1;
-        const float repeat = wraps ? std::floor(low / static_cast<float>(texels)) * static_cast<float>(texels) : 0.f;
-        const bool opaque = low - repeat >= static_cast<float>(first) && high - repeat < static_cast<float>(end);
-        if (opaque && runFrom == runTo) runFrom = runTo = pixel;
-        if (opaque) runTo = pixel + 1;
-        if (!opaque && runFrom != runTo) {
-            visit(runFrom, runTo);
-            runFrom = runTo = 0;
-        }
+    const auto texelAt = [&](int pixel) {
+        return (t0 + (static_cast<float>(pixel) + 0.5f - at0) / (at1 - at0) * (t1 - t0)) * static_cast<float>(texels) -
+               0.5f;
+    };
+    // Whether the filter of the pixel reads only texels from `low` up to `high`.
+    const auto inside = [&](int pixel, float low, float high) {
+        const float texel = texelAt(pixel);
+        return std::floor(texel - kMargin) >= low && std::floor(texel + kMargin) + 1 < high;
+    };
+    const int lowest = static_cast<int>(std::floor(from - 0.5f)) + 1;
+    const int highest = static_cast<int>(std::ceil(to - 0.5f));
+    if (lowest >= highest) return;
+    // The texels go up or down evenly with the pixels, so each repeat of the run is found from its ends, which are
+    // then checked pixel by pixel as the rasteriser's grid may move them by one.
+    const float atLowest = texelAt(lowest), perPixel = texelAt(lowest + 1) - atLowest;
+    const float size = static_cast<float>(texels);
+    const float least = std::min(atLowest, texelAt(highest - 1)), most = std::max(atLowest, texelAt(highest - 1));
+    const float firstRepeat = wraps ? std::floor((least - static_cast<float>(end)) / size) + 1 : 0,
+                lastRepeat = wraps ? std::floor((most - static_cast<float>(first)) / size) : 0;
+    constexpr float kMostRepeats = 64;
+    if (lastRepeat - firstRepeat >= kMostRepeats || perPixel == 0) return;
+    for (float repeat = firstRepeat; repeat <= lastRepeat; ++repeat) {
+        const float low = repeat * size + static_cast<float>(first), high = repeat * size + static_cast<float>(end);
+        const float a = (low + kMargin - atLowest) / perPixel, b = (high - 1 - kMargin - atLowest) / perPixel;
+        const auto clamped = [&](float at) {
+            return static_cast<int>(std::clamp(std::ceil(at) + static_cast<float>(lowest), static_cast<float>(lowest),
+                                               static_cast<float>(highest)));
+        };
+        int runFrom = clamped(std::min(a, b)), runTo = clamped(std::max(a, b));
+        while (runFrom > lowest && inside(runFrom - 1, low, high)) --runFrom;
+        while (runFrom < runTo && !inside(runFrom, low, high)) ++runFrom;
+        while (runTo < highest && inside(runTo, low, high)) ++runTo;
+        while (runTo > runFrom && !inside(runTo - 1, low, high)) --runTo;
+        if (runFrom < runTo) visit(runFrom, runTo);
     }
-    if (runFrom != runTo) visit(runFrom, runTo);
 }
 
 }  // namespace
