@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
