@@ -263,6 +263,12 @@ bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
     return both.left < both.right && both.bottom < both.top;
 }
 
+/// Whether the rectangle reaches into any of the parts, all being everywhere.
+bool ReachesAny(const DrawList::Clip& rect, std::span<const DrawList::Clip> parts) {
+    return parts.empty() ||
+           std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(rect, part); });
+}
+
 DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
     return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
 }
@@ -763,7 +769,7 @@ std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawLis
     return parts;
 }
 
-std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers) {
+std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
     std::vector<Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const DrawList& list = *layers[layer].list;
@@ -777,11 +783,13 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers) {
             const DrawList::Clip seen = Overlap(
                 {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
             if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
-            for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6)
+            for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
+                if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
                 for (const DrawList::Clip& part : OpaqueParts(list, batch.state, quad, Moved(seen, -origin))) {
                     const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
                     if (rect.left < rect.right && rect.bottom < rect.top) covers.push_back({rect, layer, index});
                 }
+            }
         }
     }
     return covers;
@@ -813,7 +821,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const 
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
-    const std::vector<Cover> covers = CoversOf(layers);
+    const std::vector<Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
         const DrawList::Clip pixels{std::floor(part.left), std::floor(part.bottom), std::ceil(part.right),
@@ -829,7 +837,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
-    const std::vector<Cover> covers = CoversOf(layers);
+    const std::vector<Cover> covers = CoversOf(layers, within);
     std::vector<std::vector<DrawList::Clip>> clips;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const Layer& drawn = layers[layer];
@@ -849,6 +857,8 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             // Every pixel that the batch may touch.
             const DrawList::Clip pixels{std::floor(bounds.left), std::floor(bounds.bottom), std::ceil(bounds.right),
                                         std::ceil(bounds.top)};
+            // A batch that reaches none of the parts is not drawn at all.
+            if (!ReachesAny(pixels, within)) continue;
             const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index);
             if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;

@@ -83,7 +83,8 @@ private:
     static constexpr size_t kBeneath = static_cast<size_t>(-1);
     /// The most rectangles that what a batch leaves seen is split into.
     static constexpr size_t kMostParts = 16;
-    static std::vector<Cover> CoversOf(std::span<const Layer> layers);
+    /// Those that reach into the parts of the target given, or all of them.
+    static std::vector<Cover> CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within = {});
     /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap.
     /// `kBeneath` for a batch lies under all.
     static std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect,
