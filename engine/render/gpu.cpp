@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -73,14 +72,22 @@ struct Program {
     GLint pixelsToClip = 0, threshold = 0, box = 0;
 };
 
+/// A rectangle of a picture's texels, all opaque, counted in the picture's columns and rows from the bottom left.
+struct OpaqueArea {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    /// Rows opaque from side to side, which stay opaque however far the picture repeats or stretches sideways.
+    bool across = false;
+};
+
 /// A level of baked art on the device, and the part of the picture that it holds.
 struct Level {
     GLuint name = 0;
     Rect box;
     bool whole = false;
-    /// Its height, and of one that holds whole rows of the picture the longest run of them whose texels are all
-    /// opaque, counted in the picture's rows.
-    int height = 0, opaqueFrom = 0, opaqueTo = 0;
+    /// Its size in texels, and where it is opaque: the longest run of opaque rows, for a level that holds whole
+    /// rows, then a few large rectangles beside it.
+    int width = 0, height = 0;
+    std::vector<OpaqueArea> opaque;
     /// Of the rows of the picture, from the bottom: where something may be seen when it repeats upwards, a part of 1.
     float seenFrom = 0, seenTo = 1;
 };
@@ -96,6 +103,66 @@ std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int h
         from = row + 1;
     }
     return best;
+}
+
+/// Texels are looked at in blocks of this side: a block counts as opaque when all its texels are.
+constexpr int kOpaqueBlock = 4;
+/// The most rectangles kept of a level, and the fewest blocks one must hold.
+constexpr int kOpaqueRectangles = 3, kFewestOpaqueBlocks = 64;
+
+/// The largest rectangles of whole opaque blocks, one after another, each leaving out those before it and `taken`,
+/// in texels of the pixels given.
+std::vector<OpaqueArea> OpaqueRectanglesOf(std::span<const Pixel> pixels, int width, int height,
+                                           const std::optional<OpaqueArea>& taken) {
+    const int columns = width / kOpaqueBlock, rows = height / kOpaqueBlock;
+    if (static_cast<long>(columns) * rows < kFewestOpaqueBlocks) return {};
+    std::vector<uint8_t> free(static_cast<size_t>(columns) * rows, 1);
+    for (int y = 0; y < rows * kOpaqueBlock; ++y)
+        for (int x = 0; x < columns * kOpaqueBlock; ++x)
+            if (pixels[static_cast<size_t>(y) * width + x].a != 255)
+                free[static_cast<size_t>(y / kOpaqueBlock) * columns + x / kOpaqueBlock] = 0;
+    const auto take = [&](int left, int bottom, int right, int top) {
+        for (int row = std::max(bottom, 0); row < std::min(top, rows); ++row)
+            for (int column = std::max(left, 0); column < std::min(right, columns); ++column)
+                free[static_cast<size_t>(row) * columns + column] = 0;
+    };
+    // Every block that a taken rectangle touches.
+    if (taken)
+        take(taken->left / kOpaqueBlock, taken->bottom / kOpaqueBlock, (taken->right + kOpaqueBlock - 1) / kOpaqueBlock,
+             (taken->top + kOpaqueBlock - 1) / kOpaqueBlock);
+
+    std::vector<OpaqueArea> found;
+    std::vector<int> heights(static_cast<size_t>(columns) + 1);
+    std::vector<int> stack;
+    for (int round = 0; round < kOpaqueRectangles; ++round) {
+        // The largest rectangle under a skyline of free blocks, row by row.
+        OpaqueArea best;
+        long bestBlocks = 0;
+        std::ranges::fill(heights, 0);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                heights[column] = free[static_cast<size_t>(row) * columns + column] ? heights[column] + 1 : 0;
+            stack.clear();
+            for (int column = 0; column <= columns; ++column) {
+                while (!stack.empty() && heights[stack.back()] >= heights[column]) {
+                    const int tall = heights[stack.back()];
+                    stack.pop_back();
+                    const int from = stack.empty() ? 0 : stack.back() + 1;
+                    const long blocks = static_cast<long>(tall) * (column - from);
+                    if (blocks > bestBlocks) {
+                        bestBlocks = blocks;
+                        best = {from, row + 1 - tall, column, row + 1};
+                    }
+                }
+                stack.push_back(column);
+            }
+        }
+        if (bestBlocks < kFewestOpaqueBlocks) break;
+        take(best.left, best.bottom, best.right, best.top);
+        found.push_back(
+            {best.left * kOpaqueBlock, best.bottom * kOpaqueBlock, best.right * kOpaqueBlock, best.top * kOpaqueBlock});
+    }
+    return found;
 }
 
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
@@ -196,6 +263,12 @@ bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
     return both.left < both.right && both.bottom < both.top;
 }
 
+/// Whether the rectangle reaches into any of the parts, all being everywhere.
+bool ReachesAny(const DrawList::Clip& rect, std::span<const DrawList::Clip> parts) {
+    return parts.empty() ||
+           std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(rect, part); });
+}
+
 DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
     return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
 }
@@ -264,27 +337,75 @@ DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32
             std::min(all.top, clip.top)};
 }
 
+/// Covers narrower than this, in pixels, are not worth the parts they split what lies beneath into.
+constexpr int kFewestCoverPixels = 16;
+
+/// Along one side of an upright quad whose corners lie at `at0` and `at1` on the target and at `t0` and `t1` in the
+/// picture, `texels` long: the runs of pixels from `from` up to `to` whose centres lie between them and whose filter
+/// reads only the texels from `first` up to `end`, with a margin for rounding. With `wraps` the picture repeats.
+template <typename Visit>
+void OpaqueRuns(float from, float to, float at0, float at1, float t0, float t1, int texels, int first, int end,
+                bool wraps, Visit visit) {
+    constexpr float kMargin = 0.05f;
+    const auto texelAt = [&](int pixel) {
+        return (t0 + (static_cast<float>(pixel) + 0.5f - at0) / (at1 - at0) * (t1 - t0)) * static_cast<float>(texels) -
+               0.5f;
+    };
+    // Whether the filter of the pixel reads only texels from `low` up to `high`.
+    const auto inside = [&](int pixel, float low, float high) {
+        const float texel = texelAt(pixel);
+        return std::floor(texel - kMargin) >= low && std::floor(texel + kMargin) + 1 < high;
+    };
+    const int lowest = static_cast<int>(std::floor(from - 0.5f)) + 1;
+    const int highest = static_cast<int>(std::ceil(to - 0.5f));
+    if (lowest >= highest) return;
+    // The texels go up or down evenly with the pixels, so each repeat of the run is found from its ends, which are
+    // then checked pixel by pixel as the rasteriser's grid may move them by one.
+    const float atLowest = texelAt(lowest), perPixel = texelAt(lowest + 1) - atLowest;
+    const float size = static_cast<float>(texels);
+    const float least = std::min(atLowest, texelAt(highest - 1)), most = std::max(atLowest, texelAt(highest - 1));
+    const float firstRepeat = wraps ? std::floor((least - static_cast<float>(end)) / size) + 1 : 0,
+                lastRepeat = wraps ? std::floor((most - static_cast<float>(first)) / size) : 0;
+    constexpr float kMostRepeats = 64;
+    if (lastRepeat - firstRepeat >= kMostRepeats || perPixel == 0) return;
+    for (float repeat = firstRepeat; repeat <= lastRepeat; ++repeat) {
+        const float low = repeat * size + static_cast<float>(first), high = repeat * size + static_cast<float>(end);
+        const float a = (low + kMargin - atLowest) / perPixel, b = (high - 1 - kMargin - atLowest) / perPixel;
+        const auto clamped = [&](float at) {
+            return static_cast<int>(std::clamp(std::ceil(at) + static_cast<float>(lowest), static_cast<float>(lowest),
+                                               static_cast<float>(highest)));
+        };
+        int runFrom = clamped(std::min(a, b)), runTo = clamped(std::max(a, b));
+        while (runFrom > lowest && inside(runFrom - 1, low, high)) --runFrom;
+        while (runFrom < runTo && !inside(runFrom, low, high)) ++runFrom;
+        while (runTo < highest && inside(runTo, low, high)) ++runTo;
+        while (runTo > runFrom && !inside(runTo - 1, low, high)) --runTo;
+        if (runFrom < runTo) visit(runFrom, runTo);
+    }
+}
+
 }  // namespace
 
 // The state is set once, and each part then takes only the triangles that reach into it.
 void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
-                        const DrawList::Clip& clip, uint32_t first, uint32_t end) {
+                        std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
     const auto reaches = [&](uint32_t index) { return Overlaps(TriangleBounds(list, index), scissor); };
-    for (const DrawList::Clip& part : parts) {
-        limit = part;
-        Scissor(clip);
-        if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
-        uint32_t from = first, to = end;
-        while (from < to && !reaches(from)) from += 3;
-        while (to > from && !reaches(to - 3)) to -= 3;
-        if (from == to) continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(from * sizeof(uint32_t)));
-        for (uint32_t index = from; index < to; index += 3)
-            _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
-    }
+    for (const DrawList::Clip& part : parts)
+        for (const DrawList::Clip& clip : clips) {
+            limit = part;
+            Scissor(clip);
+            if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+            uint32_t from = first, to = end;
+            while (from < to && !reaches(from)) from += 3;
+            while (to > from && !reaches(to - 3)) to -= 3;
+            if (from == to) continue;
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(from * sizeof(uint32_t)));
+            for (uint32_t index = from; index < to; index += 3)
+                _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+        }
 }
 
 Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
@@ -314,14 +435,21 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     BindNewTexture(copy.name, size.boxWidth, size.boxHeight, picture->pixels.data());
     const Vec2 pixel = 1.f / Vec2(size.width, size.height);
     copy.whole = size.boxWidth == size.width && size.boxHeight == size.height;
-    // Cropped only at the top and the bottom, its rows are the picture's.
+    copy.width = size.width;
     copy.height = size.height;
-    copy.opaqueFrom = copy.opaqueTo = 0;
+    copy.opaque.clear();
+    // Cropped only at the top and the bottom, its rows are the picture's.
+    std::optional<OpaqueArea> rows;
     if (size.left == 0 && size.boxWidth == size.width) {
-        std::tie(copy.opaqueFrom, copy.opaqueTo) = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
-        copy.opaqueFrom += size.bottom;
-        copy.opaqueTo += size.bottom;
+        const auto [from, to] = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
+        if (from < to) rows = OpaqueArea{0, from, size.boxWidth, to, true};
     }
+    for (OpaqueArea area : OpaqueRectanglesOf(picture->pixels, size.boxWidth, size.boxHeight, rows))
+        copy.opaque.push_back(
+            {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
+    if (rows)
+        copy.opaque.insert(copy.opaque.begin(),
+                           {0, rows->bottom + size.bottom, size.width, rows->top + size.bottom, true});
     return copy.box = copy.whole ? kWholePicture
                                  : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x,
                                         size.boxHeight * pixel.y};
@@ -345,7 +473,8 @@ void Gpu::BindPainted(const Texture& texture) {
     }
 }
 
-void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Clip& clip, int boxUniform) {
+void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Clip> clips,
+                    int boxUniform) {
     const DrawList::State& state = batch.state;
     if (state.mask) {
         glActiveTexture(GL_TEXTURE1);
@@ -361,7 +490,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Dr
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        return DrawTriangles(list, state, boxUniform, kWholePicture, clip, batch.firstIndex, batchEnd);
+        return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -373,11 +502,13 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Dr
     // A picture that only repeats sideways is drawn only where its rows show something.
     const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
                           !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
+    std::vector<DrawList::Clip> drawn;
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
         const int level = levelAt(first);
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
-        DrawList::Clip drawn = whole ? clip : Narrowed(clip, list, first, end, box);
+        std::optional<DrawList::Clip> shown;
+        if (!whole) shown = Narrowed(kEverywhere, list, first, end, box);
         if (sideways) {
             Rect uv = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
             for (uint32_t index = first; index < end; ++index) {
@@ -386,8 +517,15 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Dr
             }
             const Level& copy = BakedLevels()[&texture][level];
             if (uv.y >= 0 && uv.y + uv.height <= 1 && (copy.seenFrom > 0 || copy.seenTo < 1))
-                drawn = Narrowed(clip, list, first, end, {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
+                shown = Narrowed(kEverywhere, list, first, end,
+                                 {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
+        if (!shown) {
+            DrawTriangles(list, state, boxUniform, box, clips, first, end);
+            continue;
+        }
+        drawn.clear();
+        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, *shown));
         DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
 }
@@ -427,7 +565,7 @@ void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList
 
 void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                      const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                     std::span<const DrawList::Clip> within, std::span<const DrawList::Clip> clips) {
+                     std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips) {
     Start();
     CollectGarbage();
     SetStencil({});
@@ -454,8 +592,9 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     for (size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         const DrawList::State& state = batch.state;
-        const DrawList::Clip& clip = clips.empty() ? state.clip : clips[index];
-        if (!clips.empty() && !(clip.left < clip.right && clip.bottom < clip.top)) continue;
+        const std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
+        if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return c.left < c.right && c.bottom < c.top; }))
+            continue;
         const Program& program = ProgramFor(state);
         if (std::exchange(last, &program) != &program) {
             glUseProgram(program.name);
@@ -571,58 +710,66 @@ void Gpu::Forget(const RenderTexture& target) {
     if (target._texture) TheGarbage().textures.push_back(target._texture);
 }
 
-std::optional<DrawList::Clip> Gpu::OpaqueRows(const DrawList& list, const DrawList::State& state, uint32_t index) {
+std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawList::State& state, uint32_t index,
+                                             const DrawList::Clip& within) {
     // Only where nothing but the picture and an opaque tint decide the pixel, blended the usual way.
     if (state.shading != DrawList::Shading::Plain || state.mask || state.additive || state.stencil >= 0 ||
         state.stencilWrite != DrawList::StencilWrite::None || !state.texture || state.texture->_file.empty())
-        return std::nullopt;
+        return {};
     const std::span<const uint32_t> at = list.Indices().subspan(index, 6);
     const uint32_t first = at[0];
-    if (!std::ranges::equal(at, std::array{first, first + 1, first + 2, first, first + 2, first + 3}))
-        return std::nullopt;
+    if (!std::ranges::equal(at, std::array{first, first + 1, first + 2, first, first + 2, first + 3})) return {};
     const std::span<const Vertex> corner = list.Vertices().subspan(first, 4);
-    if (std::ranges::any_of(corner, [](const Vertex& vertex) { return vertex.color.a != 255; })) return std::nullopt;
+    if (std::ranges::any_of(corner, [](const Vertex& vertex) { return vertex.color.a != 255; })) return {};
     // Upright, with the picture's rows along the target's.
     const auto upright = [&](auto of) {
         return of(corner[0]).y == of(corner[1]).y && of(corner[1]).x == of(corner[2]).x &&
                of(corner[2]).y == of(corner[3]).y && of(corner[3]).x == of(corner[0]).x;
     };
     if (!upright([](const Vertex& v) { return v.position; }) || !upright([](const Vertex& v) { return v.uv; }))
-        return std::nullopt;
+        return {};
 
     const Texture& texture = *state.texture;
     const int level = FootprintAt(list, index).Level(texture.Width(), texture.Height());
-    if (FootprintAt(list, index + 3).Level(texture.Width(), texture.Height()) != level) return std::nullopt;
+    if (FootprintAt(list, index + 3).Level(texture.Width(), texture.Height()) != level) return {};
     const auto levels = BakedLevels().find(&texture);
-    if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) return std::nullopt;
+    if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) return {};
     const Level& copy = levels->second[level];
+    const float x0 = corner[0].position.x, x1 = corner[1].position.x, u0 = corner[0].uv.x, u1 = corner[1].uv.x;
     const float y0 = corner[0].position.y, y1 = corner[2].position.y, v0 = corner[0].uv.y, v1 = corner[2].uv.y;
-    if (!copy.name || copy.opaqueTo <= copy.opaqueFrom || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1)
-        return std::nullopt;
+    if (!copy.name || copy.opaque.empty() || x0 == x1 || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1)
+        return {};
 
-    // The pixels whose centres lie inside, whose filter reads only opaque rows, with a margin for rounding. The
-    // rasteriser puts the corners on a grid of a sixteenth of a pixel or finer, so a centre nearer an edge than that
-    // may fall on it, and then the rasteriser alone says whether it is drawn.
-    constexpr float kEdge = 1.f / 8, kMargin = 0.05f;
-    const float left = std::min(corner[0].position.x, corner[1].position.x) + kEdge,
-                right = std::max(corner[0].position.x, corner[1].position.x) - kEdge;
-    const float bottom = std::min(y0, y1) + kEdge, top = std::max(y0, y1) - kEdge;
-    int from = 0, to = 0;
-    for (auto row = static_cast<int>(std::floor(bottom - 0.5f)) + 1; row + 0.5f < top; ++row) {
-        const float v = v0 + (row + 0.5f - y0) / (y1 - y0) * (v1 - v0);
-        const float texel = v * static_cast<float>(copy.height) - 0.5f;
-        const bool opaque = std::floor(texel - kMargin) >= static_cast<float>(copy.opaqueFrom) &&
-                            std::floor(texel + kMargin) + 1 < static_cast<float>(copy.opaqueTo);
-        if (opaque && from == to) from = to = row;
-        if (opaque) to = row + 1;
-        if (!opaque && from != to) break;
+    // The pixels whose centres lie inside, with a margin for rounding. The rasteriser puts the corners on a grid of a
+    // sixteenth of a pixel or finer, so a centre nearer an edge than that may fall on it, and then the rasteriser
+    // alone says whether it is drawn.
+    constexpr float kEdge = 1.f / 8;
+    const float left = std::max(std::min(x0, x1) + kEdge, within.left),
+                right = std::min(std::max(x0, x1) - kEdge, within.right);
+    const float bottom = std::max(std::min(y0, y1) + kEdge, within.bottom),
+                top = std::min(std::max(y0, y1) - kEdge, within.top);
+    if (!(left < right && bottom < top)) return {};
+    std::vector<DrawList::Clip> parts;
+    for (const OpaqueArea& area : copy.opaque) {
+        std::pair<int, int> rows{0, 0};
+        OpaqueRuns(bottom, top, y0, y1, v0, v1, copy.height, area.bottom, area.top, false, [&](int from, int to) {
+            if (rows.first == rows.second) rows = {from, to};
+        });
+        if (rows.second - rows.first < kFewestCoverPixels) continue;
+        const auto add = [&](int from, int to) {
+            if (to - from >= kFewestCoverPixels)
+                parts.push_back({static_cast<float>(from), static_cast<float>(rows.first), static_cast<float>(to),
+                                 static_cast<float>(rows.second)});
+        };
+        if (area.across)
+            add(static_cast<int>(std::floor(left - 0.5f)) + 1, static_cast<int>(std::ceil(right - 0.5f)));
+        else
+            OpaqueRuns(left, right, x0, x1, u0, u1, copy.width, area.left, area.right, state.repeat, add);
     }
-    if (from == to) return std::nullopt;
-    return DrawList::Clip{std::floor(left - 0.5f) + 1, static_cast<float>(from), std::ceil(right - 0.5f),
-                          static_cast<float>(to)};
+    return parts;
 }
 
-std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers) {
+std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
     std::vector<Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const DrawList& list = *layers[layer].list;
@@ -635,64 +782,73 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers) {
             const DrawList::Clip clip = Moved(batch.state.clip, origin);
             const DrawList::Clip seen = Overlap(
                 {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
-            for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6)
-                if (const auto rows = OpaqueRows(list, batch.state, quad)) {
-                    const DrawList::Clip rect = Overlap(Moved(*rows, origin), seen);
+            if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
+            for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
+                if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
+                for (const DrawList::Clip& part : OpaqueParts(list, batch.state, quad, Moved(seen, -origin))) {
+                    const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
                     if (rect.left < rect.right && rect.bottom < rect.top) covers.push_back({rect, layer, index});
                 }
+            }
         }
     }
     return covers;
 }
 
-DrawList::Clip Gpu::Uncovered(std::span<const Cover> covers, DrawList::Clip rect, size_t layer, size_t batch) {
-    for (bool trimmed = true; trimmed && rect.bottom < rect.top;) {
-        trimmed = false;
-        for (const Cover& cover : covers) {
-            if (batch != kBeneath && (cover.layer < layer || (cover.layer == layer && cover.batch <= batch))) continue;
-            const DrawList::Clip& over = cover.rect;
-            if (over.left > rect.left || over.right < rect.right) continue;
-            if (over.bottom <= rect.bottom && over.top > rect.bottom) {
-                rect.bottom = over.top;
-                trimmed = true;
+std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
+                                           size_t batch) {
+    std::vector<DrawList::Clip> left{rect}, next;
+    for (const Cover& cover : covers) {
+        if (batch != kBeneath && (cover.layer < layer || (cover.layer == layer && cover.batch <= batch))) continue;
+        const DrawList::Clip& over = cover.rect;
+        next.clear();
+        for (const DrawList::Clip& part : left) {
+            if (!Overlaps(part, over)) {
+                next.push_back(part);
+                continue;
             }
-            if (over.top >= rect.top && over.bottom < rect.top) {
-                rect.top = over.bottom;
-                trimmed = true;
-            }
+            // What lies below and above it, whole across, then beside it.
+            const float bottom = std::max(part.bottom, over.bottom), top = std::min(part.top, over.top);
+            if (part.bottom < bottom) next.push_back({part.left, part.bottom, part.right, bottom});
+            if (top < part.top) next.push_back({part.left, top, part.right, part.top});
+            if (part.left < over.left) next.push_back({part.left, bottom, over.left, top});
+            if (over.right < part.right) next.push_back({over.right, bottom, part.right, top});
         }
+        // Each part is drawn on its own, so a cover that would split it too finely is passed over.
+        if (next.size() <= kMostParts) std::swap(left, next);
     }
-    return rect;
+    return left;
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
-    const std::vector<Cover> covers = CoversOf(layers);
+    const std::vector<Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
         const DrawList::Clip pixels{std::floor(part.left), std::floor(part.bottom), std::ceil(part.right),
                                     std::ceil(part.top)};
-        const DrawList::Clip left = Uncovered(covers, pixels, 0, kBeneath);
-        if (left == pixels)
+        const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, 0, kBeneath);
+        if (left.size() == 1 && left[0] == pixels)
             seen.push_back(part);
-        else if (left.bottom < left.top)
-            seen.push_back(Overlap(part, left));
+        else
+            for (const DrawList::Clip& piece : left) seen.push_back(Overlap(part, piece));
     }
     return seen;
 }
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
-    const std::vector<Cover> covers = CoversOf(layers);
-    std::vector<DrawList::Clip> clips;
+    const std::vector<Cover> covers = CoversOf(layers, within);
+    std::vector<std::vector<DrawList::Clip>> clips;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const Layer& drawn = layers[layer];
         const DrawList& list = *drawn.list;
         const Vec2 origin = drawn.frame.Min();
-        clips.clear();
+        clips.resize(list.Batches().size());
         bool narrowed = false;
         for (size_t index = 0; index < list.Batches().size(); ++index) {
             const DrawList::Batch& batch = list.Batches()[index];
-            clips.push_back(batch.state.clip);
+            std::vector<DrawList::Clip>& parts = clips[index];
+            parts.assign(1, batch.state.clip);
             // What writes the stencil leaves its mark even where it is hidden.
             if (batch.state.stencilWrite != DrawList::StencilWrite::None || batch.indexCount == 0) continue;
             const DrawList::Clip bounds =
@@ -701,14 +857,17 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             // Every pixel that the batch may touch.
             const DrawList::Clip pixels{std::floor(bounds.left), std::floor(bounds.bottom), std::ceil(bounds.right),
                                         std::ceil(bounds.top)};
-            const DrawList::Clip left = Uncovered(covers, pixels, layer, index);
-            if (left == pixels) continue;
+            // A batch that reaches none of the parts is not drawn at all.
+            if (!ReachesAny(pixels, within)) continue;
+            const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index);
+            if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;
-            clips.back() =
-                left.bottom < left.top ? Overlap(batch.state.clip, Moved(left, -origin)) : DrawList::Clip{0, 0, 0, 0};
+            parts.clear();
+            for (const DrawList::Clip& part : left) parts.push_back(Overlap(batch.state.clip, Moved(part, -origin)));
         }
         DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
-                   narrowed ? std::span<const DrawList::Clip>(clips) : std::span<const DrawList::Clip>{});
+                   narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), list.Batches().size())
+                            : std::span<const std::vector<DrawList::Clip>>{});
     }
 }
 

@@ -28,9 +28,9 @@ public:
     static void Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                      const std::optional<Color>& clear, const std::optional<Rect>& frame = std::nullopt,
                      std::span<const DrawList::Clip> within = {});
-    /// Draws the layers one over the other, as Draw does one at a time, but leaves out of each batch the rows where an
-    /// opaque picture drawn later over its whole width hides it. That gives the same pixels: with the usual blending a
-    /// source of alpha one gives just the source.
+    /// Draws the layers one over the other, as Draw does one at a time, but leaves out of each batch the rectangles
+    /// where an opaque picture drawn later hides it. That gives the same pixels: with the usual blending a source of
+    /// alpha one gives just the source.
     static void DrawLayers(std::span<const Layer> layers, const RenderTexture* target = nullptr,
                            std::span<const DrawList::Clip> within = {});
     /// What of the parts of the target is left to be seen once the layers are drawn over them, in the same way.
@@ -59,17 +59,20 @@ private:
     static Rect BindBaked(const Texture& texture, int level, bool whole);
     /// Binds a picture that was made or changed at run time.
     static void BindPainted(const Texture& texture);
-    static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Clip& clip,
+    /// Within the clips, which must not overlap.
+    static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Clip> clips,
                           int boxUniform);
-    /// Draw, with each batch confined to its clip in `clips` instead of its own, where they are given.
+    /// Draw, with each batch confined to its clips in `clips` instead of its own, where they are given.
     static void DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                            const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                           std::span<const DrawList::Clip> within, std::span<const DrawList::Clip> clips);
-    /// Where an opaque quad of the list, from `index`, hides all that lies beneath it, in whole pixels of the list.
-    static std::optional<DrawList::Clip> OpaqueRows(const DrawList& list, const DrawList::State& state, uint32_t index);
-    /// Into every part of the drawing, within `clip`, in the list's pixels.
+                           std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips);
+    /// The rectangles where an opaque quad of the list, from `index`, hides all that lies beneath it, in whole pixels
+    /// of the list, as far as they reach into `within`.
+    static std::vector<DrawList::Clip> OpaqueParts(const DrawList& list, const DrawList::State& state, uint32_t index,
+                                                   const DrawList::Clip& within);
+    /// Into every part of the drawing, within each of the clips, in the list's pixels.
     static void DrawTriangles(const DrawList& list, const DrawList::State& state, int boxUniform, const Rect& box,
-                              const DrawList::Clip& clip, uint32_t first, uint32_t end);
+                              std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
 
     /// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
@@ -78,10 +81,14 @@ private:
         size_t layer = 0, batch = 0;
     };
     static constexpr size_t kBeneath = static_cast<size_t>(-1);
-    static std::vector<Cover> CoversOf(std::span<const Layer> layers);
-    /// Takes off the bottom and the top of the rectangle the rows that covers drawn after that batch hide wholly,
-    /// again and again. `kBeneath` for a batch lies under all.
-    static DrawList::Clip Uncovered(std::span<const Cover> covers, DrawList::Clip rect, size_t layer, size_t batch);
+    /// The most rectangles that what a batch leaves seen is split into.
+    static constexpr size_t kMostParts = 16;
+    /// Those that reach into the parts of the target given, or all of them.
+    static std::vector<Cover> CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within = {});
+    /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap.
+    /// `kBeneath` for a batch lies under all.
+    static std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect,
+                                                 size_t layer, size_t batch);
 
     static inline double _filledPixels = 0;
 };

@@ -126,11 +126,22 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              Hills(art, above, kHillsRect);
          },
          false},
-        {"narrower than what lies beneath",
+        {"narrower than what lies beneath, which is then drawn beside it and above it",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below), Hills(art, above, {3, -5, 190, 90});
          },
-         false},
+         true},
+        {"round, by the square of its middle",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below), above.AddQuad(art.coin->GetTexture().get(), {35.3f, -2.6f, 125, 125}, Color::White());
+         },
+         true},
+        {"round and repeated sideways, by the middle of each",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below),
+                 above.AddTiled(*art.coin, {-20.5f, 0, 250, 100}, Color::White(), 100 / art.coin->Size().y);
+         },
+         true},
         {"drawn before what hides it in turn",
          [](const Pictures& art, DrawList& below, DrawList&) { Hills(art, below, kHillsRect), Sky(art, below); }, true},
         {"painted at run time",
@@ -266,19 +277,19 @@ TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
     const Pictures art;
     // Rows deep in the hills' opaque part, stretched over the whole height of the cover.
     constexpr Rect kOpaqueRows{0, 0.02f, 1, 0.08f};
-    // Short of a side, the cover no longer spans the sky; short of the bottom or the top, it hides all but that row.
+    // Short of a side of the sky, the bottom or the top, the cover hides all of the sky but that column or row.
     struct Cover {
         const char* edge;
         Rect rect;
-        bool hides;
+        float seen;
     };
     const std::vector<Cover> covers = {
-        {"left", {10.4995f, 20, 200, 50}, false},
-        {"right", {-20, 20, 189.5005f, 50}, false},
-        {"bottom", {-20, 30.4995f, 240, 50}, true},
-        {"top", {-20, 10, 240, 49.5005f}, true},
+        {"left", {10.4995f, 20, 200, 50}, 30},
+        {"right", {-20, 20, 189.5005f, 50}, 30},
+        {"bottom", {-20, 30.4995f, 240, 50}, 160},
+        {"top", {-20, 10, 240, 49.5005f}, 160},
     };
-    for (const auto& [edge, rect, hides] : covers) {
+    for (const auto& [edge, rect, seen] : covers) {
         DrawList list;
         list.Begin(kAll, Affine{});
         // The sky beneath is drawn only within whole pixels that the cover's edge passes by.
@@ -292,10 +303,7 @@ TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
         const Drawn alone = DrawInto(target, layers, false);
         const Drawn together = DrawInto(target, layers, true);
         EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << edge;
-        if (hides)
-            EXPECT_LT(together.filled, alone.filled - 160 * 28) << edge;
-        else
-            EXPECT_DOUBLE_EQ(together.filled, alone.filled) << edge;
+        EXPECT_NEAR(alone.filled - together.filled, 160 * 30 - seen, 0.5) << edge;
     }
 }
 
