@@ -81,7 +81,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
         {"a mask beneath it, ended, and another over it",
          [](const Pictures& art, DrawList& below, DrawList&) {
              below.BeginMask();
-             below.AddQuad(art.coin->GetTexture().get(), {20, 0, 90, 60}, Color::White());
+             below.AddQuad(art.coin->GetTexture().get(), {-40, -60, 280, 240}, Color::White());
              below.EndMask();
              Sky(art, below);
              below.PopMask();
@@ -305,6 +305,44 @@ TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
         EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << edge;
         EXPECT_NEAR(alone.filled - together.filled, 160 * 30 - seen, 0.5) << edge;
     }
+}
+
+// The stencil starts cleared, so what a mask confines can pass only where that mask's shapes were drawn.
+TEST(CoveredDrawing, WhatAMaskLetsThroughIsDrawnOnlyOverTheMasksShapes) {
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBackground{0.2f, 0.4f, 0.6f};
+    constexpr DrawList::Clip kOuter{20, 10, 60, 50}, kInner{40, 30, 90, 70}, kHole{120, 10, 160, 50};
+    DrawList list;
+    list.Begin(kAll, Affine{});
+    const auto mask = [&](const DrawList::Clip& at) {
+        list.BeginMask();
+        list.AddQuad(nullptr, {at.left, at.bottom, at.right - at.left, at.top - at.bottom}, Color::White());
+    };
+    const auto everywhere = [&](const Color& color) { list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, color); };
+    mask(kHole), list.EndMask(false), everywhere(kBlue), list.PopMask();
+    mask(kOuter), list.EndMask(), everywhere(kRed);
+    mask(kInner), list.EndMask(), everywhere(kGreen), list.PopMask();
+    list.PopMask();
+
+    RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, kBackground, {0, 0, kWidth, kHeight}}};
+    const Drawn drawn = DrawInto(target, layers, false);
+    const auto inside = [](const DrawList::Clip& rect, int x, int y) {
+        return x >= rect.left && x < rect.right && y >= rect.bottom && y < rect.top;
+    };
+    const int width = static_cast<int>(kWidth);
+    for (int y = 0; y < static_cast<int>(kHeight); ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color want = inside(kHole, x, y)                            ? kBackground
+                               : inside(kOuter, x, y) && inside(kInner, x, y) ? kGreen
+                               : inside(kOuter, x, y)                         ? kRed
+                                                                              : kBlue;
+            ASSERT_EQ(drawn.pixels->Pixels()[y * width + x], Pixel::From(want)) << x << "," << y;
+        }
+    // The blue square fills the whole view; the red one only the box round the shapes that raised the stencil to its
+    // value, the hole's and the outer mask's, and the green one the inner mask's; each mask's shape is drawn at most
+    // twice, to put it in and to take it out. Drawn whole, the three squares fill the view three times.
+    const double masks = 2 * (1600 + 2000 + 1600), red = 142 * 42, green = 52 * 42;
+    EXPECT_LE(drawn.filled, kWidth * kHeight + masks + red + green);
 }
 
 }  // namespace
