@@ -179,13 +179,15 @@ void DrawList::EndMask(bool showInside) {
     if (showInside) ++_state.stencil;
 }
 
-// Drawing the same shapes again takes them out of the stencil, which costs less than clearing all of it.
+// Drawing the same shapes again takes them out of the stencil, which costs less than clearing all of it. Once no
+// mask is open the stencil holds nothing but these shapes, so only the boxes round them are cleared, which costs less
+// than drawing them.
 void DrawList::PopMask() {
     const OpenMask mask = _masks.back();
     _masks.pop_back();
     for (size_t i = mask.firstBatch; i < mask.endBatch; ++i) {
         Batch undo = _batches[i];
-        undo.state.stencilWrite = StencilWrite::Lower;
+        undo.state.stencilWrite = _masks.empty() ? StencilWrite::Clear : StencilWrite::Lower;
         ++undo.state.stencil;
         _batches.push_back(undo);
     }

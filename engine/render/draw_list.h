@@ -25,7 +25,8 @@ struct Vertex {
 class DrawList {
 public:
     enum class Shading : uint8_t { Plain, Cutout, Silhouette, Erased, Revealed, Glyph };
-    enum class StencilWrite : uint8_t { None, Raise, Lower };
+    /// `Clear` puts the stencil back to nothing over the box round the batch's triangles, where no other mask is open.
+    enum class StencilWrite : uint8_t { None, Raise, Lower, Clear };
 
     /// In pixels of the target.
     struct Clip {

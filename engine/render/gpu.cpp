@@ -258,6 +258,21 @@ DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
 }
 
+constexpr DrawList::Clip kNowhere{1e9f, 1e9f, -1e9f, -1e9f};
+
+/// The box round both; `kNowhere` adds nothing.
+DrawList::Clip Around(const DrawList::Clip& a, const DrawList::Clip& b) {
+    if (!(b.left < b.right && b.bottom < b.top)) return a;
+    if (!(a.left < a.right && a.bottom < a.top)) return b;
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+DrawList::Clip BoxOf(std::span<const DrawList::Clip> clips) {
+    DrawList::Clip box = kNowhere;
+    for (const DrawList::Clip& clip : clips) box = Around(box, clip);
+    return box;
+}
+
 bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
     const DrawList::Clip both = Overlap(a, b);
     return both.left < both.right && both.bottom < both.top;
@@ -589,10 +604,42 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
     const Program* last = nullptr;
+    // The stencil was cleared to nothing, so a pixel holds a value only once a batch of this list has raised it there
+    // from the value below: for each value, the box round the batches that raised to it, in the list's pixels.
+    std::vector<DrawList::Clip> raisedTo(1, kEverywhere);
+    std::vector<DrawList::Clip> confined;
     for (size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         const DrawList::State& state = batch.state;
-        const std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
+        std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
+        if (state.stencilWrite == DrawList::StencilWrite::Clear) {
+            const DrawList::Clip box =
+                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+            for (const DrawList::Clip& part : parts) {
+                limit = part;
+                Scissor(box);
+                if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+                glClear(GL_STENCIL_BUFFER_BIT);
+                _filledPixels += static_cast<double>(scissor.right - scissor.left) * (scissor.top - scissor.bottom);
+            }
+            raisedTo.assign(1, kEverywhere);
+            continue;
+        }
+        if (state.stencilWrite == DrawList::StencilWrite::Raise && state.stencil >= 0) {
+            const auto to = static_cast<size_t>(state.stencil) + 1;
+            if (raisedTo.size() <= to) raisedTo.resize(to + 1, kNowhere);
+            const DrawList::Clip touched =
+                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+            raisedTo[to] = Around(raisedTo[to], touched);
+        }
+        // Elsewhere the stencil test fails, so the pixels left out would not have changed.
+        if (state.stencil > 0) {
+            const DrawList::Clip box =
+                static_cast<size_t>(state.stencil) < raisedTo.size() ? raisedTo[state.stencil] : kNowhere;
+            confined.clear();
+            for (const DrawList::Clip& part : clip) confined.push_back(Overlap(part, box));
+            clip = confined;
+        }
         if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return c.left < c.right && c.bottom < c.top; }))
             continue;
         const Program& program = ProgramFor(state);

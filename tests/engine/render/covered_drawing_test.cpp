@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
@@ -81,7 +82,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
         {"a mask beneath it, ended, and another over it",
          [](const Pictures& art, DrawList& below, DrawList&) {
              below.BeginMask();
-             below.AddQuad(art.coin->GetTexture().get(), {20, 0, 90, 60}, Color::White());
+             below.AddQuad(art.coin->GetTexture().get(), {-40, -60, 280, 240}, Color::White());
              below.EndMask();
              Sky(art, below);
              below.PopMask();
@@ -304,6 +305,61 @@ TEST(CoveredDrawing, AnEdgeAHairShortOfAPixelsCentreHidesNothingThere) {
         const Drawn together = DrawInto(target, layers, true);
         EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << edge;
         EXPECT_NEAR(alone.filled - together.filled, 160 * 30 - seen, 0.5) << edge;
+    }
+}
+
+// The stencil starts cleared, so what a mask confines can pass only where that mask's shapes were drawn; and once
+// taken out, a mask holds back nothing drawn after it, wherever the list's pixels lie in the target and however it
+// is split into parts.
+TEST(CoveredDrawing, WhatAMaskLetsThroughIsDrawnOnlyOverTheMasksShapes) {
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kBackground{0.2f, 0.4f, 0.6f};
+    constexpr DrawList::Clip kOuter{20, 10, 60, 50}, kInner{40, 30, 90, 70}, kHole{40, 20, 110, 60};
+    DrawList list;
+    list.Begin(kAll, Affine{});
+    const auto mask = [&](const DrawList::Clip& at) {
+        list.BeginMask();
+        list.AddQuad(nullptr, {at.left, at.bottom, at.right - at.left, at.top - at.bottom}, Color::White());
+    };
+    const auto everywhere = [&](const Color& color) { list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, color); };
+    mask(kOuter), list.EndMask(), everywhere(kRed);
+    mask(kInner), list.EndMask(), everywhere(kGreen), list.PopMask();
+    list.PopMask();
+    // The blue square, drawn round a hole after the outer mask is taken out, covers the edges of that mask too.
+    mask(kHole), list.EndMask(false), everywhere(kBlue), list.PopMask();
+
+    const auto inside = [](const DrawList::Clip& rect, int x, int y) {
+        return x >= rect.left && x < rect.right && y >= rect.bottom && y < rect.top;
+    };
+    const int width = static_cast<int>(kWidth), height = static_cast<int>(kHeight);
+    struct Setting {
+        int dx, dy;
+        /// Where the view is cut into two parts, through the outer mask and the hole, if it is.
+        float cut;
+    };
+    for (const auto& [dx, dy, cut] : {Setting{0, 0, 0}, Setting{13, 7, 0}, Setting{13, 7, 50}}) {
+        RenderTexture target(width + dx, height + dy);
+        const auto left = static_cast<float>(dx), bottom = static_cast<float>(dy);
+        const Rect frame{left, bottom, kWidth, kHeight};
+        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, kBackground, frame}};
+        const std::vector<DrawList::Clip> parts{{left, bottom, left + cut, bottom + kHeight},
+                                                {left + cut, bottom, left + kWidth, bottom + kHeight}};
+        const Drawn drawn =
+            DrawInto(target, layers, false,
+                     cut > 0 ? std::span<const DrawList::Clip>(parts) : std::span<const DrawList::Clip>{});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color want = !inside(kHole, x, y)                           ? kBlue
+                                   : inside(kOuter, x, y) && inside(kInner, x, y) ? kGreen
+                                   : inside(kOuter, x, y)                         ? kRed
+                                                                                  : kBackground;
+                ASSERT_EQ(drawn.pixels->Pixels()[(y + dy) * (width + dx) + x + dx], Pixel::From(want))
+                    << x << "," << y << " in a frame at " << dx << "," << dy << " cut at " << cut;
+            }
+        // The blue square fills the whole view; the red one only the box round the outer mask's shape, and the green
+        // one the inner mask's; each mask's shape is drawn at most twice, to put it in and to take it out. Drawn
+        // whole, the three squares fill the view three times.
+        const double masks = 2 * (1600 + 2000 + 2800), red = 42 * 42, green = 52 * 42;
+        EXPECT_LE(drawn.filled, kWidth * kHeight + masks + red + green);
     }
 }
 
