@@ -114,25 +114,48 @@ constexpr int kOpaqueBlock = 4;
 /// The most rectangles kept of a level where it is opaque and where it is clear, and the fewest blocks one must hold.
 constexpr int kOpaqueRectangles = 3, kClearRectangles = 8, kFewestOpaqueBlocks = 64;
 
-bool IsOpaque(const Pixel& texel) {
-    return texel.a == 255;
+/// Of each block of a picture's texels, from the bottom left, row by row: whether all its texels are opaque, and
+/// whether all are clear (every channel 0). Both are found in one pass over the texels.
+struct Blocks {
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> opaque, clear;
+};
+
+Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height) {
+    Blocks blocks{width / kOpaqueBlock, height / kOpaqueBlock, {}, {}};
+    const int columns = blocks.columns;
+    blocks.opaque.resize(static_cast<size_t>(columns) * blocks.rows);
+    blocks.clear.resize(blocks.opaque.size());
+    // For each block of the row: the least alpha of its texels, and all the bits set in any of their channels.
+    std::vector<uint8_t> least(static_cast<size_t>(columns)), bits(static_cast<size_t>(columns));
+    for (int row = 0; row < blocks.rows; ++row) {
+        std::ranges::fill(least, 255);
+        std::ranges::fill(bits, 0);
+        for (int y = row * kOpaqueBlock; y < (row + 1) * kOpaqueBlock; ++y) {
+            const Pixel* line = pixels.data() + static_cast<size_t>(y) * width;
+            for (int column = 0; column < columns; ++column) {
+                uint8_t low = least[column], set = bits[column];
+                for (const Pixel& texel : std::span(line + column * kOpaqueBlock, kOpaqueBlock)) {
+                    low = std::min(low, texel.a);
+                    set |= texel.r | texel.g | texel.b | texel.a;
+                }
+                least[column] = low;
+                bits[column] = set;
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
+            blocks.opaque[static_cast<size_t>(row) * columns + column] = least[column] == 255;
+            blocks.clear[static_cast<size_t>(row) * columns + column] = bits[column] == 0;
+        }
+    }
+    return blocks;
 }
 
-bool IsClear(const Pixel& texel) {
-    return texel.r == 0 && texel.g == 0 && texel.b == 0 && texel.a == 0;
-}
-
-/// The largest rectangles of whole blocks of texels that are all `wanted`, one after another, each leaving out those
-/// before it and every block that a `taken` rectangle touches, in texels of the pixels given.
-std::vector<OpaqueArea> RectanglesOf(std::span<const Pixel> pixels, int width, int height,
-                                     std::span<const OpaqueArea> taken, int most, bool (*wanted)(const Pixel&)) {
-    const int columns = width / kOpaqueBlock, rows = height / kOpaqueBlock;
+/// The largest rectangles of the blocks marked in `free`, one after another, each leaving out those before it and
+/// every block that a `taken` rectangle touches, in texels of the picture.
+std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
+                                     std::span<const OpaqueArea> taken, int most) {
     if (static_cast<long>(columns) * rows < kFewestOpaqueBlocks) return {};
-    std::vector<uint8_t> free(static_cast<size_t>(columns) * rows, 1);
-    for (int y = 0; y < rows * kOpaqueBlock; ++y)
-        for (int x = 0; x < columns * kOpaqueBlock; ++x)
-            if (!wanted(pixels[static_cast<size_t>(y) * width + x]))
-                free[static_cast<size_t>(y / kOpaqueBlock) * columns + x / kOpaqueBlock] = 0;
     const auto take = [&](int left, int bottom, int right, int top) {
         for (int row = std::max(bottom, 0); row < std::min(top, rows); ++row)
             for (int column = std::max(left, 0); column < std::min(right, columns); ++column)
@@ -600,14 +623,15 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
         const auto [from, to] = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
         if (from < to) rows = OpaqueArea{0, from, size.boxWidth, to, true};
     }
-    const auto found = [&](std::span<const OpaqueArea> taken, int most, bool (*wanted)(const Pixel&)) {
+    const Blocks blocks = BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
+    const auto found = [&](const std::vector<uint8_t>& free, std::span<const OpaqueArea> taken, int most) {
         std::vector<OpaqueArea> areas;
-        for (OpaqueArea area : RectanglesOf(picture->pixels, size.boxWidth, size.boxHeight, taken, most, wanted))
+        for (OpaqueArea area : RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
             areas.push_back(
                 {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
         return areas;
     };
-    copy.opaque = found(rows ? std::span(&*rows, 1) : std::span<const OpaqueArea>{}, kOpaqueRectangles, IsOpaque);
+    copy.opaque = found(blocks.opaque, rows ? std::span(&*rows, 1) : std::span<const OpaqueArea>{}, kOpaqueRectangles);
     if (rows)
         copy.opaque.insert(copy.opaque.begin(),
                            {0, rows->bottom + size.bottom, size.width, rows->top + size.bottom, true});
@@ -615,8 +639,8 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     const std::array margins{OpaqueArea{0, 0, size.boxWidth, visible.bottom},
                              OpaqueArea{0, visible.bottom + visible.boxHeight, size.boxWidth, size.boxHeight}};
     const bool restored = size.boxWidth != visible.boxWidth || size.boxHeight != visible.boxHeight;
-    copy.clear = found(restored ? std::span<const OpaqueArea>(margins) : std::span<const OpaqueArea>{},
-                       kClearRectangles, IsClear);
+    copy.clear = found(blocks.clear, restored ? std::span<const OpaqueArea>(margins) : std::span<const OpaqueArea>{},
+                       kClearRectangles);
     return copy.box = copy.whole ? kWholePicture
                                  : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x,
                                         size.boxHeight * pixel.y};
