@@ -449,26 +449,34 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
 // left out too, while the copy beneath it still shows there.
 TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillShowsThere) {
     const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
-    const std::array<DrawList::Clip, 2> parts{DrawList::Clip{0, 0, 96, 64}, DrawList::Clip{112, 48, 192, 112}};
-    const auto draw = [&](bool asQuad) {
-        DrawList list;
-        list.Begin(kAll, Affine{});
-        Add{asQuad}(list, *clouds, {-30.3f, 10.6f, 260, 80.2f}, {}, 80.2f / clouds->Size().y);
-        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, std::nullopt, {0, 0, kWidth, kHeight}}};
-        RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
-        DrawInto(target, layers, true);
-        DrawList wipe;
-        wipe.Begin(kAll, Affine{});
-        const std::array<Gpu::Layer, 1> magenta{Gpu::Layer{&wipe, kAll, Color{1, 0, 1}, {0, 0, kWidth, kHeight}}};
-        DrawInto(target, magenta, false);
-        // Nothing opaque is drawn over the parts, so all of them is left to the copy beneath.
-        const std::vector<DrawList::Clip> seen = Gpu::Uncovered(layers, parts);
-        EXPECT_TRUE(std::ranges::equal(seen, parts));
-        return DrawInto(target, layers, true, parts);
-    };
-    const Drawn whole = draw(false), quads = draw(true);
-    EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels()));
-    EXPECT_LT(quads.filled, whole.filled - 96 * 64 / 4);
+    // The view fills all of the target, or lies between bars, as in a window wider than the scene.
+    for (const Vec2& origin : {Vec2(0, 0), Vec2(24, 8)}) {
+        const DrawList::Clip target{0, 0, kWidth + 2 * origin.x, kHeight + 2 * origin.y};
+        const std::array<DrawList::Clip, 2> parts{
+            DrawList::Clip{origin.x, origin.y, 96 + origin.x, 64 + origin.y},
+            DrawList::Clip{112 + origin.x, 48 + origin.y, 192 + origin.x, 112 + origin.y}};
+        const auto draw = [&](bool asQuad) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            Add{asQuad}(list, *clouds, {-30.3f, 10.6f, 260, 80.2f}, {}, 80.2f / clouds->Size().y);
+            const std::array<Gpu::Layer, 1> layers{
+                Gpu::Layer{&list, kAll, std::nullopt, {origin.x, origin.y, kWidth, kHeight}}};
+            RenderTexture picture(static_cast<int>(target.right), static_cast<int>(target.top));
+            DrawInto(picture, layers, true);
+            DrawList wipe;
+            wipe.Begin(target, Affine{});
+            const std::array<Gpu::Layer, 1> magenta{
+                Gpu::Layer{&wipe, target, Color{1, 0, 1}, {0, 0, target.right, target.top}}};
+            DrawInto(picture, magenta, false);
+            // Nothing opaque is drawn over the parts, so all of them is left to the copy beneath.
+            const std::vector<DrawList::Clip> seen = Gpu::Uncovered(layers, parts);
+            EXPECT_TRUE(std::ranges::equal(seen, parts));
+            return DrawInto(picture, layers, true, parts);
+        };
+        const Drawn whole = draw(false), quads = draw(true);
+        EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << origin.x;
+        EXPECT_LT(quads.filled, whole.filled - 96 * 64 / 4) << origin.x;
+    }
 }
 
 }  // namespace
