@@ -72,7 +72,8 @@ struct Program {
     GLint pixelsToClip = 0, threshold = 0, box = 0;
 };
 
-/// A rectangle of a picture's texels, all opaque, counted in the picture's columns and rows from the bottom left.
+/// A rectangle of a picture's texels, all opaque (or, among a level's clear areas, all clear), counted in the
+/// picture's columns and rows from the bottom left.
 struct OpaqueArea {
     int left = 0, bottom = 0, right = 0, top = 0;
     /// Rows opaque from side to side, which stay opaque however far the picture repeats or stretches sideways.
@@ -88,6 +89,9 @@ struct Level {
     /// rows, then a few large rectangles beside it.
     int width = 0, height = 0;
     std::vector<OpaqueArea> opaque;
+    /// The largest rectangles where every texel is clear, largest first, leaving out the clear rows above and below
+    /// what is visible, which are not drawn anyway.
+    std::vector<OpaqueArea> clear;
     /// Of the rows of the picture, from the bottom: where something may be seen when it repeats upwards, a part of 1.
     float seenFrom = 0, seenTo = 1;
 };
@@ -105,36 +109,66 @@ std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int h
     return best;
 }
 
-/// Texels are looked at in blocks of this side: a block counts as opaque when all its texels are.
+/// Texels are looked at in blocks of this side: a block counts as opaque, or clear, when all its texels are.
 constexpr int kOpaqueBlock = 4;
-/// The most rectangles kept of a level, and the fewest blocks one must hold.
-constexpr int kOpaqueRectangles = 3, kFewestOpaqueBlocks = 64;
+/// The most rectangles kept of a level where it is opaque and where it is clear, and the fewest blocks one must hold.
+constexpr int kOpaqueRectangles = 3, kClearRectangles = 8, kFewestOpaqueBlocks = 64;
 
-/// The largest rectangles of whole opaque blocks, one after another, each leaving out those before it and `taken`,
-/// in texels of the pixels given.
-std::vector<OpaqueArea> OpaqueRectanglesOf(std::span<const Pixel> pixels, int width, int height,
-                                           const std::optional<OpaqueArea>& taken) {
-    const int columns = width / kOpaqueBlock, rows = height / kOpaqueBlock;
+/// Of each block of a picture's texels, from the bottom left, row by row: whether all its texels are opaque, and
+/// whether all are clear (every channel 0). Both are found in one pass over the texels.
+struct Blocks {
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> opaque, clear;
+};
+
+Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height) {
+    Blocks blocks{width / kOpaqueBlock, height / kOpaqueBlock, {}, {}};
+    const int columns = blocks.columns;
+    blocks.opaque.resize(static_cast<size_t>(columns) * blocks.rows);
+    blocks.clear.resize(blocks.opaque.size());
+    // For each block of the row: the least alpha of its texels, and all the bits set in any of their channels.
+    std::vector<uint8_t> least(static_cast<size_t>(columns)), bits(static_cast<size_t>(columns));
+    for (int row = 0; row < blocks.rows; ++row) {
+        std::ranges::fill(least, 255);
+        std::ranges::fill(bits, 0);
+        for (int y = row * kOpaqueBlock; y < (row + 1) * kOpaqueBlock; ++y) {
+            const Pixel* line = pixels.data() + static_cast<size_t>(y) * width;
+            for (int column = 0; column < columns; ++column) {
+                uint8_t low = least[column], set = bits[column];
+                for (const Pixel& texel : std::span(line + column * kOpaqueBlock, kOpaqueBlock)) {
+                    low = std::min(low, texel.a);
+                    set |= texel.r | texel.g | texel.b | texel.a;
+                }
+                least[column] = low;
+                bits[column] = set;
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
+            blocks.opaque[static_cast<size_t>(row) * columns + column] = least[column] == 255;
+            blocks.clear[static_cast<size_t>(row) * columns + column] = bits[column] == 0;
+        }
+    }
+    return blocks;
+}
+
+/// The largest rectangles of the blocks marked in `free`, one after another, each leaving out those before it and
+/// every block that a `taken` rectangle touches, in texels of the picture.
+std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
+                                     std::span<const OpaqueArea> taken, int most) {
     if (static_cast<long>(columns) * rows < kFewestOpaqueBlocks) return {};
-    std::vector<uint8_t> free(static_cast<size_t>(columns) * rows, 1);
-    for (int y = 0; y < rows * kOpaqueBlock; ++y)
-        for (int x = 0; x < columns * kOpaqueBlock; ++x)
-            if (pixels[static_cast<size_t>(y) * width + x].a != 255)
-                free[static_cast<size_t>(y / kOpaqueBlock) * columns + x / kOpaqueBlock] = 0;
     const auto take = [&](int left, int bottom, int right, int top) {
         for (int row = std::max(bottom, 0); row < std::min(top, rows); ++row)
             for (int column = std::max(left, 0); column < std::min(right, columns); ++column)
                 free[static_cast<size_t>(row) * columns + column] = 0;
     };
-    // Every block that a taken rectangle touches.
-    if (taken)
-        take(taken->left / kOpaqueBlock, taken->bottom / kOpaqueBlock, (taken->right + kOpaqueBlock - 1) / kOpaqueBlock,
-             (taken->top + kOpaqueBlock - 1) / kOpaqueBlock);
+    for (const OpaqueArea& area : taken)
+        take(area.left / kOpaqueBlock, area.bottom / kOpaqueBlock, (area.right + kOpaqueBlock - 1) / kOpaqueBlock,
+             (area.top + kOpaqueBlock - 1) / kOpaqueBlock);
 
     std::vector<OpaqueArea> found;
     std::vector<int> heights(static_cast<size_t>(columns) + 1);
     std::vector<int> stack;
-    for (int round = 0; round < kOpaqueRectangles; ++round) {
+    for (int round = 0; round < most; ++round) {
         // The largest rectangle under a skyline of free blocks, row by row.
         OpaqueArea best;
         long bestBlocks = 0;
@@ -253,6 +287,8 @@ Vec2 frameOrigin{0.f};
 DrawList::Clip scissor, limit = kEverywhere;
 /// The parts of the target that this drawing touches, which do not overlap.
 std::span<const DrawList::Clip> parts;
+/// Whether the clips given for the batches already leave out where their pictures are clear.
+bool clearLeftOut = false;
 
 DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
     return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
@@ -399,6 +435,149 @@ void OpaqueRuns(float from, float to, float at0, float at1, float t0, float t1, 
     }
 }
 
+/// Whether the triangles from `index` are the two halves of an upright quad, its corners in turn, with the picture's
+/// rows along the target's.
+bool IsQuad(const DrawList& list, uint32_t index) {
+    if (index + 6 > list.Indices().size()) return false;
+    const std::span<const uint32_t> at = list.Indices().subspan(index, 6);
+    const uint32_t first = at[0];
+    if (!std::ranges::equal(at, std::array{first, first + 1, first + 2, first, first + 2, first + 3})) return false;
+    const std::span<const Vertex> corner = list.Vertices().subspan(first, 4);
+    const auto upright = [&](auto of) {
+        return of(corner[0]).y == of(corner[1]).y && of(corner[1]).x == of(corner[2]).x &&
+               of(corner[2]).y == of(corner[3]).y && of(corner[3]).x == of(corner[0]).x;
+    };
+    return upright([](const Vertex& v) { return v.position; }) && upright([](const Vertex& v) { return v.uv; });
+}
+
+/// Where the upright quad from `index`, drawn from the level, shows only texels of the areas: the pixels whose filter
+/// reads nothing else, in whole pixels of the list, as far as they reach into `within`. With `repeat` the picture
+/// repeats sideways.
+std::vector<DrawList::Clip> PartsShowing(const DrawList& list, uint32_t index, const Level& copy,
+                                         std::span<const OpaqueArea> areas, bool repeat, const DrawList::Clip& within) {
+    const std::span<const Vertex> corner = list.Vertices().subspan(list.Indices()[index], 4);
+    const float x0 = corner[0].position.x, x1 = corner[1].position.x, u0 = corner[0].uv.x, u1 = corner[1].uv.x;
+    const float y0 = corner[0].position.y, y1 = corner[2].position.y, v0 = corner[0].uv.y, v1 = corner[2].uv.y;
+    if (!copy.name || areas.empty() || x0 == x1 || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1) return {};
+
+    // The pixels whose centres lie inside, with a margin for rounding. The rasteriser puts the corners on a grid of a
+    // sixteenth of a pixel or finer, so a centre nearer an edge than that may fall on it, and then the rasteriser
+    // alone says whether it is drawn.
+    constexpr float kEdge = 1.f / 8;
+    const float left = std::max(std::min(x0, x1) + kEdge, within.left),
+                right = std::min(std::max(x0, x1) - kEdge, within.right);
+    const float bottom = std::max(std::min(y0, y1) + kEdge, within.bottom),
+                top = std::min(std::max(y0, y1) - kEdge, within.top);
+    if (!(left < right && bottom < top)) return {};
+    std::vector<DrawList::Clip> parts;
+    for (const OpaqueArea& area : areas) {
+        std::pair<int, int> rows{0, 0};
+        OpaqueRuns(bottom, top, y0, y1, v0, v1, copy.height, area.bottom, area.top, false, [&](int from, int to) {
+            if (rows.first == rows.second) rows = {from, to};
+        });
+        if (rows.second - rows.first < kFewestCoverPixels) continue;
+        const auto add = [&](int from, int to) {
+            if (to - from >= kFewestCoverPixels)
+                parts.push_back({static_cast<float>(from), static_cast<float>(rows.first), static_cast<float>(to),
+                                 static_cast<float>(rows.second)});
+        };
+        if (area.across)
+            add(static_cast<int>(std::floor(left - 0.5f)) + 1, static_cast<int>(std::ceil(right - 0.5f)));
+        else
+            OpaqueRuns(left, right, x0, x1, u0, u1, copy.width, area.left, area.right, repeat, add);
+    }
+    return parts;
+}
+
+/// Whether a clear texel gives a clear source, which both blendings, the usual and the added, leave the target as it
+/// was, while nothing writes the stencil. Not so for a cutout (it writes what it does not discard), a letter's edge or
+/// a flat colour.
+bool ClearDrawsNothing(const DrawList::State& state) {
+    using enum DrawList::Shading;
+    return (state.shading == Plain || state.shading == Silhouette || state.shading == Erased ||
+            state.shading == Revealed) &&
+           state.stencilWrite == DrawList::StencilWrite::None;
+}
+
+/// The most quads of a batch that are looked at for where their pictures are clear.
+constexpr uint32_t kMostClearQuads = 8;
+
+/// Where the triangles from `first` up to `end`, drawn from the level, change nothing: the parts where a quad of them
+/// shows only clear texels and no other of them reaches, in whole pixels of the list, within `within`, largest first.
+std::vector<DrawList::Clip> ClearParts(const DrawList& list, const DrawList::State& state, const Level& copy,
+                                       uint32_t first, uint32_t end, const DrawList::Clip& within) {
+    if (copy.clear.empty() || end - first > 6 * kMostClearQuads || (end - first) % 6 != 0) return {};
+    std::vector<DrawList::Clip> found;
+    for (uint32_t quad = first; quad < end; quad += 6) {
+        if (!IsQuad(list, quad)) continue;
+        for (const DrawList::Clip& part : PartsShowing(list, quad, copy, copy.clear, state.repeat, within)) {
+            bool alone = true;
+            for (uint32_t other = first; other < end && alone; other += 3)
+                alone = (other == quad || other == quad + 3) || !Overlaps(TriangleBounds(list, other), part);
+            if (alone) found.push_back(part);
+        }
+    }
+    std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) {
+        return (part.right - part.left) * (part.top - part.bottom);
+    });
+    return found;
+}
+
+/// Where a batch of baked art changes nothing, as ClearParts, when all its triangles take one level of it that is
+/// loaded.
+std::vector<DrawList::Clip> ClearPartsOf(const DrawList& list, const DrawList::Batch& batch,
+                                         const DrawList::Clip& within) {
+    const DrawList::State& state = batch.state;
+    const uint32_t first = batch.firstIndex, end = first + batch.indexCount;
+    if (!ClearDrawsNothing(state) || !state.texture || batch.indexCount > 6 * kMostClearQuads) return {};
+    const auto levels = BakedLevels().find(state.texture);
+    if (levels == BakedLevels().end()) return {};
+    const Texture& texture = *state.texture;
+    const int level = FootprintAt(list, first).Level(texture.Width(), texture.Height());
+    for (uint32_t index = first + 3; index < end; index += 3)
+        if (FootprintAt(list, index).Level(texture.Width(), texture.Height()) != level) return {};
+    if (level >= static_cast<int>(levels->second.size())) return {};
+    return ClearParts(list, state, levels->second[level], first, end, within);
+}
+
+/// Takes `over` out of the rectangles, which do not overlap, into `next`: what lies below and above it, whole across,
+/// then beside it.
+void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next) {
+    next.clear();
+    for (const DrawList::Clip& part : left) {
+        if (!Overlaps(part, over)) {
+            next.push_back(part);
+            continue;
+        }
+        const float bottom = std::max(part.bottom, over.bottom), top = std::min(part.top, over.top);
+        if (part.bottom < bottom) next.push_back({part.left, part.bottom, part.right, bottom});
+        if (top < part.top) next.push_back({part.left, top, part.right, part.top});
+        if (part.left < over.left) next.push_back({part.left, bottom, over.left, top});
+        if (over.right < part.right) next.push_back({over.right, bottom, part.right, top});
+    }
+}
+
+/// Takes out of the clips, which do not overlap, the parts where the triangles from `first` up to `end` change
+/// nothing, so long as that leaves at most `most` clips.
+void LeaveOutClear(const DrawList& list, const DrawList::State& state, const Level& copy, uint32_t first, uint32_t end,
+                   std::vector<DrawList::Clip>& clips, size_t most) {
+    std::erase_if(clips,
+                  [](const DrawList::Clip& clip) { return !(clip.left < clip.right && clip.bottom < clip.top); });
+    if (clips.empty()) return;
+    DrawList::Clip within = clips.front();
+    for (const DrawList::Clip& clip : clips)
+        within = {std::min(within.left, clip.left), std::min(within.bottom, clip.bottom),
+                  std::max(within.right, clip.right), std::max(within.top, clip.top)};
+    std::vector<DrawList::Clip> next;
+    for (const DrawList::Clip& part : ClearParts(list, state, copy, first, end, within)) {
+        // Only where it is drawn: elsewhere it would split the drawing for nothing.
+        if (!ReachesAny(Moved(part, frameOrigin), parts)) continue;
+        CutOut(clips, part, next);
+        // Each part is drawn on its own, so a clear part that would split the drawing too finely is passed over.
+        if (next.size() <= most) std::swap(clips, next);
+    }
+}
+
 }  // namespace
 
 // The state is set once, and each part then takes only the triangles that reach into it.
@@ -444,6 +623,7 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
         copy.seenFrom = top ? 0.f : static_cast<float>(box.bottom) / static_cast<float>(box.height);
         copy.seenTo = bottom ? 1.f : static_cast<float>(box.bottom + box.boxHeight) / static_cast<float>(box.height);
     }
+    const BakedPicture::Header visible = picture->header;
     if (whole) picture->RestoreMargins();
     const BakedPicture::Header& size = picture->header;
     if (copy.name) TheGarbage().textures.push_back(copy.name);
@@ -452,19 +632,30 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     copy.whole = size.boxWidth == size.width && size.boxHeight == size.height;
     copy.width = size.width;
     copy.height = size.height;
-    copy.opaque.clear();
     // Cropped only at the top and the bottom, its rows are the picture's.
     std::optional<OpaqueArea> rows;
     if (size.left == 0 && size.boxWidth == size.width) {
         const auto [from, to] = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
         if (from < to) rows = OpaqueArea{0, from, size.boxWidth, to, true};
     }
-    for (OpaqueArea area : OpaqueRectanglesOf(picture->pixels, size.boxWidth, size.boxHeight, rows))
-        copy.opaque.push_back(
-            {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
+    const Blocks blocks = BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
+    const auto found = [&](const std::vector<uint8_t>& free, std::span<const OpaqueArea> taken, int most) {
+        std::vector<OpaqueArea> areas;
+        for (OpaqueArea area : RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
+            areas.push_back(
+                {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
+        return areas;
+    };
+    copy.opaque = found(blocks.opaque, rows ? std::span(&*rows, 1) : std::span<const OpaqueArea>{}, kOpaqueRectangles);
     if (rows)
         copy.opaque.insert(copy.opaque.begin(),
                            {0, rows->bottom + size.bottom, size.width, rows->top + size.bottom, true});
+    // The clear rows of the margins, which a level with its margins holds, are never drawn.
+    const std::array margins{OpaqueArea{0, 0, size.boxWidth, visible.bottom},
+                             OpaqueArea{0, visible.bottom + visible.boxHeight, size.boxWidth, size.boxHeight}};
+    const bool restored = size.boxWidth != visible.boxWidth || size.boxHeight != visible.boxHeight;
+    copy.clear = found(blocks.clear, restored ? std::span<const OpaqueArea>(margins) : std::span<const OpaqueArea>{},
+                       kClearRectangles);
     return copy.box = copy.whole ? kWholePicture
                                  : Rect{size.left * pixel.x, size.bottom * pixel.y, size.boxWidth * pixel.x,
                                         size.boxHeight * pixel.y};
@@ -535,12 +726,14 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                 shown = Narrowed(kEverywhere, list, first, end,
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
-        if (!shown) {
+        const bool clear = !clearLeftOut && ClearDrawsNothing(state) && !BakedLevels()[&texture][level].clear.empty();
+        if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
         }
         drawn.clear();
-        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, *shown));
+        for (const DrawList::Clip& clip : clips) drawn.push_back(shown ? Overlap(clip, *shown) : clip);
+        if (clear) LeaveOutClear(list, state, BakedLevels()[&texture][level], first, end, drawn, kMostParts);
         DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
 }
@@ -763,57 +956,16 @@ std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawLis
     if (state.shading != DrawList::Shading::Plain || state.mask || state.additive || state.stencil >= 0 ||
         state.stencilWrite != DrawList::StencilWrite::None || !state.texture || state.texture->_file.empty())
         return {};
-    const std::span<const uint32_t> at = list.Indices().subspan(index, 6);
-    const uint32_t first = at[0];
-    if (!std::ranges::equal(at, std::array{first, first + 1, first + 2, first, first + 2, first + 3})) return {};
-    const std::span<const Vertex> corner = list.Vertices().subspan(first, 4);
-    if (std::ranges::any_of(corner, [](const Vertex& vertex) { return vertex.color.a != 255; })) return {};
-    // Upright, with the picture's rows along the target's.
-    const auto upright = [&](auto of) {
-        return of(corner[0]).y == of(corner[1]).y && of(corner[1]).x == of(corner[2]).x &&
-               of(corner[2]).y == of(corner[3]).y && of(corner[3]).x == of(corner[0]).x;
-    };
-    if (!upright([](const Vertex& v) { return v.position; }) || !upright([](const Vertex& v) { return v.uv; }))
+    if (!IsQuad(list, index) || std::ranges::any_of(list.Vertices().subspan(list.Indices()[index], 4),
+                                                    [](const Vertex& vertex) { return vertex.color.a != 255; }))
         return {};
-
     const Texture& texture = *state.texture;
     const int level = FootprintAt(list, index).Level(texture.Width(), texture.Height());
     if (FootprintAt(list, index + 3).Level(texture.Width(), texture.Height()) != level) return {};
     const auto levels = BakedLevels().find(&texture);
     if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) return {};
     const Level& copy = levels->second[level];
-    const float x0 = corner[0].position.x, x1 = corner[1].position.x, u0 = corner[0].uv.x, u1 = corner[1].uv.x;
-    const float y0 = corner[0].position.y, y1 = corner[2].position.y, v0 = corner[0].uv.y, v1 = corner[2].uv.y;
-    if (!copy.name || copy.opaque.empty() || x0 == x1 || y0 == y1 || std::min(v0, v1) < 0 || std::max(v0, v1) > 1)
-        return {};
-
-    // The pixels whose centres lie inside, with a margin for rounding. The rasteriser puts the corners on a grid of a
-    // sixteenth of a pixel or finer, so a centre nearer an edge than that may fall on it, and then the rasteriser
-    // alone says whether it is drawn.
-    constexpr float kEdge = 1.f / 8;
-    const float left = std::max(std::min(x0, x1) + kEdge, within.left),
-                right = std::min(std::max(x0, x1) - kEdge, within.right);
-    const float bottom = std::max(std::min(y0, y1) + kEdge, within.bottom),
-                top = std::min(std::max(y0, y1) - kEdge, within.top);
-    if (!(left < right && bottom < top)) return {};
-    std::vector<DrawList::Clip> parts;
-    for (const OpaqueArea& area : copy.opaque) {
-        std::pair<int, int> rows{0, 0};
-        OpaqueRuns(bottom, top, y0, y1, v0, v1, copy.height, area.bottom, area.top, false, [&](int from, int to) {
-            if (rows.first == rows.second) rows = {from, to};
-        });
-        if (rows.second - rows.first < kFewestCoverPixels) continue;
-        const auto add = [&](int from, int to) {
-            if (to - from >= kFewestCoverPixels)
-                parts.push_back({static_cast<float>(from), static_cast<float>(rows.first), static_cast<float>(to),
-                                 static_cast<float>(rows.second)});
-        };
-        if (area.across)
-            add(static_cast<int>(std::floor(left - 0.5f)) + 1, static_cast<int>(std::ceil(right - 0.5f)));
-        else
-            OpaqueRuns(left, right, x0, x1, u0, u1, copy.width, area.left, area.right, state.repeat, add);
-    }
-    return parts;
+    return PartsShowing(list, index, copy, copy.opaque, state.repeat, within);
 }
 
 std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
@@ -843,25 +995,23 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
-                                           size_t batch) {
+                                           size_t batch, std::span<const DrawList::Clip> clear) {
+    // The largest first, as the parts are few.
+    std::vector<DrawList::Clip> over;
+    const auto add = [&](const DrawList::Clip& part) {
+        const DrawList::Clip inside = Overlap(part, rect);
+        if (inside.left < inside.right && inside.bottom < inside.top) over.push_back(inside);
+    };
+    for (const DrawList::Clip& part : clear) add(part);
+    for (const Cover& cover : covers)
+        if (batch == kBeneath || cover.layer > layer || (cover.layer == layer && cover.batch > batch)) add(cover.rect);
+    std::ranges::stable_sort(over, std::ranges::greater{}, [](const DrawList::Clip& part) {
+        return (part.right - part.left) * (part.top - part.bottom);
+    });
     std::vector<DrawList::Clip> left{rect}, next;
-    for (const Cover& cover : covers) {
-        if (batch != kBeneath && (cover.layer < layer || (cover.layer == layer && cover.batch <= batch))) continue;
-        const DrawList::Clip& over = cover.rect;
-        next.clear();
-        for (const DrawList::Clip& part : left) {
-            if (!Overlaps(part, over)) {
-                next.push_back(part);
-                continue;
-            }
-            // What lies below and above it, whole across, then beside it.
-            const float bottom = std::max(part.bottom, over.bottom), top = std::min(part.top, over.top);
-            if (part.bottom < bottom) next.push_back({part.left, part.bottom, part.right, bottom});
-            if (top < part.top) next.push_back({part.left, top, part.right, part.top});
-            if (part.left < over.left) next.push_back({part.left, bottom, over.left, top});
-            if (over.right < part.right) next.push_back({over.right, bottom, part.right, top});
-        }
-        // Each part is drawn on its own, so a cover that would split it too finely is passed over.
+    for (const DrawList::Clip& part : over) {
+        CutOut(left, part, next);
+        // Each part is drawn on its own, so a rectangle that would split it too finely is passed over.
         if (next.size() <= kMostParts) std::swap(left, next);
     }
     return left;
@@ -886,6 +1036,7 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
     const std::vector<Cover> covers = CoversOf(layers, within);
     std::vector<std::vector<DrawList::Clip>> clips;
+    std::vector<DrawList::Clip> clear;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const Layer& drawn = layers[layer];
         const DrawList& list = *drawn.list;
@@ -906,15 +1057,21 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                                         std::ceil(bounds.top)};
             // A batch that reaches none of the parts is not drawn at all.
             if (!ReachesAny(pixels, within)) continue;
-            const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index);
+            // Where its own picture is clear comes first, as it is the batch's alone.
+            clear.clear();
+            for (const DrawList::Clip& part : ClearPartsOf(list, batch, Moved(pixels, -origin)))
+                if (ReachesAny(Moved(part, origin), within)) clear.push_back(Moved(part, origin));
+            const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index, clear);
             if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;
             parts.clear();
             for (const DrawList::Clip& part : left) parts.push_back(Overlap(batch.state.clip, Moved(part, -origin)));
         }
+        clearLeftOut = true;
         DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
                    narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), list.Batches().size())
                             : std::span<const std::vector<DrawList::Clip>>{});
+        clearLeftOut = false;
     }
 }
 

@@ -85,10 +85,11 @@ private:
     static constexpr size_t kMostParts = 16;
     /// Those that reach into the parts of the target given, or all of them.
     static std::vector<Cover> CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within = {});
-    /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap.
-    /// `kBeneath` for a batch lies under all.
+    /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap, once the
+    /// `clear` rectangles, where it draws nothing, are taken out first. `kBeneath` for a batch lies under all.
     static std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect,
-                                                 size_t layer, size_t batch);
+                                                 size_t layer, size_t batch,
+                                                 std::span<const DrawList::Clip> clear = {});
 
     static inline double _filledPixels = 0;
 };

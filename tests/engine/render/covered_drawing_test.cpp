@@ -364,3 +364,175 @@ TEST(CoveredDrawing, WhatAMaskLetsThroughIsDrawnOnlyOverTheMasksShapes) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Puts a picture on a list as a quad, or as the same two triangles given as six corners, which are not taken for a
+/// quad and so are drawn whole. A scale tiles the picture at that size from the rectangle's bottom left.
+struct Add {
+    bool asQuad;
+    void operator()(DrawList& list, const Sprite& sprite, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
+                    float tiled = 0) const {
+        const Texture* texture = sprite.GetTexture().get();
+        if (asQuad)
+            return tiled ? list.AddTiled(sprite, rect, Color::White(), tiled)
+                         : list.AddQuad(texture, rect, Color::White(), uv);
+        const Vec2 tile = sprite.Size() * tiled;
+        const Rect at = tiled ? Rect{0, 0, rect.width / tile.x, rect.height / tile.y} : uv;
+        const float right = rect.x + rect.width, top = rect.y + rect.height;
+        const Pixel white{255, 255, 255, 255};
+        const Vertex corners[4] = {{{rect.x, rect.y}, {at.x, at.y}, white},
+                                   {{right, rect.y}, {at.x + at.width, at.y}, white},
+                                   {{right, top}, {at.x + at.width, at.y + at.height}, white},
+                                   {{rect.x, top}, {at.x, at.y + at.height}, white}};
+        const std::array six{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+        list.AddTriangles(texture, six, tiled != 0);
+    }
+};
+
+struct ClearCase {
+    const char* what;
+    std::function<void(const Sprite& clouds, DrawList&, const Add&)> draw;
+    bool leavesOut;
+};
+
+// The clouds' picture is mostly clear. Where a quad shows only clear texels, drawing it leaves every pixel as it was,
+// so a batch leaves that part out of itself.
+TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSamePixels) {
+    static Material glow, silhouette, revealed;
+    glow.shader = Material::Shader::Additive;
+    glow.alpha = 0.6f;
+    silhouette.shader = Material::Shader::Silhouette;
+    silhouette.color = {0.2f, 0.4f, 0.8f};
+    revealed.maskTexture = std::make_shared<Texture>(4, 4, Color::White());
+    revealed.maskMode = Material::MaskMode::Reveal;
+    constexpr Rect kStrip{-5.5f, 8, 230, 100};
+    const std::vector<ClearCase> cases = {
+        {"repeated sideways, between pixels",
+         [](const Sprite& clouds, DrawList& list, const Add& add) {
+             add(list, clouds, {-30.3f, 10.6f, 260, 80.2f}, {}, 80.2f / clouds.Size().y);
+         },
+         true},
+        {"flipped and stretched",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             add(list, clouds, kStrip, {1, 0, -1, 1});
+         },
+         true},
+        {"added on, through a see-through tint",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.SetMaterial(&glow);
+             add(list, clouds, kStrip);
+         },
+         true},
+        {"as a silhouette",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.SetMaterial(&silhouette);
+             add(list, clouds, kStrip);
+         },
+         true},
+        {"revealed through a mask picture",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.SetMaterial(&revealed);
+             add(list, clouds, kStrip);
+         },
+         true},
+        {"inside a stencil mask",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.BeginMask();
+             list.AddQuad(nullptr, {10, 0, 150, 120}, Color::White());
+             list.EndMask();
+             add(list, clouds, kStrip);
+             list.PopMask();
+         },
+         true},
+        {"two apart in one batch",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             add(list, clouds, {-130, 8, 230, 100});
+             add(list, clouds, {100, 8, 230, 100});
+         },
+         true},
+        {"two in one batch, one over the clear parts of the other",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             add(list, clouds, kStrip);
+             add(list, clouds, {kStrip.x + 3, kStrip.y + 2, kStrip.width, kStrip.height});
+         },
+         false},
+        {"as a mask that takes every pixel, so that the stencil is marked where it is clear too",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.BeginMask(0);
+             add(list, clouds, kStrip);
+             list.EndMask();
+             list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+             list.PopMask();
+         },
+         false},
+        {"turned a little",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             Affine turned;
+             turned.x = {std::cos(0.01f), std::sin(0.01f), 0};
+             turned.y = {-std::sin(0.01f), std::cos(0.01f), 0};
+             list.SetTransform(turned);
+             add(list, clouds, kStrip);
+         },
+         false},
+    };
+
+    const Pictures art;
+    const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
+    for (const ClearCase& c : cases) {
+        const auto draw = [&](bool asQuad) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            Sky(art, list);
+            c.draw(*clouds, list, Add{asQuad});
+            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
+            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            // The first drawing loads the pictures, and with them learns where they are clear.
+            DrawInto(target, layers, false);
+            return DrawInto(target, layers, false);
+        };
+        const Drawn whole = draw(false), quads = draw(true);
+        EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << c.what;
+        if (c.leavesOut) {
+            EXPECT_LT(quads.filled, whole.filled - kWidth * kHeight / 20) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(quads.filled, whole.filled) << c.what;
+        }
+    }
+}
+
+// Drawn in parts of the target over a copy of what lay beneath, as the window redraws what changed, a clear part is
+// left out too, while the copy beneath it still shows there.
+TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillShowsThere) {
+    const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
+    // The view fills all of the target, or lies between bars, as in a window wider than the scene.
+    for (const Vec2& origin : {Vec2(0, 0), Vec2(24, 8)}) {
+        const DrawList::Clip target{0, 0, kWidth + 2 * origin.x, kHeight + 2 * origin.y};
+        const std::array<DrawList::Clip, 2> parts{
+            DrawList::Clip{origin.x, origin.y, 96 + origin.x, 64 + origin.y},
+            DrawList::Clip{112 + origin.x, 48 + origin.y, 192 + origin.x, 112 + origin.y}};
+        const auto draw = [&](bool asQuad) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            Add{asQuad}(list, *clouds, {-30.3f, 10.6f, 260, 80.2f}, {}, 80.2f / clouds->Size().y);
+            const std::array<Gpu::Layer, 1> layers{
+                Gpu::Layer{&list, kAll, std::nullopt, {origin.x, origin.y, kWidth, kHeight}}};
+            RenderTexture picture(static_cast<int>(target.right), static_cast<int>(target.top));
+            DrawInto(picture, layers, true);
+            DrawList wipe;
+            wipe.Begin(target, Affine{});
+            const std::array<Gpu::Layer, 1> magenta{
+                Gpu::Layer{&wipe, target, Color{1, 0, 1}, {0, 0, target.right, target.top}}};
+            DrawInto(picture, magenta, false);
+            // Nothing opaque is drawn over the parts, so all of them is left to the copy beneath.
+            const std::vector<DrawList::Clip> seen = Gpu::Uncovered(layers, parts);
+            EXPECT_TRUE(std::ranges::equal(seen, parts));
+            return DrawInto(picture, layers, true, parts);
+        };
+        const Drawn whole = draw(false), quads = draw(true);
+        EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << origin.x;
+        EXPECT_LT(quads.filled, whole.filled - 96 * 64 / 4) << origin.x;
+    }
+}
+
+}  // namespace
