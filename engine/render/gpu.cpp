@@ -1067,11 +1067,14 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             parts.clear();
             for (const DrawList::Clip& part : left) parts.push_back(Overlap(batch.state.clip, Moved(part, -origin)));
         }
-        clearLeftOut = true;
+        // Set only while these lists are drawn, also if the drawing ends early.
+        const struct LeftOut {
+            LeftOut() { clearLeftOut = true; }
+            ~LeftOut() { clearLeftOut = false; }
+        } leftOut;
         DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
                    narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), list.Batches().size())
                             : std::span<const std::vector<DrawList::Clip>>{});
-        clearLeftOut = false;
     }
 }
 
