@@ -520,6 +520,7 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
 TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillShowsThere) {
     const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
     // The view fills all of the target, or lies between bars, as in a window wider than the scene.
+    double filledAtCorner = 0;
     for (const Vec2& origin : {Vec2(0, 0), Vec2(24, 8)}) {
         constexpr float s = kClearScale;
         const DrawList::Clip target{0, 0, kAllLarger.right + 2 * origin.x, kAllLarger.top + 2 * origin.y};
@@ -547,6 +548,9 @@ TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillSho
         const Drawn whole = draw(false), quads = draw(true);
         EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << origin.x;
         EXPECT_LT(quads.filled, whole.filled - 96 * 64 * s * s / 4) << origin.x;
+        // Between bars the same parts of the view are left out as where it starts at the target's corner.
+        if (origin.x == 0) filledAtCorner = quads.filled;
+        EXPECT_NEAR(quads.filled, filledAtCorner, 1) << origin.x;
     }
 }
 
