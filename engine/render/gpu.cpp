@@ -501,6 +501,10 @@ bool ClearDrawsNothing(const DrawList::State& state) {
 
 /// The most quads of a batch that are looked at for where their pictures are clear.
 constexpr uint32_t kMostClearQuads = 8;
+/// The fewest pixels a clear part must hold to be left out. Each part left out splits the batch into more draws, and
+/// each draw costs the rasteriser's setting up on the game's own thread: in the balloon game, where many small pictures
+/// move, leaving out every clear part cost a few frames a second.
+constexpr float kFewestClearPixels = 64 * 64;
 
 /// Where the triangles from `first` up to `end`, drawn from the level, change nothing: the parts where a quad of them
 /// shows only clear texels and no other of them reaches, in whole pixels of the list, within `within`, largest first.
@@ -514,7 +518,8 @@ std::vector<DrawList::Clip> ClearParts(const DrawList& list, const DrawList::Sta
             bool alone = true;
             for (uint32_t other = first; other < end && alone; other += 3)
                 alone = (other == quad || other == quad + 3) || !Overlaps(TriangleBounds(list, other), part);
-            if (alone) found.push_back(part);
+            if (alone && (part.right - part.left) * (part.top - part.bottom) >= kFewestClearPixels)
+                found.push_back(part);
         }
     }
     std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) {

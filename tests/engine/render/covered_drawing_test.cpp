@@ -390,6 +390,17 @@ struct Add {
     }
 };
 
+/// A clear part is left out only where it saves a draw's worth of pixels, so these lists are drawn larger.
+constexpr float kClearScale = 3;
+constexpr DrawList::Clip kAllLarger{0, 0, kWidth* kClearScale, kHeight* kClearScale};
+
+Affine Larger(float turned = 0) {
+    Affine larger;
+    larger.x = {kClearScale * std::cos(turned), kClearScale * std::sin(turned), 0};
+    larger.y = {-kClearScale * std::sin(turned), kClearScale * std::cos(turned), 0};
+    return larger;
+}
+
 struct ClearCase {
     const char* what;
     std::function<void(const Sprite& clouds, DrawList&, const Add&)> draw;
@@ -468,11 +479,13 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
          false},
         {"turned a little",
          [&](const Sprite& clouds, DrawList& list, const Add& add) {
-             Affine turned;
-             turned.x = {std::cos(0.01f), std::sin(0.01f), 0};
-             turned.y = {-std::sin(0.01f), std::cos(0.01f), 0};
-             list.SetTransform(turned);
+             list.SetTransform(Larger(0.01f));
              add(list, clouds, kStrip);
+         },
+         false},
+        {"so small that no clear part of it is worth a draw of its own",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             add(list, clouds, {20, 20, 80, 30});
          },
          false},
     };
@@ -482,11 +495,12 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
     for (const ClearCase& c : cases) {
         const auto draw = [&](bool asQuad) {
             DrawList list;
-            list.Begin(kAll, Affine{});
+            list.Begin(kAllLarger, Larger());
             Sky(art, list);
             c.draw(*clouds, list, Add{asQuad});
-            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
-            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            const std::array<Gpu::Layer, 1> layers{
+                Gpu::Layer{&list, kAllLarger, Color::Black(), {0, 0, kAllLarger.right, kAllLarger.top}}};
+            RenderTexture target(static_cast<int>(kAllLarger.right), static_cast<int>(kAllLarger.top));
             // The first drawing loads the pictures, and with them learns where they are clear.
             DrawInto(target, layers, false);
             return DrawInto(target, layers, false);
@@ -494,7 +508,7 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
         const Drawn whole = draw(false), quads = draw(true);
         EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << c.what;
         if (c.leavesOut) {
-            EXPECT_LT(quads.filled, whole.filled - kWidth * kHeight / 20) << c.what;
+            EXPECT_LT(quads.filled, whole.filled - kAllLarger.right * kAllLarger.top / 20) << c.what;
         } else {
             EXPECT_DOUBLE_EQ(quads.filled, whole.filled) << c.what;
         }
@@ -506,17 +520,19 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
 TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillShowsThere) {
     const SpritePtr clouds = Sprite::Load("fairy/land/clouds");
     // The view fills all of the target, or lies between bars, as in a window wider than the scene.
+    double filledAtCorner = 0;
     for (const Vec2& origin : {Vec2(0, 0), Vec2(24, 8)}) {
-        const DrawList::Clip target{0, 0, kWidth + 2 * origin.x, kHeight + 2 * origin.y};
+        constexpr float s = kClearScale;
+        const DrawList::Clip target{0, 0, kAllLarger.right + 2 * origin.x, kAllLarger.top + 2 * origin.y};
         const std::array<DrawList::Clip, 2> parts{
-            DrawList::Clip{origin.x, origin.y, 96 + origin.x, 64 + origin.y},
-            DrawList::Clip{112 + origin.x, 48 + origin.y, 192 + origin.x, 112 + origin.y}};
+            DrawList::Clip{origin.x, origin.y, 96 * s + origin.x, 64 * s + origin.y},
+            DrawList::Clip{112 * s + origin.x, 48 * s + origin.y, 192 * s + origin.x, 112 * s + origin.y}};
         const auto draw = [&](bool asQuad) {
             DrawList list;
-            list.Begin(kAll, Affine{});
+            list.Begin(kAllLarger, Larger());
             Add{asQuad}(list, *clouds, {-30.3f, 10.6f, 260, 80.2f}, {}, 80.2f / clouds->Size().y);
             const std::array<Gpu::Layer, 1> layers{
-                Gpu::Layer{&list, kAll, std::nullopt, {origin.x, origin.y, kWidth, kHeight}}};
+                Gpu::Layer{&list, kAllLarger, std::nullopt, {origin.x, origin.y, kAllLarger.right, kAllLarger.top}}};
             RenderTexture picture(static_cast<int>(target.right), static_cast<int>(target.top));
             DrawInto(picture, layers, true);
             DrawList wipe;
@@ -531,7 +547,10 @@ TEST(CoveredDrawing, AClearPartIsLeftOutOfEachPartDrawnAndTheCopyBeneathStillSho
         };
         const Drawn whole = draw(false), quads = draw(true);
         EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << origin.x;
-        EXPECT_LT(quads.filled, whole.filled - 96 * 64 / 4) << origin.x;
+        EXPECT_LT(quads.filled, whole.filled - 96 * 64 * s * s / 4) << origin.x;
+        // Between bars the same parts of the view are left out as where it starts at the target's corner.
+        if (origin.x == 0) filledAtCorner = quads.filled;
+        EXPECT_NEAR(quads.filled, filledAtCorner, 1) << origin.x;
     }
 }
 
