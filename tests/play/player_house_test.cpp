@@ -109,6 +109,11 @@ Ref<BaseInteriorItem> Piece(Kind kind, int index) {
     return nullptr;
 }
 
+long Chairs() {
+    return std::ranges::count_if(FindAll<BaseInteriorItem>(),
+                                 [](const auto& piece) { return piece->Type == Kind::Chair; });
+}
+
 Vec2 PlaceOf(Kind kind, int index) {
     return Piece(kind, index)->Owner()->Position();
 }
@@ -316,7 +321,30 @@ TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
 
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
-    EXPECT_TRUE(Piece(Kind::Chair, 0)) << "the last piece placed is there";
+    EXPECT_EQ(Chairs(), 2) << "the chair of the first furnishing and the last piece placed are there";
+}
+
+// A save can hold more pieces than a floor sets out. Once the child throws one of them away, the editor hands out
+// another; that piece must be there the next time, not left among those the floor no longer sets out.
+TEST(FurnitureEditor, APiecePlacedOnAnOverfullFloorIsThereTheNextTime) {
+    Decorator play;
+    play.StartFreePlay("Map");
+    auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
+    for (int piece = 0; saved.DataItems.size() < InteriorSceneSaved::kMostPieces + 50; ++piece) {
+        saved.AddElement({fmt::format("bed-{}", piece), {-16.f + piece % 33, -4.f, 0.f}, Kind::Bed, 0});
+    }
+    play.Enter(kFirstEditor);
+    ASSERT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
+    const Ref<EditorBaseItem> bed = Piece(Kind::Bed, 0)->GetComponent<EditorBaseItem>();
+    play.Press(bed);
+    play.LetGoAt(kOnWall);
+    ASSERT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1) << "one piece thrown away";
+    play.Open("Kitchen", "Chair");
+    play.Put(0, kOnFloor);
+    ASSERT_EQ(Chairs(), 2) << "the chair of the first furnishing and the one just placed";
+
+    play.Enter("PlayerHouseFirstFloor");
+    EXPECT_EQ(Chairs(), 2) << "the last piece placed is there";
 }
 
 TEST(FurnitureEditor, APieceInTheWrongZoneTurnsRedAndIsThrownAway) {
