@@ -109,6 +109,11 @@ Ref<BaseInteriorItem> Piece(Kind kind, int index) {
     return nullptr;
 }
 
+long Chairs() {
+    return std::ranges::count_if(FindAll<BaseInteriorItem>(),
+                                 [](const auto& piece) { return piece->Type == Kind::Chair; });
+}
+
 Vec2 PlaceOf(Kind kind, int index) {
     return Piece(kind, index)->Owner()->Position();
 }
@@ -299,8 +304,8 @@ TEST(FurnitureEditor, OnlyAPullToTheLeftBringsAPieceOutAndATabRemembersItsKind) 
     EXPECT_FALSE(play.CanReach("List"));
 }
 
-// A floor sets out only so many pieces when it is loaded, so the editor hands out none beyond them: a piece the child
-// placed is always there the next time.
+// A floor sets out only its first so many records when it is loaded, and a new piece's record goes after the others,
+// so the editor hands out none beyond them: a piece the child placed is always there the next time.
 TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
     Decorator play;
     play.StartFreePlay("Map");
@@ -316,7 +321,51 @@ TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
 
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
-    EXPECT_TRUE(Piece(Kind::Chair, 0)) << "the last piece placed is there";
+    EXPECT_EQ(Chairs(), 2) << "the chair of the first furnishing and the last piece placed are there";
+}
+
+// A save can hold records that a floor does not set out: those past the first so many, and those naming a row the
+// catalogue no longer has. They keep their places, so the editor hands out no piece while the save holds a floor's
+// worth, however few are set out; once the child has thrown enough away, the piece she places is there the next time.
+TEST(FurnitureEditor, APiecePlacedOnAnOverfullFloorIsThereTheNextTime) {
+    Decorator play;
+    play.StartFreePlay("Map");
+    auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
+    saved.AddElement({"gone", {0.f, -4.f, 0.f}, Kind::Bed, 99});  // a row the catalogue no longer has
+    for (int piece = 0; saved.DataItems.size() < InteriorSceneSaved::kMostPieces + 1; ++piece) {
+        saved.AddElement({fmt::format("bed-{}", piece), {-16.f + piece % 33, -4.f, 0.f}, Kind::Bed, 0});
+    }
+    play.Enter(kFirstEditor);
+    ASSERT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1)
+        << "the gone row sets nothing out";
+    int placed = 0;
+    for (int thrown = 0; thrown <= 2; ++thrown) {
+        if (thrown > 0) {
+            // The bed in front, of those clear of where the chairs go.
+            const auto pieces = FindAll<EditorBaseItem>();
+            const auto bed = std::ranges::find_if(pieces.rbegin(), pieces.rend(), [](const auto& piece) {
+                return piece->UniqueId.starts_with("bed-") && piece->Owner()->Position().x == 4.f;
+            });
+            ASSERT_NE(bed, pieces.rend());
+            play.Press(*bed);
+            play.LetGoAt(kOnWall);
+        }
+        play.Open("Kitchen", "Chair");
+        if (play.Pull(0)) {
+            ++placed;
+            play.LetGoAt(kOnFloor);
+        } else {
+            play.Release();
+            play.Tap(play.AtWorld(kOnWall));
+            play.Wait(0.5f);
+        }
+    }
+    EXPECT_EQ(placed, 1) << "a piece only once two were thrown away";
+    ASSERT_EQ(Chairs(), 1 + placed) << "the chair of the first furnishing and those just placed";
+
+    play.Enter("PlayerHouseFirstFloor");
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1);
+    EXPECT_EQ(Chairs(), 1 + placed) << "every piece placed is there";
 }
 
 TEST(FurnitureEditor, APieceInTheWrongZoneTurnsRedAndIsThrownAway) {

@@ -9,6 +9,7 @@
 #include "game/flow/common/event_hubs.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/features/drag/drag_service.h"
+#include "game/flow/progress/progress_services.h"
 #include "game/house/common/interior_events.h"
 #include "game/house/editor/editor_base_item.h"
 #include "game/house/interior/base_interior_item.h"
@@ -23,6 +24,20 @@ namespace {
 constexpr float kPullPixels = 20.f;
 /// Clear of the panel.
 constexpr Vec3 kSpawnOffset{-1.f, 0.f, 0.f};
+
+/// The records the floor's save will hold once the pieces placed since it was set out are written: those it holds now,
+/// even past the ones it sets out or naming a row the catalogue no longer has, and one for each new piece. A piece on
+/// its way out still counts until its record is struck out.
+std::size_t RecordsWhenLeft() {
+    const InteriorSceneSaved* floor =
+        GetService<IPersistentProgressService>()->Progress().Interior.FindFurnishedScene();
+    const auto unsaved = std::ranges::count_if(FindAll<BaseInteriorItem>(), [floor](const auto& piece) {
+        return piece->IsActive && !(floor && std::ranges::any_of(floor->DataItems, [&piece](const auto& record) {
+                                        return piece->HadSave(record);
+                                    }));
+    });
+    return (floor ? floor->DataItems.size() : 0) + static_cast<std::size_t>(unsaved);
+}
 
 }  // namespace
 
@@ -67,10 +82,9 @@ void InteriorPanelElement::Release() {
 }
 
 void InteriorPanelElement::Spawn(Vec3 at) {
-    // No more than a floor sets out when it is loaded again, or the newest pieces would not be there next time.
-    const auto pieces = FindAll<BaseInteriorItem>();
-    const auto placed = std::ranges::count_if(pieces, [](const auto& piece) { return piece->IsActive; });
-    if (static_cast<std::size_t>(placed) >= InteriorSceneSaved::kMostPieces) return;
+    // A floor sets out only its first records when it is loaded again, and a new piece's record goes after all the
+    // others, so no more is handed out than fits among them.
+    if (RecordsWhenLeft() >= InteriorSceneSaved::kMostPieces) return;
     const auto piece = GetService<IInteriorItemFactory>()->CreateEditorInteriorItem(_type, Index, at + kSpawnOffset);
     GetService<IDragService>()->SetDragItem(piece->GetComponent<Game::Features::DragFeature::Drag>());
     OnSelectedItem(piece);

@@ -43,8 +43,9 @@ struct CharacterData {
 
 /// One floor of a house as the child left it.
 struct InteriorSceneSaved {
-    /// Far more than a child fills a floor with, and all that a floor sets out or the editor hands out. Overlapping
-    /// pieces tell each other of every overlap, which grows with the square of their number.
+    /// Far more than a child fills a floor with: a floor sets out its first so many records, and the editor hands out
+    /// no piece whose record would come after them. Overlapping pieces tell each other of every overlap, which grows
+    /// with the square of their number.
     static constexpr std::size_t kMostPieces = 200;
 
     InteriorSceneSaved() = default;
