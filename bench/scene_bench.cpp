@@ -218,6 +218,61 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing d
     }
 }
 
+/// The nail scene's ways between the hand and a nail, every frame drawn: in from the hand to the first nail as the
+/// scene opens, back out to the hand, and in under the loupe to the next nail. Each moves the whole view.
+void PaintZoom(benchmark::State& state, Drawing drawing) {
+    constexpr int kPatienceFrames = 150, kSettleFrames = 30;
+    constexpr double kStrokeBudget = 3.2;
+    for (auto _ : state) {
+        Enter("Paint");
+        test::PlayDriver& play = Game();
+        ScenePainter::Shared().ForgetWindowPicture();
+        DrawAs(drawing);
+        std::vector<double> drawn, fill;
+        const auto frame = [&](auto step) {
+            const double filledBefore = Gpu::FilledPixels();
+            drawn.push_back(Milliseconds([&] {
+                step();
+                DrawAs(drawing);
+            }));
+            fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
+        };
+        const auto until = [&](const std::string& target) {
+            for (int step = 0; step < kPatienceFrames && !play.CanReach(target); ++step) frame([&] { play.Step(); });
+            return play.CanReach(target);
+        };
+        const auto settle = [&] {
+            for (int step = 0; step < kSettleFrames; ++step) frame([&] { play.Step(); });
+        };
+        if (!until("BackToHand")) state.SkipWithError("The first nail did not come under the loupe.");
+        if (!IsShort()) {
+            settle();
+            frame([&] { play.Tap("BackToHand"); });
+            // Once a nail is painted the game asks whether to paint them all alike.
+            if (until("ApplyToAll/Cancel")) {
+                settle();
+                frame([&] { play.Tap("ApplyToAll/Cancel"); });
+            }
+            const std::string next = until("Over2/Arrow") ? "Over2/Arrow" : "Over1/Arrow";
+            until(next);
+            settle();
+            frame([&] { play.Tap(next); });
+            if (!until("Mechanics/Polish")) state.SkipWithError("The next nail did not come under the loupe.");
+        }
+        const double limit = LimitFrame();
+        state.counters["frames"] = static_cast<double>(fill.size());
+        state.counters["fill_screens"] = Percentile(fill, 50);
+        state.counters["fill_max_screens"] = Percentile(fill, 99);
+        state.counters["fill_worst_screens"] = *std::ranges::max_element(fill);
+        state.counters["frames_over_budget"] =
+            static_cast<double>(std::ranges::count_if(fill, [](double screens) { return screens > kStrokeBudget; }));
+        state.counters["vs_limit"] = Percentile(drawn, 50) / limit;
+        state.counters["worst_vs_limit"] = *std::ranges::max_element(drawn) / limit;
+        state.counters["frames_over_limit"] =
+            static_cast<double>(std::ranges::count_if(drawn, [&](double ms) { return ms > limit; }));
+    }
+}
+
 void SceneChanges(benchmark::State& state) {
     const std::vector<std::string> scenes = test::PlayableScenes();
     const std::size_t changes = IsShort() ? 2 : 200;
@@ -250,6 +305,9 @@ int main(int argc, char** argv) {
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }
+        benchmark::RegisterBenchmark((std::string("PaintZoom/") + way + "ToTheNextNail").c_str(), PaintZoom, drawing)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     }
     benchmark::RegisterBenchmark("SceneChanges", SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
     RegisterIdleBenchmarks();
