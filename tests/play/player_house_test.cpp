@@ -318,6 +318,9 @@ TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
     play.Put(0, kOnFloor);
     play.Open("Kitchen");
     EXPECT_FALSE(play.CanPull(0));
+    play.Open("Wall");
+    play.Put(2, kOnWall);
+    EXPECT_EQ(play.MiddleRoom()->GetWall()->WallIndex, 2) << "wallpaper goes onto the room and is no piece of its own";
 
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
