@@ -318,6 +318,9 @@ TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
     play.Put(0, kOnFloor);
     play.Open("Kitchen");
     EXPECT_FALSE(play.CanPull(0));
+    play.Open("Wall");
+    play.Put(2, kOnWall);
+    EXPECT_EQ(play.MiddleRoom()->GetWall()->WallIndex, 2) << "wallpaper goes onto the room and is no piece of its own";
 
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
@@ -366,6 +369,35 @@ TEST(FurnitureEditor, APiecePlacedOnAnOverfullFloorIsThereTheNextTime) {
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1);
     EXPECT_EQ(Chairs(), 1 + placed) << "every piece placed is there";
+}
+
+// A save from before a floor was furnished, or a damaged one, may hold no record of it; the floor is then bare, but
+// what the child puts on it is hers like any other piece.
+TEST(FurnitureEditor, APiecePlacedOnAFloorTheSaveHoldsNoRecordOfIsThereTheNextTime) {
+    Decorator play;
+    play.StartFreePlay("Map");
+    std::erase_if(GetService<IPersistentProgressService>()->Progress().Interior.InteriorSceneSaved,
+                  [](const auto& floor) { return floor.SceneName == "PlayerHouseFirstFloor"; });
+    play.Enter(kFirstEditor);
+    play.Open("Kitchen", "Chair");
+    play.Put(0, kOnFloor);
+    ASSERT_EQ(Chairs(), 1);
+
+    play.Enter("PlayerHouseFirstFloor");
+    EXPECT_EQ(Chairs(), 1) << "the chair she placed is there";
+}
+
+// A piece whose record lost its name is set out under a new one; going in and out again must not multiply it.
+TEST(FurnitureEditor, APieceWhoseRecordLostItsNameIsSetOutOnceOnEveryVisit) {
+    Decorator play;
+    play.StartFreePlay("Map");
+    auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
+    saved.Clear();
+    saved.AddElement({"", {-1.f, -4.f, 0.f}, Kind::Chair, 0});
+    for (int visit = 0; visit < 3; ++visit) {
+        play.Enter(visit % 2 ? "Map" : "PlayerHouseFirstFloor");
+    }
+    EXPECT_EQ(Chairs(), 1) << "one chair, however often the floor was visited";
 }
 
 TEST(FurnitureEditor, APieceInTheWrongZoneTurnsRedAndIsThrownAway) {

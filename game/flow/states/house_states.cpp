@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/render/camera.h"
+#include "engine/storage/encoding.h"
 #include "game/flow/data/static_data_service.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/scenes/scene_loader.h"
@@ -26,10 +28,21 @@ LoadEnvironment::LoadEnvironment(DiContainer& container)
 
 void LoadEnvironment::GenerateInterior() {
     const Scenes scene = WEQ::SceneLoader::GetCurrentScene();
-    const InteriorSceneSaved* floor = _progress->Progress().Interior.FindFurnishedScene();
+    InteriorSceneSaved* floor = _progress->Progress().Interior.FindFurnishedScene();
     if (!floor) {
-        Log::Error("There is no saved interior for " + EnumName(scene));
-        return;
+        const Scenes key = SceneSaveAssociative::GetSavedKeyForCurrentScene(scene);
+        if (key == Scenes::None) {
+            Log::Error("There is no saved interior for " + EnumName(scene));
+            return;
+        }
+        // A save from before this floor was furnished, or a damaged one. The floor starts bare, and from now on what
+        // the child places here is saved like on any other floor.
+        Log::Warning("There is no saved interior for " + EnumName(scene) + "; it starts empty");
+        floor = &_progress->Progress().Interior.FindOrAdd(EnumName(key));
+        if (const auto camera = Camera::Main()) {
+            const Vec3 at = camera->Owner()->Position();
+            floor->CameraPosition = {at.x, 0.f, at.z};
+        }
     }
 
     const bool isEditor = SceneSaveAssociative::IsEditorScene(scene);
@@ -38,6 +51,11 @@ void LoadEnvironment::GenerateInterior() {
     if (pieces < floor->DataItems.size()) {
         Log::Warning(fmt::format("The save of {} holds {} pieces; only the first {} are set out", EnumName(scene),
                                  floor->DataItems.size(), pieces));
+    }
+    // A piece finds its record by its id when it is saved, so one set out under a new id must take it into its record,
+    // or it would be saved as one more piece on every visit.
+    for (InteriorItemSavedData& item : std::span(floor->DataItems).first(pieces)) {
+        if (item.UniqueId.empty()) item.UniqueId = Guid::New();
     }
     for (const InteriorItemSavedData& item : std::span(floor->DataItems).first(pieces)) {
         if (isEditor) {

@@ -83,8 +83,10 @@ void InteriorPanelElement::Release() {
 
 void InteriorPanelElement::Spawn(Vec3 at) {
     // A floor sets out only its first records when it is loaded again, and a new piece's record goes after all the
-    // others, so no more is handed out than fits among them.
-    if (RecordsWhenLeft() >= InteriorSceneSaved::kMostPieces) return;
+    // others, so no more is handed out than fits among them. Wallpaper and floor coverings go onto the room and are
+    // thrown away when let go, leaving no record, so they always come out.
+    const bool coversTheRoom = _type == TypeInteriorItem::Wall || _type == TypeInteriorItem::Floor;
+    if (!coversTheRoom && RecordsWhenLeft() >= InteriorSceneSaved::kMostPieces) return;
     const auto piece = GetService<IInteriorItemFactory>()->CreateEditorInteriorItem(_type, Index, at + kSpawnOffset);
     GetService<IDragService>()->SetDragItem(piece->GetComponent<Game::Features::DragFeature::Drag>());
     OnSelectedItem(piece);
