@@ -11,6 +11,7 @@
 #include "bench/idle_bench.h"
 #include "bench/limit_program.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/scene_painter.h"
@@ -219,10 +220,14 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing d
 }
 
 /// The nail scene's ways between the hand and a nail, every frame drawn: in from the hand to the first nail as the
-/// scene opens, back out to the hand, and in under the loupe to the next nail. Each moves the whole view.
+/// scene opens, back out to the hand, the question whether to paint every nail alike, and in under the loupe to the
+/// next nail. Each way moves the whole view.
 void PaintZoom(benchmark::State& state, Drawing drawing) {
-    constexpr int kPatienceFrames = 150, kSettleFrames = 30;
+    constexpr int kPatienceFrames = 150, kTapFrames = 4;
     constexpr double kStrokeBudget = 3.2;
+    // Each tap waits a while first, as a child would: the question's buttons take no tap while they come in, and
+    // what holds still that long is kept by the window.
+    const int settleFrames = IsShort() ? 10 : 30;
     for (auto _ : state) {
         Enter("Paint");
         test::PlayDriver& play = Game();
@@ -241,23 +246,33 @@ void PaintZoom(benchmark::State& state, Drawing drawing) {
             for (int step = 0; step < kPatienceFrames && !play.CanReach(target); ++step) frame([&] { play.Step(); });
             return play.CanReach(target);
         };
-        const auto settle = [&] {
-            for (int step = 0; step < kSettleFrames; ++step) frame([&] { play.Step(); });
+        // A tap as the play driver makes it, each of its frames drawn: down, held, up and two frames after.
+        const auto tap = [&](const std::string& target) {
+            for (int still = 0; still < settleFrames; ++still) frame([&] { play.Step(); });
+            frame([&] { play.Press(target); });
+            for (int held = 0; held < kTapFrames; ++held) frame([&] { play.Step(); });
+            frame([&] {
+                InputFeed::Release();
+                play.Step();
+            });
+            frame([&] { play.Step(); });
         };
-        if (!until("BackToHand")) state.SkipWithError("The first nail did not come under the loupe.");
-        if (!IsShort()) {
-            settle();
-            frame([&] { play.Tap("BackToHand"); });
+        const auto way = [&]() -> const char* {
+            if (!until("BackToHand")) return "The first nail did not come under the loupe.";
+            tap("BackToHand");
             // Once a nail is painted the game asks whether to paint them all alike.
-            if (until("ApplyToAll/Cancel")) {
-                settle();
-                frame([&] { play.Tap("ApplyToAll/Cancel"); });
-            }
+            if (!until("ApplyToAll/Cancel")) return "The game did not ask whether to paint every nail alike.";
+            tap("ApplyToAll/Cancel");
+            // The arrow over the nail after the one just painted.
             const std::string next = until("Over2/Arrow") ? "Over2/Arrow" : "Over1/Arrow";
-            until(next);
-            settle();
-            frame([&] { play.Tap(next); });
-            if (!until("Mechanics/Polish")) state.SkipWithError("The next nail did not come under the loupe.");
+            if (!until(next)) return "The hand did not show the next nail's arrow.";
+            tap(next);
+            if (!until("Mechanics/Polish")) return "The next nail did not come under the loupe.";
+            return nullptr;
+        };
+        if (const char* failed = way()) {
+            state.SkipWithError(failed);
+            break;
         }
         const double limit = LimitFrame();
         state.counters["frames"] = static_cast<double>(fill.size());
