@@ -246,7 +246,7 @@ void PaintZoom(benchmark::State& state, Drawing drawing) {
             for (int step = 0; step < kPatienceFrames && !play.CanReach(target); ++step) frame([&] { play.Step(); });
             return play.CanReach(target);
         };
-        // A tap as the play driver makes it, each of its frames drawn: down, held, up and two frames after.
+        // A tap as the play driver makes it, each of its frames drawn: down, held, and up with a frame after.
         const auto tap = [&](const std::string& target) {
             for (int still = 0; still < settleFrames; ++still) frame([&] { play.Step(); });
             frame([&] { play.Press(target); });
@@ -302,29 +302,43 @@ void SceneChanges(benchmark::State& state) {
     state.counters["peak_mb"] = Megabytes("VmHWM:");
 }
 
+/// The game's driver throws where the game did not do what it was asked: that benchmark then ends with the driver's
+/// message, and the others still run.
+template <class Run, class... Args>
+auto Played(Run run, Args... args) {
+    return [=](benchmark::State& state) {
+        try {
+            run(state, args...);
+        } catch (const test::PlayFailure& failure) {
+            state.SkipWithError(failure.what());
+        }
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--idle-in-window") return IdleInWindow(argv[2], std::atof(argv[3]));
-    benchmark::RegisterBenchmark("Limit", Limit)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Limit", Played(Limit))->Iterations(1)->Unit(benchmark::kSecond);
     for (const std::string& scene : test::PlayableScenes()) {
-        benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), PlayScene, scene)
+        benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), Played(PlayScene, scene))
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
     for (const auto& [way, drawing] : {std::pair{"", Drawing::CopyingParts}, std::pair{"Swapping/", Drawing::Swapping},
                                        std::pair{"Whole/", Drawing::Whole}}) {
         for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
-            benchmark::RegisterBenchmark((std::string("PaintStroke/") + way + mechanic).c_str(), PaintStroke, mechanic,
-                                         drawing)
+            benchmark::RegisterBenchmark((std::string("PaintStroke/") + way + mechanic).c_str(),
+                                         Played(PaintStroke, std::string(mechanic), drawing))
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }
-        benchmark::RegisterBenchmark((std::string("PaintZoom/") + way + "ToTheNextNail").c_str(), PaintZoom, drawing)
+        benchmark::RegisterBenchmark((std::string("PaintZoom/") + way + "ToTheNextNail").c_str(),
+                                     Played(PaintZoom, drawing))
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
-    benchmark::RegisterBenchmark("SceneChanges", SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("SceneChanges", Played(SceneChanges))->Iterations(1)->Unit(benchmark::kSecond);
     RegisterIdleBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -372,7 +372,7 @@ TEST(FurnitureEditor, APiecePlacedOnAnOverfullFloorIsThereTheNextTime) {
 }
 
 // A save from before a floor was furnished, or a damaged one, may hold no record of it; the floor is then bare, but
-// what the child puts on it is hers like any other piece.
+// what the child puts on it or up on its walls is hers as on any other floor.
 TEST(FurnitureEditor, APiecePlacedOnAFloorTheSaveHoldsNoRecordOfIsThereTheNextTime) {
     Decorator play;
     play.StartFreePlay("Map");
@@ -382,9 +382,12 @@ TEST(FurnitureEditor, APiecePlacedOnAFloorTheSaveHoldsNoRecordOfIsThereTheNextTi
     play.Open("Kitchen", "Chair");
     play.Put(0, kOnFloor);
     ASSERT_EQ(Chairs(), 1);
+    play.Open("Wall");
+    play.Put(2, kOnWall);
 
     play.Enter("PlayerHouseFirstFloor");
     EXPECT_EQ(Chairs(), 1) << "the chair she placed is there";
+    EXPECT_EQ(play.MiddleRoom()->GetWall()->WallIndex, 2) << "and so is the wallpaper she put up";
 }
 
 // A piece whose record lost its name is set out under a new one; going in and out again must not multiply it.

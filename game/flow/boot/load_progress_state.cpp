@@ -14,13 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kDefaultInterior = "DefaultSaves/DefaultInteriorSave";
 /// Each wears the preset of the same number.
 constexpr int kFirstDolls[] = {2, 3, 4};
-
-InteriorProgress CreateNewInteriorProgress() {
-    return FromJson<InteriorProgress>(Resources::LoadText(kDefaultInterior).value());
-}
 
 CharactersProgress CreateNewCharactersProgress(const IStaticDataService& staticData) {
     CharactersProgress dolls;
@@ -71,7 +66,7 @@ void LoadProgressState::LoadProgressOrInitNew() {
 
     const auto interior = _saveLoad->LoadProgress<InteriorProgress>();
     const auto characters = _saveLoad->LoadProgress<CharactersProgress>();
-    Progress progress{interior ? *interior : CreateNewInteriorProgress(),
+    Progress progress{interior ? *interior : InteriorProgress::NewGame(),
                       characters ? *characters : CreateNewCharactersProgress(*_staticData),
                       _saveLoad->LoadProgress<PlayerProgress>().value_or(PlayerProgress()),
                       _saveLoad->LoadProgress<PurchasesProgress>().value_or(PurchasesProgress())};

@@ -35,11 +35,17 @@ void LoadEnvironment::GenerateInterior() {
             Log::Error("There is no saved interior for " + EnumName(scene));
             return;
         }
-        // A save from before this floor was furnished, or a damaged one. The floor starts bare, and from now on what
-        // the child places here is saved like on any other floor.
+        // A save from before this floor was furnished, or a damaged one. The floor starts bare, its rooms and camera
+        // as a new game has them, and from now on what the child places or puts up here is saved like on any other
+        // floor.
         Log::Warning("There is no saved interior for " + EnumName(scene) + "; it starts empty");
         floor = &_progress->Progress().Interior.FindOrAdd(EnumName(key));
-        if (const auto camera = Camera::Main()) {
+        InteriorProgress newGame = InteriorProgress::NewGame();
+        const auto fresh = std::ranges::find(newGame.InteriorSceneSaved, EnumName(key), &InteriorSceneSaved::SceneName);
+        if (fresh != newGame.InteriorSceneSaved.end()) {
+            floor->RoomData = fresh->RoomData;
+            floor->CameraPosition = fresh->CameraPosition;
+        } else if (const auto camera = Camera::Main()) {
             const Vec3 at = camera->Owner()->Position();
             floor->CameraPosition = {at.x, 0.f, at.z};
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/scene.h"
 #include "game/flow/scenes/scene_save_associative.h"
 
@@ -61,4 +62,8 @@ InteriorSceneSaved* InteriorProgress::FindFurnishedScene() {
 
 void WallsData::Describe(Fields& fields) {
     fields.Optional("Rooms", Rooms);
+}
+
+InteriorProgress InteriorProgress::NewGame() {
+    return FromJson<InteriorProgress>(Resources::LoadText("DefaultSaves/DefaultInteriorSave").value());
 }

@@ -71,6 +71,8 @@ struct InteriorProgress {
     void Describe(engine::Fields& fields);
     ::InteriorSceneSaved* Find(std::string_view sceneName);
     ::InteriorSceneSaved& FindOrAdd(std::string_view sceneName);
+    /// The house as a new game furnishes it.
+    static InteriorProgress NewGame();
     /// The record that holds the current scene's furniture, rooms and camera; null outside the player's house.
     ::InteriorSceneSaved* FindFurnishedScene();
 };
