@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/played.h"
 #include "engine/storage/files.h"
 #include "game/flow/container/di_container.h"
 #include "game/flow/progress/progress_services.h"
@@ -27,16 +28,16 @@ constexpr TypeInteriorItem kPieces[] = {TypeInteriorItem::Bed,        TypeInteri
                                         TypeInteriorItem::RackHanger, TypeInteriorItem::DoubleBeed};
 
 test::PlayDriver& Game() {
-    static test::PlayDriver& play = []() -> test::PlayDriver& {
+    static StartOnce once;
+    return once([]() -> test::PlayDriver& {
         Log::SetPrintLevel(LogLevel::Fault);
         auto& driver = *new test::PlayDriver(
             {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-floor-bench-{}", getpid())});
+        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         test::SkipTutorial();
         driver.Start();
-        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         return driver;
-    }();
-    return play;
+    });
 }
 
 /// The save file of a floor with that many pieces spread over it as the first floor's own are, each with an id of its
@@ -71,6 +72,7 @@ void FloorLoad(benchmark::State& state) {
     }
 }
 
-BENCHMARK(FloorLoad)->Arg(50)->Arg(200)->Arg(1000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond);
+const auto* const kFloorLoad = benchmark::RegisterBenchmark("FloorLoad", Played(FloorLoad)) -> Arg(50) -> Arg(200)
+                                   -> Arg(1000) -> Arg(4000) -> Iterations(1) -> Unit(benchmark::kSecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "bench/idle_bench.h"
 #include "bench/limit_program.h"
+#include "bench/played.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -73,19 +74,19 @@ void Draw() {
 }
 
 test::PlayDriver& Game() {
-    static test::PlayDriver& play = []() -> test::PlayDriver& {
+    static StartOnce once;
+    return once([]() -> test::PlayDriver& {
         // As many rasteriser threads as a window has.
         setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
         Log::SetPrintLevel(LogLevel::Fault);
         auto& driver = *new test::PlayDriver(
             {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-bench-{}", getpid())});
+        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         test::SkipTutorial();
         driver.Start();
         Draw();
-        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
         return driver;
-    }();
-    return play;
+    });
 }
 
 /// Returns the time of the frames that load the scene, set it up and first draw it; the fades are not counted.
@@ -300,19 +301,6 @@ void SceneChanges(benchmark::State& state) {
         }
     }
     state.counters["peak_mb"] = Megabytes("VmHWM:");
-}
-
-/// The game's driver throws where the game did not do what it was asked: that benchmark then ends with the driver's
-/// message, and the others still run.
-template <class Run, class... Args>
-auto Played(Run run, Args... args) {
-    return [=](benchmark::State& state) {
-        try {
-            run(state, args...);
-        } catch (const test::PlayFailure& failure) {
-            state.SkipWithError(failure.what());
-        }
-    };
 }
 
 }  // namespace
