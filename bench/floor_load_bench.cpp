@@ -31,9 +31,11 @@ test::PlayDriver& Game() {
     static StartOnce once;
     return once([]() -> test::PlayDriver& {
         Log::SetPrintLevel(LogLevel::Fault);
-        auto& driver = *new test::PlayDriver(
-            {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-floor-bench-{}", getpid())});
-        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
+        // The folder of this game: another game of the same run may have set another since.
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / fmt::format("tiblo-floor-bench-{}", getpid());
+        auto& driver = *new test::PlayDriver({.dataFolder = folder});
+        std::atexit([] { std::filesystem::remove_all(folder); });
         test::SkipTutorial();
         driver.Start();
         return driver;

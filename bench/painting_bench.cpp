@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
+#include "bench/played.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "tests/support/play_driver.h"
@@ -19,18 +22,21 @@ namespace {
 constexpr int kFramesInStroke = 60;
 
 test::PlayDriver& OpenNailScene() {
-    static test::PlayDriver* const play = [] {
+    static StartOnce once;
+    test::PlayDriver& play = once([]() -> test::PlayDriver& {
         Log::SetPrintLevel(LogLevel::Fault);
-        auto* driver = new test::PlayDriver(
-            {.dataFolder = std::filesystem::temp_directory_path() / ("tiblo-bench-" + std::to_string(getpid()))});
-        driver->Start();
-        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
+        // The folder of this game: another game of the same run may have set another since.
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("tiblo-painting-bench-" + std::to_string(getpid()));
+        auto& driver = *new test::PlayDriver({.dataFolder = folder});
+        std::atexit([] { std::filesystem::remove_all(folder); });
+        driver.Start();
         return driver;
-    }();
-    play->Enter("Paint");
-    play->UntilReachable("Mechanics/Polish");
-    play->Rub("WorkingNail", 3);
-    return *play;
+    });
+    play.Enter("Paint");
+    play.UntilReachable("Mechanics/Polish");
+    play.Rub("WorkingNail", 3);
+    return play;
 }
 
 void FrameOfPainting(benchmark::State& state, const std::string& mechanic) {
@@ -43,11 +49,17 @@ void FrameOfPainting(benchmark::State& state, const std::string& mechanic) {
     play.Release();
 }
 
-BENCHMARK_CAPTURE(FrameOfPainting, Polish, "Polish")->Iterations(kFramesInStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameOfPainting, Spray, "Spray")->Iterations(kFramesInStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameOfPainting, Smudge, "Smudge")->Iterations(kFramesInStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameOfPainting, Gradient, "Gradients")->Iterations(kFramesInStroke)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameOfPainting, Sponge, "Cleaner")->Iterations(kFramesInStroke)->Unit(benchmark::kMillisecond);
+const bool kFramesOfPainting = [] {
+    for (const auto& [name, mechanic] :
+         {std::pair{"Polish", "Polish"}, std::pair{"Spray", "Spray"}, std::pair{"Smudge", "Smudge"},
+          std::pair{"Gradient", "Gradients"}, std::pair{"Sponge", "Cleaner"}}) {
+        benchmark::RegisterBenchmark((std::string("FrameOfPainting/") + name).c_str(),
+                                     Played(FrameOfPainting, std::string(mechanic)))
+            ->Iterations(kFramesInStroke)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 /// The shortest stroke there is, so nearly all of its time is the bake.
 void BakedStroke(benchmark::State& state) {
@@ -59,7 +71,8 @@ void BakedStroke(benchmark::State& state) {
     state.counters["MB gained"] = megabytesInUse() - before;
 }
 
-BENCHMARK(BakedStroke)->Iterations(200)->Unit(benchmark::kMillisecond);
+const auto* const kBakedStroke = benchmark::RegisterBenchmark("BakedStroke", Played(BakedStroke)) -> Iterations(200)
+                                     -> Unit(benchmark::kMillisecond);
 
 /// Rasterising as well, and reading back. Without a graphics card this is most of a frame.
 void WholeScreen(benchmark::State& state) {
@@ -68,6 +81,7 @@ void WholeScreen(benchmark::State& state) {
     for (auto _ : state) Screen::Capture();
 }
 
-BENCHMARK(WholeScreen)->Iterations(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+const auto* const kWholeScreen = benchmark::RegisterBenchmark("WholeScreen", Played(WholeScreen)) -> Iterations(40)
+                                     -> Unit(benchmark::kMillisecond) -> MeasureProcessCPUTime();
 
 }  // namespace

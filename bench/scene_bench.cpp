@@ -79,9 +79,11 @@ test::PlayDriver& Game() {
         // As many rasteriser threads as a window has.
         setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), 0);
         Log::SetPrintLevel(LogLevel::Fault);
-        auto& driver = *new test::PlayDriver(
-            {.dataFolder = std::filesystem::temp_directory_path() / fmt::format("tiblo-bench-{}", getpid())});
-        std::atexit([] { std::filesystem::remove_all(Folders::Data()); });
+        // The folder of this game: another game of the same run may have set another since.
+        static const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / fmt::format("tiblo-bench-{}", getpid());
+        auto& driver = *new test::PlayDriver({.dataFolder = folder});
+        std::atexit([] { std::filesystem::remove_all(folder); });
         test::SkipTutorial();
         driver.Start();
         Draw();
