@@ -6,16 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/input.h"
 #include "tests/support/play_driver.h"
 
 /// The game's driver throws where the game did not do what it was asked: that benchmark then ends with the driver's
-/// message, and the others still run.
+/// message, and the others still run, with no finger left down.
 template <class Run, class... Args>
 auto Played(Run run, Args... args) {
     return [=](benchmark::State& state) {
         try {
             run(state, args...);
         } catch (const test::PlayFailure& failure) {
+            engine::InputFeed::CancelAll();
             state.SkipWithError(failure.what());
         }
     };
