@@ -499,6 +499,12 @@ bool ClearDrawsNothing(const DrawList::State& state) {
            state.stencilWrite == DrawList::StencilWrite::None;
 }
 
+/// Whether a clear texel changes nothing at all, neither the colour nor the stencil: as above, or a cutout that begins
+/// above an alpha of nothing, which discards it, also where it writes the stencil (a mask's shape).
+bool ClearChangesNothing(const DrawList::State& state) {
+    return ClearDrawsNothing(state) || (state.shading == DrawList::Shading::Cutout && state.threshold > 0);
+}
+
 /// The most quads of a batch that are looked at for where their pictures are clear.
 constexpr uint32_t kMostClearQuads = 8;
 /// The fewest pixels a clear part must hold to be left out. Each part left out splits the batch into more draws, and
@@ -701,7 +707,28 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        if (!ClearDrawsNothing(state) || state.repeat || state.mask)
+            return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        // Beyond the part that is not clear, which has a texel to spare for the filter, every pixel reads only clear
+        // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
+        const Rect shown = texture.ShownPart();
+        if (!(shown.width > 0 && shown.height > 0)) return;
+        if (shown.x <= 0 && shown.y <= 0 && shown.x + shown.width >= 1 && shown.y + shown.height >= 1)
+            return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        Vec2 reach = shown.Min(), reachTo = shown.Max();
+        for (uint32_t index = batch.firstIndex; index < batchEnd; ++index) {
+            const Vec2 at = list.Vertices()[list.Indices()[index]].uv;
+            reach = glm::min(reach, at);
+            reachTo = glm::max(reachTo, at);
+        }
+        const Vec2 low = {shown.x > 0 ? shown.x : reach.x - 1, shown.y > 0 ? shown.y : reach.y - 1};
+        const Vec2 high = {shown.x + shown.width < 1 ? shown.x + shown.width : reachTo.x + 1,
+                           shown.y + shown.height < 1 ? shown.y + shown.height : reachTo.y + 1};
+        const DrawList::Clip seen =
+            Narrowed(kEverywhere, list, batch.firstIndex, batchEnd, Rect::FromMinMax(low, high));
+        std::vector<DrawList::Clip> drawn;
+        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, seen));
+        return DrawTriangles(list, state, boxUniform, kWholePicture, drawn, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -731,7 +758,9 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                 shown = Narrowed(kEverywhere, list, first, end,
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
-        const bool clear = !clearLeftOut && ClearDrawsNothing(state) && !BakedLevels()[&texture][level].clear.empty();
+        // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
+        const bool clear = !(clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
+                           !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
@@ -806,9 +835,16 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     // from the value below: for each value, the box round the batches that raised to it, in the list's pixels.
     std::vector<DrawList::Clip> raisedTo(1, kEverywhere);
     std::vector<DrawList::Clip> confined;
+    // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
+    // the stencil clears it first. So a mask's closing at the end of a list is left out.
+    size_t read = list.Batches().size();
+    while (read > 0 && !(list.Batches()[read - 1].state.stencil >= 0 &&
+                         list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+        --read;
     for (size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         const DrawList::State& state = batch.state;
+        if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
             const DrawList::Clip box =

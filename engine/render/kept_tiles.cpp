@@ -12,6 +12,8 @@ namespace {
 constexpr uint32_t kNone = 0;
 /// Changed squares that keep nothing and cover more of the window than this are drawn with all the rest.
 constexpr float kDrawWholeShare = 0.3f;
+/// The most of the window's squares whose pictures a frame makes.
+constexpr float kMostMadeShare = 0.15f;
 
 float Area(std::span<const DrawList::Clip> rectangles) {
     float area = 0;
@@ -101,9 +103,15 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
     }
 
+    // What held still until now is likely to hold still a while longer. Since all were dropped, though, a square's
+    // picture is made only when it changes again: one that changes once, as when a fade over all has ended, costs less
+    // drawn than kept. Making a picture costs a copy more than drawing the square, so a frame makes at most a share of
+    // the window's: when a veil comes over all that had held still, the rest are made as they change again.
+    const auto most = static_cast<size_t>(kMostMadeShare * static_cast<float>(_kept.size()));
+    size_t made = 0;
+    bool marked = false;
     _fresh.assign(_kept.size(), kNone);
     _used.assign(_kept.size(), kNone);
-    bool marked = false;
     for (int row = 0; row < _rows; ++row)
         for (int column = 0; column < _columns; ++column) {
             const uint32_t first = damage.FirstChange(column, row);
@@ -112,11 +120,11 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
             const size_t tile = static_cast<size_t>(row) * _columns + column;
             uint32_t& kept = _kept[tile];
             if (kept > first) kept = kNone;
-            // What held still until now is likely to hold still a while longer. Since all were dropped, though, a
-            // square's picture is made only when it changes again: one that changes once, as when a fade over all has
-            // ended, costs less drawn than kept.
-            if (const uint32_t still = cutBelow[first]; still > kept && std::exchange(_changed[tile], 1))
+            if (const uint32_t still = cutBelow[first];
+                still > kept && std::exchange(_changed[tile], 1) && made < most) {
                 kept = _fresh[tile] = still;
+                ++made;
+            }
             _used[tile] = kept == kNone ? all + 1 : kept;
         }
     if (!marked) return false;

@@ -356,9 +356,10 @@ TEST(CoveredDrawing, WhatAMaskLetsThroughIsDrawnOnlyOverTheMasksShapes) {
                     << x << "," << y << " in a frame at " << dx << "," << dy << " cut at " << cut;
             }
         // The blue square fills the whole view; the red one only the box round the outer mask's shape, and the green
-        // one the inner mask's; each mask's shape is drawn at most twice, to put it in and to take it out. Drawn
-        // whole, the three squares fill the view three times.
-        const double masks = 2 * (1600 + 2000 + 2800), red = 42 * 42, green = 52 * 42;
+        // one the inner mask's; each mask's shape is drawn at most twice, to put it in and to take it out, but the
+        // hole's only once, as nothing reads the stencil after it. Drawn whole, the three squares fill the view three
+        // times.
+        const double masks = 2 * (1600 + 2000) + 2800, red = 42 * 42, green = 52 * 42;
         EXPECT_LE(drawn.filled, kWidth * kHeight + masks + red + green);
     }
 }
@@ -468,6 +469,15 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
              add(list, clouds, {kStrip.x + 3, kStrip.y + 2, kStrip.width, kStrip.height});
          },
          false},
+        {"as a mask's shape, which begins at half an alpha, so that where it is clear it marks nothing",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.BeginMask();
+             add(list, clouds, kStrip);
+             list.EndMask();
+             list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+             list.PopMask();
+         },
+         true},
         {"as a mask that takes every pixel, so that the stencil is marked where it is clear too",
          [&](const Sprite& clouds, DrawList& list, const Add& add) {
              list.BeginMask(0);
@@ -511,6 +521,55 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
             EXPECT_LT(quads.filled, whole.filled - kAllLarger.right * kAllLarger.top / 20) << c.what;
         } else {
             EXPECT_DOUBLE_EQ(quads.filled, whole.filled) << c.what;
+        }
+    }
+}
+
+// A picture painted at run time, clear but for a patch, as a nail's photograph is before much paint is on it, is drawn
+// only round the patch, and one clear all over not at all. Its pixels are those of drawing it through a mask picture
+// that lets everything through, which draws all of it.
+TEST(CoveredDrawing, APicturePaintedAtRunTimeIsDrawnOnlyRoundWhatIsNotClear) {
+    static Material through;
+    through.maskTexture = std::make_shared<Texture>(4, 4, Color::White());
+    through.maskMode = Material::MaskMode::Reveal;
+    struct PaintedCase {
+        const char* what;
+        /// The patch's texels, from the bottom left of a picture of 32 by 32; none for a clear picture.
+        int left, bottom, right, top;
+        Rect uv;
+        bool drawsSome;
+    };
+    const std::vector<PaintedCase> cases = {
+        {"a patch in the middle", 12, 10, 20, 17, {0, 0, 1, 1}, true},
+        {"a patch at the right edge, the picture shown past it", 26, 4, 32, 12, {-0.25f, -0.25f, 1.5f, 1.5f}, true},
+        {"a patch in a corner, the picture flipped", 0, 0, 5, 5, {1, 0, -1, 1}, true},
+        {"nothing", 0, 0, 0, 0, {0, 0, 1, 1}, false},
+    };
+    const Pictures art;
+    for (const PaintedCase& c : cases) {
+        Texture painted(32, 32);
+        for (int y = c.bottom; y < c.top; ++y)
+            for (int x = c.left; x < c.right; ++x) painted.SetPixel(x, y, {1, 0.5f, 0.2f, 0.75f});
+        painted.Apply();
+        const auto draw = [&](const Material* material) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            Sky(art, list);
+            list.SetMaterial(material);
+            list.AddQuad(&painted, {20.3f, 6.6f, 150, 104}, Color::White(), c.uv);
+            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
+            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            return DrawInto(target, layers, false);
+        };
+        const Drawn all = draw(&through), narrowed = draw(nullptr);
+        EXPECT_TRUE(std::ranges::equal(all.pixels->Pixels(), narrowed.pixels->Pixels())) << c.what;
+        const double sky = kWidth * kHeight, quad = 150 * 104;
+        EXPECT_NEAR(all.filled, sky + quad, quad * 0.02) << c.what;
+        if (c.drawsSome) {
+            EXPECT_GT(narrowed.filled, sky) << c.what;
+            EXPECT_LT(narrowed.filled, sky + quad / 2) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(narrowed.filled, sky) << c.what;
         }
     }
 }

@@ -177,9 +177,9 @@ TEST_F(Drawing, APictureInATargetLeavesOutClosingTheLastMasksAndShowsWhatTheScre
     ASSERT_EQ(again->Width(), screen->Width());
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x) ASSERT_EQ(again->GetPixel(x, y), screen->GetPixel(x, y)) << x << "," << y;
-    // The second mask, 20 x 20 pixels, is not taken out again; on the screen it is taken out by clearing the box
-    // round it, a pixel wider on each side.
-    EXPECT_NEAR(againFill, screenFill - 22 * 22, 1);
+    // The second mask, 20 x 20 pixels, is not taken out again, in the target or on the screen: nothing reads the
+    // stencil after it.
+    EXPECT_NEAR(againFill, screenFill, 1);
 }
 
 TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
