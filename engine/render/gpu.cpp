@@ -994,7 +994,7 @@ void Gpu::Forget(const RenderTexture& target) {
 std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawList::State& state, uint32_t index,
                                              const DrawList::Clip& within) {
     // Only where nothing but the picture and an opaque tint decide the pixel, blended the usual way.
-    if (state.shading != DrawList::Shading::Plain || state.mask || state.additive || state.stencil >= 0 ||
+    if (state.shading != DrawList::Shading::Plain || state.mask || state.additive ||
         state.stencilWrite != DrawList::StencilWrite::None || !state.texture || state.texture->_file.empty())
         return {};
     if (!IsQuad(list, index) || std::ranges::any_of(list.Vertices().subspan(list.Indices()[index], 4),
@@ -1009,6 +1009,98 @@ std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawLis
     return PartsShowing(list, index, copy, copy.opaque, state.repeat, within);
 }
 
+std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawList::Batch& batch,
+                                               const DrawList::Clip& within) {
+    const DrawList::State& state = batch.state;
+    if (!state.texture || state.mask || (state.shading == DrawList::Shading::Cutout && state.threshold > 1)) return {};
+    std::vector<DrawList::Clip> written;
+    for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
+        if (!IsQuad(list, quad)) continue;
+        // Of a flat colour, every pixel whose centre lies inside, with the same margin for rounding as below.
+        if (state.texture->_file.empty()) {
+            if (state.texture != &Texture::White()) continue;
+            constexpr float kEdge = 1.f / 8;
+            const DrawList::Clip box = BoundsOf(list, quad, quad + 6);
+            const DrawList::Clip inside =
+                Overlap({std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
+                         std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)},
+                        within);
+            if (inside.left < inside.right && inside.bottom < inside.top) written.push_back(inside);
+            continue;
+        }
+        const Texture& texture = *state.texture;
+        const int level = FootprintAt(list, quad).Level(texture.Width(), texture.Height());
+        if (FootprintAt(list, quad + 3).Level(texture.Width(), texture.Height()) != level) continue;
+        const auto levels = BakedLevels().find(&texture);
+        if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) continue;
+        const Level& copy = levels->second[level];
+        // An opaque texel passes any cutout of an alpha up to one.
+        for (const DrawList::Clip& part : PartsShowing(list, quad, copy, copy.opaque, state.repeat, within))
+            written.push_back(part);
+    }
+    return written;
+}
+
+namespace {
+
+/// The most rectangles kept of where the stencil surely holds a value.
+constexpr size_t kMostSureParts = 16;
+
+/// Where, in a drawing of one list, the stencil surely holds each value, in rectangles of the target that may overlap,
+/// so that what an opaque picture inside a mask hides can be left out too. Each drawing that reads the stencil clears
+/// it first, and a mask's shapes raise it by one where it holds the value below, so wherever a shape surely writes
+/// over a value surely held, the value above is then surely held; elsewhere among its triangles nothing is sure of
+/// the value below any more. Only fewer rectangles than can be sure are kept, never more.
+class SureStencil {
+public:
+    SureStencil() { Clear(); }
+    /// As when the stencil is cleared, which the outermost mask's closing does over the box round its shapes: since
+    /// the stencil held nothing else, it then holds nothing everywhere.
+    void Clear() { _sure.assign(1, {kEverywhere}); }
+    /// After a write it cannot follow, nothing is sure.
+    void Forget() { _sure.clear(); }
+    /// A batch that writes the stencil where it holds `from`, taking it to `to`: surely over `written`, and nowhere
+    /// outside `touched`.
+    void Write(int from, int to, std::span<const DrawList::Clip> written, const DrawList::Clip& touched) {
+        if (from < 0 || to < 0) return Forget();
+        const auto was = static_cast<size_t>(from), now = static_cast<size_t>(to);
+        if (_sure.size() <= std::max(was, now)) _sure.resize(std::max(was, now) + 1);
+        std::vector<DrawList::Clip> raised;
+        for (const DrawList::Clip& rect : written)
+            for (const DrawList::Clip& held : _sure[was]) {
+                const DrawList::Clip both = Overlap(rect, held);
+                if (both.left < both.right && both.bottom < both.top) raised.push_back(both);
+            }
+        std::vector<DrawList::Clip> next;
+        CutOut(_sure[was], touched, next);
+        _sure[was] = Trimmed(std::move(next));
+        _sure[now].insert(_sure[now].end(), raised.begin(), raised.end());
+        _sure[now] = Trimmed(std::move(_sure[now]));
+    }
+    /// Where a batch that reads `value` surely draws.
+    std::span<const DrawList::Clip> Holding(int value) const {
+        if (value < 0) return std::span(&kEverywhere, 1);
+        const auto at = static_cast<size_t>(value);
+        return at < _sure.size() ? std::span<const DrawList::Clip>(_sure[at]) : std::span<const DrawList::Clip>{};
+    }
+
+private:
+    static std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
+        std::erase_if(rects,
+                      [](const DrawList::Clip& rect) { return !(rect.left < rect.right && rect.bottom < rect.top); });
+        if (rects.size() <= kMostSureParts) return rects;
+        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) {
+            return (rect.right - rect.left) * (rect.top - rect.bottom);
+        });
+        rects.resize(kMostSureParts);
+        return rects;
+    }
+
+    std::vector<std::vector<DrawList::Clip>> _sure;
+};
+
+}  // namespace
+
 std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
     std::vector<Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
@@ -1016,18 +1108,46 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
         const Rect& frame = layers[layer].frame;
         const Vec2 origin = frame.Min();
         const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+        SureStencil stencil;
         for (size_t index = 0; index < list.Batches().size(); ++index) {
             const DrawList::Batch& batch = list.Batches()[index];
+            const DrawList::State& state = batch.state;
             // Where the scissor lets it draw, as the rasteriser rounds it.
-            const DrawList::Clip clip = Moved(batch.state.clip, origin);
+            const DrawList::Clip clip = Moved(state.clip, origin);
             const DrawList::Clip seen = Overlap(
                 {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
+            if (state.stencilWrite != DrawList::StencilWrite::None) {
+                using enum DrawList::StencilWrite;
+                if (state.stencilWrite == Clear) {
+                    stencil.Clear();
+                    continue;
+                }
+                if (batch.indexCount == 0) continue;
+                std::vector<DrawList::Clip> written;
+                if (seen.left < seen.right && seen.bottom < seen.top)
+                    for (const DrawList::Clip& part : SurelyWritten(list, batch, Moved(seen, -origin)))
+                        written.push_back(Moved(part, origin));
+                const DrawList::Clip bounds =
+                    Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin);
+                const DrawList::Clip touched{std::floor(bounds.left) - 1, std::floor(bounds.bottom) - 1,
+                                             std::ceil(bounds.right) + 1, std::ceil(bounds.top) + 1};
+                stencil.Write(state.stencil, state.stencilWrite == Raise ? state.stencil + 1 : state.stencil - 1,
+                              written, touched);
+                continue;
+            }
             if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
+            const std::span<const DrawList::Clip> through = stencil.Holding(state.stencil);
+            if (through.empty()) continue;
             for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
                 if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
-                for (const DrawList::Clip& part : OpaqueParts(list, batch.state, quad, Moved(seen, -origin))) {
+                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, Moved(seen, -origin))) {
                     const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
-                    if (rect.left < rect.right && rect.bottom < rect.top) covers.push_back({rect, layer, index});
+                    if (!(rect.left < rect.right && rect.bottom < rect.top)) continue;
+                    for (const DrawList::Clip& open : through) {
+                        const DrawList::Clip shown = Overlap(rect, open);
+                        if (shown.left < shown.right && shown.bottom < shown.top)
+                            covers.push_back({shown, layer, index});
+                    }
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/kept_picture.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -107,7 +108,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              above.SetMaterial(nullptr);
          },
          false},
-        {"under a mask",
+        {"under a mask whose shape is a plain colour over all of it",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
              above.BeginMask();
@@ -116,7 +117,56 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              Hills(art, above, kHillsRect);
              above.PopMask();
          },
+         true},
+        {"under a round mask, by the square of its middle, and inside a second mask within it",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {-40, -130, 280, 280}, Color::White());
+             above.EndMask();
+             above.BeginMask();
+             above.AddQuad(nullptr, {-10, -10, 220, 80}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+             above.PopMask();
+         },
+         true},
+        {"outside the shape of a mask that covers it, so drawn nowhere",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {-5, -5, kWidth + 10, kHeight + 10}, Color::White());
+             above.EndMask(false);
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
          false},
+        {"inside a mask whose shape is clear where it lies",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {-400, -400, 600, 600}, Color::White(), {0, 0, 0.02f, 0.02f});
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"inside a mask taken out again before it",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             above.PopMask();
+             // Read where the outer mask alone lets it through, which its shape does everywhere.
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
         {"turned a little",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
@@ -177,6 +227,35 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
             EXPECT_LT(together.filled, alone.filled - kWidth * kHeight / 5) << c.what;
         } else {
             EXPECT_DOUBLE_EQ(together.filled, alone.filled) << c.what;
+        }
+    }
+}
+
+// A camera's kept picture, which the play driver's screenshots and the photographs go through, draws what it draws
+// with what opaque pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
+TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
+    const Pictures art;
+    KeptPicture kept;
+    RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight)),
+        throughKept(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const Rect frame{0, 0, kWidth, kHeight};
+    const Color background{0.1f, 0.2f, 0.3f};
+    for (int step = 0; step < 6; ++step) {
+        DrawList list;
+        list.Begin(kAll, Affine{});
+        Sky(art, list), Hills(art, list, kHillsRect);
+        list.AddQuad(nullptr, {10.f + 12 * step, 70, 20, 20}, {1, 0, 0, 1});
+        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, background, frame}};
+        // The first drawing loads the pictures, and with them learns where they are opaque.
+        if (step == 0) DrawInto(target, layers, true);
+        const Drawn drawn = DrawInto(target, layers, true);
+        const double before = Gpu::FilledPixels();
+        kept.Draw(list, &throughKept, background, frame);
+        const double keptFill = Gpu::FilledPixels() - before;
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels->Pixels(), throughKept.Read()->Pixels())) << step;
+        // At first all of it changes, and it is drawn straight into the target.
+        if (step == 0) {
+            EXPECT_NEAR(keptFill, drawn.filled, 1);
         }
     }
 }

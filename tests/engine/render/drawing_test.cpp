@@ -7,6 +7,7 @@
 #include "engine/render/kept_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
@@ -267,6 +268,30 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     paint->Apply();
     expectSame("the picture painted at run time changed at the new size");
     EXPECT_TRUE(picture.DrewChanges());
+}
+
+// A window that swaps keeps its picture apart and draws what changed into it; what an opaque picture hides is left out
+// there as in a whole drawing, and the picture is the same.
+TEST_F(Drawing, AWindowThatSwapsLeavesOutWhatIsHiddenAsAWholeDrawingDoes) {
+    const auto root = test::Spawn(
+        "{children: [{name: Sky, scale: 4, SpriteRenderer: {}}, {name: Hills, at: [0, -2], scale: 2, SpriteRenderer: "
+        "{order: 1}}]}");
+    root->Find("Sky")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("running/meadow/sky");
+    root->Find("Hills")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("running/meadow/hills");
+    const auto filling = [](auto draw) {
+        const double before = Gpu::FilledPixels();
+        draw();
+        return Gpu::FilledPixels() - before;
+    };
+    // The first drawing loads the pictures, and with them learns where they are opaque.
+    Screen::Capture();
+    TexturePtr whole;
+    const double wholeFill = filling([&] { whole = Screen::Capture(); });
+    ScenePainter::Shared().ForgetWindowPicture();
+    const double swappingFill = filling([] { ScenePainter::Shared().PaintWindow(false, false); });
+    EXPECT_NEAR(swappingFill, wholeFill, 1);
+    EXPECT_LT(wholeFill, 2 * 400 * 200) << "the hills hide nothing of the sky";
+    DestroyImmediate(root);
 }
 
 TEST_F(Drawing, AKeptPictureIsMendedWhereWhatItKeptChangedOnce) {
