@@ -713,17 +713,21 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
         const Rect shown = texture.ShownPart();
         if (!(shown.width > 0 && shown.height > 0)) return;
-        if (shown.x <= 0 && shown.y <= 0 && shown.x + shown.width >= 1 && shown.y + shown.height >= 1)
+        // The part ends on whole texels, but its far side, counted in texels of a size that is rounded, may fall a
+        // hair short of the edge (41 texels of 1/41 make 0.99999994): an edge within half a texel is reached.
+        const Vec2 half = 0.5f / Vec2(texture.Width(), texture.Height()), from = shown.Min(), to = shown.Max();
+        const bool left = from.x < half.x, bottom = from.y < half.y;
+        const bool right = to.x > 1 - half.x, top = to.y > 1 - half.y;
+        if (left && bottom && right && top)
             return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
-        Vec2 reach = shown.Min(), reachTo = shown.Max();
+        Vec2 reach = from, reachTo = to;
         for (uint32_t index = batch.firstIndex; index < batchEnd; ++index) {
             const Vec2 at = list.Vertices()[list.Indices()[index]].uv;
             reach = glm::min(reach, at);
             reachTo = glm::max(reachTo, at);
         }
-        const Vec2 low = {shown.x > 0 ? shown.x : reach.x - 1, shown.y > 0 ? shown.y : reach.y - 1};
-        const Vec2 high = {shown.x + shown.width < 1 ? shown.x + shown.width : reachTo.x + 1,
-                           shown.y + shown.height < 1 ? shown.y + shown.height : reachTo.y + 1};
+        const Vec2 low = {left ? reach.x - 1 : from.x, bottom ? reach.y - 1 : from.y};
+        const Vec2 high = {right ? reachTo.x + 1 : to.x, top ? reachTo.y + 1 : to.y};
         const DrawList::Clip seen =
             Narrowed(kEverywhere, list, batch.firstIndex, batchEnd, Rect::FromMinMax(low, high));
         std::vector<DrawList::Clip> drawn;

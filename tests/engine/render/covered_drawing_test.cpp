@@ -613,20 +613,23 @@ TEST(CoveredDrawing, APicturePaintedAtRunTimeIsDrawnOnlyRoundWhatIsNotClear) {
     through.maskMode = Material::MaskMode::Reveal;
     struct PaintedCase {
         const char* what;
-        /// The patch's texels, from the bottom left of a picture of 32 by 32; none for a clear picture.
+        /// The patch's texels, from the bottom left of a square picture of `side` texels; none for a clear picture.
         int left, bottom, right, top;
         Rect uv;
         bool drawsSome;
+        int side = 32;
     };
     const std::vector<PaintedCase> cases = {
         {"a patch in the middle", 12, 10, 20, 17, {0, 0, 1, 1}, true},
         {"a patch at the right edge, the picture shown past it", 26, 4, 32, 12, {-0.25f, -0.25f, 1.5f, 1.5f}, true},
         {"a patch in a corner, the picture flipped", 0, 0, 5, 5, {1, 0, -1, 1}, true},
         {"nothing", 0, 0, 0, 0, {0, 0, 1, 1}, false},
+        // Its top right edge, found as 41 texels of 1/41, falls a hair short of 1.
+        {"a patch at the top right edge of a picture of 41, shown past it", 30, 30, 41, 41, {0, 0, 1.5, 1.5}, true, 41},
     };
     const Pictures art;
     for (const PaintedCase& c : cases) {
-        Texture painted(32, 32);
+        Texture painted(c.side, c.side);
         for (int y = c.bottom; y < c.top; ++y)
             for (int x = c.left; x < c.right; ++x) painted.SetPixel(x, y, {1, 0.5f, 0.2f, 0.75f});
         painted.Apply();
