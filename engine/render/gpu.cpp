@@ -1023,8 +1023,11 @@ std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawL
         // Of a flat colour, every pixel whose centre lies inside, with the same margin for rounding as below.
         if (state.texture->_file.empty()) {
             if (state.texture != &Texture::White()) continue;
+            // The quad's own corners: BoundsOf widens them by the pixel the rasteriser may touch beyond them.
             constexpr float kEdge = 1.f / 8;
-            const DrawList::Clip box = BoundsOf(list, quad, quad + 6);
+            const Vec2 a = list.Vertices()[list.Indices()[quad]].position,
+                       b = list.Vertices()[list.Indices()[quad + 2]].position;
+            const DrawList::Clip box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
             const DrawList::Clip inside =
                 Overlap({std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
                          std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)},

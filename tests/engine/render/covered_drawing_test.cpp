@@ -132,6 +132,31 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              above.PopMask();
          },
          true},
+        {"inside a mask whose shape is a plain colour narrower than it, between pixels",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {10.3f, -10, 179.4f, 200}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
+        {"inside a mask opened after another was taken out, where only the first one's shape was",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, 100, kHeight}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {90, -60, 160, 160}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
         {"outside the shape of a mask that covers it, so drawn nowhere",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
