@@ -177,6 +177,32 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              above.PopMask();
          },
          false},
+        {"inside a mask whose cutoff no texel reaches, so drawn nowhere",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask(1.5f);
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"inside a mask whose shape is turned, which is not taken to let anything through surely",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             Affine turned;
+             turned.x = {std::cos(0.35f), std::sin(0.35f), 0};
+             turned.y = {-std::sin(0.35f), std::cos(0.35f), 0};
+             turned.origin = {100, -20, 0};
+             above.SetTransform(turned);
+             above.AddQuad(nullptr, {-60, -60, 120, 120}, Color::White());
+             above.SetTransform(Affine{});
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
         {"inside a mask taken out again before it",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
@@ -256,8 +282,8 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
     }
 }
 
-// A camera's kept picture, which the play driver's screenshots and the photographs go through, draws what it draws
-// with what opaque pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
+// A camera's kept picture, which the play driver's screenshots go through, draws what it draws with what opaque
+// pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
 TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
     const Pictures art;
     KeptPicture kept;

@@ -288,8 +288,11 @@ TEST_F(Drawing, AWindowThatSwapsLeavesOutWhatIsHiddenAsAWholeDrawingDoes) {
     TexturePtr whole;
     const double wholeFill = filling([&] { whole = Screen::Capture(); });
     ScenePainter::Shared().ForgetWindowPicture();
-    const double swappingFill = filling([] { ScenePainter::Shared().PaintWindow(false, false); });
-    EXPECT_NEAR(swappingFill, wholeFill, 1);
+    // The picture kept for the swaps is copied into one that stands for the back buffer.
+    const RenderTexture backBuffer(400, 200);
+    const double swappingFill = filling([&] { ScenePainter::Shared().PaintWindow(false, false, &backBuffer); });
+    EXPECT_NEAR(swappingFill, wholeFill + 400 * 200, 1) << "beyond the copy into the back buffer";
+    EXPECT_TRUE(std::ranges::equal(backBuffer.Read()->Pixels(), whole->Pixels()));
     EXPECT_LT(wholeFill, 2 * 400 * 200) << "the hills hide nothing of the sky";
     DestroyImmediate(root);
 }
