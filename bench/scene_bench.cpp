@@ -223,10 +223,11 @@ void PaintStroke(benchmark::State& state, const std::string& mechanic, Drawing d
 }
 
 /// The nail scene's ways between the hand and a nail, every frame drawn: in from the hand to the first nail as the
-/// scene opens, back out to the hand, the question whether to paint every nail alike, and in under the loupe to the
-/// next nail. Each way moves the whole view.
+/// scene opens, back out to the hand once a stroke is on the nail, the question whether to paint every nail alike, and
+/// in under the loupe to the next nail. Each way moves the whole view.
 void PaintZoom(benchmark::State& state, Drawing drawing) {
-    constexpr int kPatienceFrames = 150, kTapFrames = 4;
+    constexpr int kPatienceFrames = 150, kTapFrames = 4, kStrokeFrames = 60;
+    constexpr float kAcross = 2.4f;
     constexpr double kStrokeBudget = 3.2;
     // Each tap waits a while first, as a child would: the question's buttons take no tap while they come in, and
     // what holds still that long is kept by the window.
@@ -260,8 +261,26 @@ void PaintZoom(benchmark::State& state, Drawing drawing) {
             });
             frame([&] { play.Step(); });
         };
+        // Drawn as the others are, but not counted: a stroke of polish across the first nail, as a child paints it
+        // before going back to the hand, so that the ways out and in show a painted nail.
+        const auto paint = [&] {
+            const auto drawnOnly = [&](auto step) {
+                step();
+                DrawAs(drawing);
+            };
+            drawnOnly([&] { play.Tap("Mechanics/Polish"); });
+            const auto at = [&](int step) {
+                const float along = static_cast<float>(step) / kStrokeFrames;
+                return play.AtWorld({kAcross * std::sin(along * 2 * kPi), 1.5f - 3 * along});
+            };
+            drawnOnly([&] { play.Press(at(0)); });
+            for (int moved = 1; moved <= kStrokeFrames; ++moved)
+                drawnOnly([&] { play.MoveTo(at(moved), test::PlayDriver::kFrameSeconds); });
+            drawnOnly([&] { play.Release(); });
+        };
         const auto way = [&]() -> const char* {
             if (!until("BackToHand")) return "The first nail did not come under the loupe.";
+            paint();
             tap("BackToHand");
             // Once a nail is painted the game asks whether to paint them all alike.
             if (!until("ApplyToAll/Cancel")) return "The game did not ask whether to paint every nail alike.";

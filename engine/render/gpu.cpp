@@ -499,6 +499,12 @@ bool ClearDrawsNothing(const DrawList::State& state) {
            state.stencilWrite == DrawList::StencilWrite::None;
 }
 
+/// Whether a clear texel changes nothing at all, neither the colour nor the stencil: as above, or a cutout that begins
+/// above an alpha of nothing, which discards it, also where it writes the stencil (a mask's shape).
+bool ClearChangesNothing(const DrawList::State& state) {
+    return ClearDrawsNothing(state) || (state.shading == DrawList::Shading::Cutout && state.threshold > 0);
+}
+
 /// The most quads of a batch that are looked at for where their pictures are clear.
 constexpr uint32_t kMostClearQuads = 8;
 /// The fewest pixels a clear part must hold to be left out. Each part left out splits the batch into more draws, and
@@ -701,7 +707,32 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        if (!ClearDrawsNothing(state) || state.repeat || state.mask)
+            return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        // Beyond the part that is not clear, which has a texel to spare for the filter, every pixel reads only clear
+        // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
+        const Rect shown = texture.ShownPart();
+        if (!(shown.width > 0 && shown.height > 0)) return;
+        // The part ends on whole texels, but its far side, counted in texels of a size that is rounded, may fall a
+        // hair short of the edge (41 texels of 1/41 make 0.99999994): an edge within half a texel is reached.
+        const Vec2 half = 0.5f / Vec2(texture.Width(), texture.Height()), from = shown.Min(), to = shown.Max();
+        const bool left = from.x < half.x, bottom = from.y < half.y;
+        const bool right = to.x > 1 - half.x, top = to.y > 1 - half.y;
+        if (left && bottom && right && top)
+            return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
+        Vec2 reach = from, reachTo = to;
+        for (uint32_t index = batch.firstIndex; index < batchEnd; ++index) {
+            const Vec2 at = list.Vertices()[list.Indices()[index]].uv;
+            reach = glm::min(reach, at);
+            reachTo = glm::max(reachTo, at);
+        }
+        const Vec2 low = {left ? reach.x - 1 : from.x, bottom ? reach.y - 1 : from.y};
+        const Vec2 high = {right ? reachTo.x + 1 : to.x, top ? reachTo.y + 1 : to.y};
+        const DrawList::Clip seen =
+            Narrowed(kEverywhere, list, batch.firstIndex, batchEnd, Rect::FromMinMax(low, high));
+        std::vector<DrawList::Clip> drawn;
+        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, seen));
+        return DrawTriangles(list, state, boxUniform, kWholePicture, drawn, batch.firstIndex, batchEnd);
     }
 
     // Clear margins matter between tiles, under a mask that spans them, and to a cutout that takes every pixel.
@@ -731,7 +762,9 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                 shown = Narrowed(kEverywhere, list, first, end,
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
-        const bool clear = !clearLeftOut && ClearDrawsNothing(state) && !BakedLevels()[&texture][level].clear.empty();
+        // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
+        const bool clear = !(clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
+                           !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
@@ -806,9 +839,16 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     // from the value below: for each value, the box round the batches that raised to it, in the list's pixels.
     std::vector<DrawList::Clip> raisedTo(1, kEverywhere);
     std::vector<DrawList::Clip> confined;
+    // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
+    // the stencil clears it first. So a mask's closing at the end of a list is left out.
+    size_t read = list.Batches().size();
+    while (read > 0 && !(list.Batches()[read - 1].state.stencil >= 0 &&
+                         list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+        --read;
     for (size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         const DrawList::State& state = batch.state;
+        if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
             const DrawList::Clip box =
@@ -958,7 +998,7 @@ void Gpu::Forget(const RenderTexture& target) {
 std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawList::State& state, uint32_t index,
                                              const DrawList::Clip& within) {
     // Only where nothing but the picture and an opaque tint decide the pixel, blended the usual way.
-    if (state.shading != DrawList::Shading::Plain || state.mask || state.additive || state.stencil >= 0 ||
+    if (state.shading != DrawList::Shading::Plain || state.mask || state.additive ||
         state.stencilWrite != DrawList::StencilWrite::None || !state.texture || state.texture->_file.empty())
         return {};
     if (!IsQuad(list, index) || std::ranges::any_of(list.Vertices().subspan(list.Indices()[index], 4),
@@ -973,6 +1013,101 @@ std::vector<DrawList::Clip> Gpu::OpaqueParts(const DrawList& list, const DrawLis
     return PartsShowing(list, index, copy, copy.opaque, state.repeat, within);
 }
 
+std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawList::Batch& batch,
+                                               const DrawList::Clip& within) {
+    const DrawList::State& state = batch.state;
+    if (!state.texture || state.mask || (state.shading == DrawList::Shading::Cutout && state.threshold > 1)) return {};
+    std::vector<DrawList::Clip> written;
+    for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
+        if (!IsQuad(list, quad)) continue;
+        // Of a flat colour, every pixel whose centre lies inside, with the same margin for rounding as below.
+        if (state.texture->_file.empty()) {
+            if (state.texture != &Texture::White()) continue;
+            // The quad's own corners: BoundsOf widens them by the pixel the rasteriser may touch beyond them.
+            constexpr float kEdge = 1.f / 8;
+            const Vec2 a = list.Vertices()[list.Indices()[quad]].position,
+                       b = list.Vertices()[list.Indices()[quad + 2]].position;
+            const DrawList::Clip box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+            const DrawList::Clip inside =
+                Overlap({std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
+                         std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)},
+                        within);
+            if (inside.left < inside.right && inside.bottom < inside.top) written.push_back(inside);
+            continue;
+        }
+        const Texture& texture = *state.texture;
+        const int level = FootprintAt(list, quad).Level(texture.Width(), texture.Height());
+        if (FootprintAt(list, quad + 3).Level(texture.Width(), texture.Height()) != level) continue;
+        const auto levels = BakedLevels().find(&texture);
+        if (levels == BakedLevels().end() || level >= static_cast<int>(levels->second.size())) continue;
+        const Level& copy = levels->second[level];
+        // An opaque texel passes any cutout of an alpha up to one.
+        for (const DrawList::Clip& part : PartsShowing(list, quad, copy, copy.opaque, state.repeat, within))
+            written.push_back(part);
+    }
+    return written;
+}
+
+namespace {
+
+/// The most rectangles kept of where the stencil surely holds a value.
+constexpr size_t kMostSureParts = 16;
+
+/// Where, in a drawing of one list, the stencil surely holds each value, in rectangles of the target that may overlap,
+/// so that what an opaque picture inside a mask hides can be left out too. Each drawing that reads the stencil clears
+/// it first, and a mask's shapes raise it by one where it holds the value below, so wherever a shape surely writes
+/// over a value surely held, the value above is then surely held; elsewhere among its triangles nothing is sure of
+/// the value below any more. Only fewer rectangles than can be sure are kept, never more.
+class SureStencil {
+public:
+    SureStencil() { Clear(); }
+    /// As when the stencil is cleared, which the outermost mask's closing does over the box round its shapes: since
+    /// the stencil held nothing else, it then holds nothing everywhere.
+    void Clear() { _sure.assign(1, {kEverywhere}); }
+    /// After a write it cannot follow, nothing is sure.
+    void Forget() { _sure.clear(); }
+    /// A batch that writes the stencil where it holds `from`, taking it to `to`: surely over `written`, and nowhere
+    /// outside `touched`.
+    void Write(int from, int to, std::span<const DrawList::Clip> written, const DrawList::Clip& touched) {
+        if (from < 0 || to < 0) return Forget();
+        const auto was = static_cast<size_t>(from), now = static_cast<size_t>(to);
+        if (_sure.size() <= std::max(was, now)) _sure.resize(std::max(was, now) + 1);
+        std::vector<DrawList::Clip> raised;
+        for (const DrawList::Clip& rect : written)
+            for (const DrawList::Clip& held : _sure[was]) {
+                const DrawList::Clip both = Overlap(rect, held);
+                if (both.left < both.right && both.bottom < both.top) raised.push_back(both);
+            }
+        std::vector<DrawList::Clip> next;
+        CutOut(_sure[was], touched, next);
+        _sure[was] = Trimmed(std::move(next));
+        _sure[now].insert(_sure[now].end(), raised.begin(), raised.end());
+        _sure[now] = Trimmed(std::move(_sure[now]));
+    }
+    /// Where a batch that reads `value` surely draws.
+    std::span<const DrawList::Clip> Holding(int value) const {
+        if (value < 0) return std::span(&kEverywhere, 1);
+        const auto at = static_cast<size_t>(value);
+        return at < _sure.size() ? std::span<const DrawList::Clip>(_sure[at]) : std::span<const DrawList::Clip>{};
+    }
+
+private:
+    static std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
+        std::erase_if(rects,
+                      [](const DrawList::Clip& rect) { return !(rect.left < rect.right && rect.bottom < rect.top); });
+        if (rects.size() <= kMostSureParts) return rects;
+        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) {
+            return (rect.right - rect.left) * (rect.top - rect.bottom);
+        });
+        rects.resize(kMostSureParts);
+        return rects;
+    }
+
+    std::vector<std::vector<DrawList::Clip>> _sure;
+};
+
+}  // namespace
+
 std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
     std::vector<Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
@@ -980,18 +1115,46 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
         const Rect& frame = layers[layer].frame;
         const Vec2 origin = frame.Min();
         const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+        SureStencil stencil;
         for (size_t index = 0; index < list.Batches().size(); ++index) {
             const DrawList::Batch& batch = list.Batches()[index];
+            const DrawList::State& state = batch.state;
             // Where the scissor lets it draw, as the rasteriser rounds it.
-            const DrawList::Clip clip = Moved(batch.state.clip, origin);
+            const DrawList::Clip clip = Moved(state.clip, origin);
             const DrawList::Clip seen = Overlap(
                 {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
+            if (state.stencilWrite != DrawList::StencilWrite::None) {
+                using enum DrawList::StencilWrite;
+                if (state.stencilWrite == Clear) {
+                    stencil.Clear();
+                    continue;
+                }
+                if (batch.indexCount == 0) continue;
+                std::vector<DrawList::Clip> written;
+                if (seen.left < seen.right && seen.bottom < seen.top)
+                    for (const DrawList::Clip& part : SurelyWritten(list, batch, Moved(seen, -origin)))
+                        written.push_back(Moved(part, origin));
+                const DrawList::Clip bounds =
+                    Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin);
+                const DrawList::Clip touched{std::floor(bounds.left) - 1, std::floor(bounds.bottom) - 1,
+                                             std::ceil(bounds.right) + 1, std::ceil(bounds.top) + 1};
+                stencil.Write(state.stencil, state.stencilWrite == Raise ? state.stencil + 1 : state.stencil - 1,
+                              written, touched);
+                continue;
+            }
             if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
+            const std::span<const DrawList::Clip> through = stencil.Holding(state.stencil);
+            if (through.empty()) continue;
             for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
                 if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
-                for (const DrawList::Clip& part : OpaqueParts(list, batch.state, quad, Moved(seen, -origin))) {
+                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, Moved(seen, -origin))) {
                     const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
-                    if (rect.left < rect.right && rect.bottom < rect.top) covers.push_back({rect, layer, index});
+                    if (!(rect.left < rect.right && rect.bottom < rect.top)) continue;
+                    for (const DrawList::Clip& open : through) {
+                        const DrawList::Clip shown = Overlap(rect, open);
+                        if (shown.left < shown.right && shown.bottom < shown.top)
+                            covers.push_back({shown, layer, index});
+                    }
                 }
             }
         }

@@ -66,8 +66,12 @@ private:
     static void DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                            const std::optional<Color>& clear, const std::optional<Rect>& frame,
                            std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips);
+    /// The rectangles where a batch that writes the stencil surely writes it, in whole pixels of the list, as far as
+    /// they reach into `within`: where its quads show opaque texels, or a flat colour.
+    static std::vector<DrawList::Clip> SurelyWritten(const DrawList& list, const DrawList::Batch& batch,
+                                                     const DrawList::Clip& within);
     /// The rectangles where an opaque quad of the list, from `index`, hides all that lies beneath it, in whole pixels
-    /// of the list, as far as they reach into `within`.
+    /// of the list, as far as they reach into `within`. Inside a mask, only where the stencil surely lets it through.
     static std::vector<DrawList::Clip> OpaqueParts(const DrawList& list, const DrawList::State& state, uint32_t index,
                                                    const DrawList::Clip& within);
     /// Into every part of the drawing, within each of the clips, in the list's pixels.

@@ -1,6 +1,8 @@
 #include "engine/render/kept_picture.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/render/gpu.h"
 #include "engine/render/screen.h"
@@ -31,6 +33,13 @@ DrawList Part(const DrawList& list, size_t from, size_t to) {
     DrawList part = list;
     part.KeepBatches(from, to);
     return part;
+}
+
+/// Draws the list as Gpu::Draw does, leaving out what its opaque pictures hide.
+void DrawCovered(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
+                 const std::optional<Color>& clear, const Rect& frame, std::span<const DrawList::Clip> within = {}) {
+    const std::array<Gpu::Layer, 1> layer{Gpu::Layer{&list, viewport, clear, frame}};
+    Gpu::DrawLayers(layer, target, within);
 }
 
 }  // namespace
@@ -126,9 +135,9 @@ void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* targe
         _keptDamage.Add(kept, whole, clear, frame.Min());
         const std::vector<DrawList::Clip> changed = _keptDamage.Changed();
         if (changed.size() == 1 && changed.front() == DrawList::Clip{0, 0, size.x, size.y})
-            Gpu::Draw(kept, _picture.get(), whole, clear, frame);
+            DrawCovered(kept, _picture.get(), whole, clear, frame);
         else if (!changed.empty())
-            Gpu::Draw(kept, _picture.get(), whole, clear, frame, changed);
+            DrawCovered(kept, _picture.get(), whole, clear, frame, changed);
         _kept = list;
         _keptVersions = VersionsOf(list);
         _keptBatches = _used = wanted;
@@ -138,13 +147,13 @@ void KeptPicture::DrawOverStill(const DrawList& list, const RenderTexture* targe
     _last = list;
     _lastVersions = VersionsOf(list);
 
-    if (!_used) return Gpu::Draw(list, target, whole, clear, frame, within);
+    if (!_used) return DrawCovered(list, target, whole, clear, frame, within);
     if (within.empty())
         Gpu::Copy(*_picture, target, frame);
     else
         Gpu::CopyIn(*_picture, within, target);
     if (_used < list.Batches().size())
-        Gpu::Draw(Part(list, _used, list.Batches().size()), target, whole, std::nullopt, frame, within);
+        DrawCovered(Part(list, _used, list.Batches().size()), target, whole, std::nullopt, frame, within);
 }
 
 }  // namespace engine

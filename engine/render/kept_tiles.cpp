@@ -12,6 +12,8 @@ namespace {
 constexpr uint32_t kNone = 0;
 /// Changed squares that keep nothing and cover more of the window than this are drawn with all the rest.
 constexpr float kDrawWholeShare = 0.3f;
+/// The most of the window's squares whose pictures a frame makes.
+constexpr float kMostMadeShare = 0.15f;
 
 float Area(std::span<const DrawList::Clip> rectangles) {
     float area = 0;
@@ -101,24 +103,35 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
     }
 
-    _fresh.assign(_kept.size(), kNone);
-    _used.assign(_kept.size(), kNone);
+    // What held still until now is likely to hold still a while longer. Since all were dropped, though, a square's
+    // picture is made only when it changes again: one that changes once, as when a fade over all has ended, costs less
+    // drawn than kept. Making a picture costs a copy more than drawing the square, so a frame makes at most a share of
+    // the window's: when a veil comes over all that had held still, the rest are made as they change again. The next
+    // frame looks first where this one stopped making them, so that none waits for ever behind others.
+    const size_t tiles = _kept.size();
+    const auto most = std::max<size_t>(1, static_cast<size_t>(kMostMadeShare * static_cast<float>(tiles)));
+    size_t made = 0;
     bool marked = false;
-    for (int row = 0; row < _rows; ++row)
-        for (int column = 0; column < _columns; ++column) {
-            const uint32_t first = damage.FirstChange(column, row);
-            if (first == Damage::kUnchanged) continue;
-            marked = true;
-            const size_t tile = static_cast<size_t>(row) * _columns + column;
-            uint32_t& kept = _kept[tile];
-            if (kept > first) kept = kNone;
-            // What held still until now is likely to hold still a while longer. Since all were dropped, though, a
-            // square's picture is made only when it changes again: one that changes once, as when a fade over all has
-            // ended, costs less drawn than kept.
-            if (const uint32_t still = cutBelow[first]; still > kept && std::exchange(_changed[tile], 1))
+    _fresh.assign(tiles, kNone);
+    _used.assign(tiles, kNone);
+    const size_t start = _makeFrom < tiles ? _makeFrom : 0;
+    for (size_t step = 0; step < tiles; ++step) {
+        const size_t tile = (start + step) % tiles;
+        const auto column = static_cast<int>(tile % static_cast<size_t>(_columns));
+        const auto row = static_cast<int>(tile / static_cast<size_t>(_columns));
+        const uint32_t first = damage.FirstChange(column, row);
+        if (first == Damage::kUnchanged) continue;
+        marked = true;
+        uint32_t& kept = _kept[tile];
+        if (kept > first) kept = kNone;
+        if (const uint32_t still = cutBelow[first]; still > kept && std::exchange(_changed[tile], 1)) {
+            if (made < most) {
                 kept = _fresh[tile] = still;
-            _used[tile] = kept == kNone ? all + 1 : kept;
+                if (++made == most) _makeFrom = tile + 1;
+            }
         }
+        _used[tile] = kept == kNone ? all + 1 : kept;
+    }
     if (!marked) return false;
 
     const auto cover = [&](const std::vector<uint32_t>& tiles, uint32_t depth) {

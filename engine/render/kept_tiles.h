@@ -41,6 +41,8 @@ private:
     /// For each tile, whether it has changed since all were dropped.
     std::vector<uint8_t> _changed;
     int _columns = 0, _rows = 0;
+    /// Where the next frame first looks for squares whose pictures to make.
+    size_t _makeFrom = 0;
     /// Of this frame, for each tile.
     std::vector<uint32_t> _fresh, _used;
 };

@@ -71,8 +71,10 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
             _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
         if (_keptTiles.Draw(_damage, _layers, changed, window)) changed = {Whole(size)};
     } else if (!changed.empty()) {
+        _layers.clear();
         for (const Pass& pass : std::span(_passes).first(_passCount))
-            Gpu::Draw(pass.list, _windowPicture.get(), pass.viewport, pass.clear, pass.frame, changed);
+            _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
+        Gpu::DrawLayers(_layers, _windowPicture.get(), changed);
     }
     if (_windowPicture && window)
         Gpu::Copy(*_windowPicture, window, Rect::FromMinMax({}, size));

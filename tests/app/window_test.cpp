@@ -622,6 +622,43 @@ TEST_F(RealWindow, WhatComesAndGoesAboveLeavesThePicturesKeptBeneath) {
     Window::Close();
 }
 
+// A veil comes over all that held still beneath a wide part that had moved, as when a question comes up over a scene,
+// so that every square would have its kept picture made again at once, deeper: a frame makes only some of them, so
+// that it costs less than drawing the whole picture, and the window still shows what a whole drawing does.
+TEST_F(RealWindow, AVeilOverAllThatHeldStillCostsLessThanAWholeDrawing) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {alpha: 0.5}}, {name: Middle, SpriteRenderer: {alpha: 0.5}},"
+        "            {name: Moving, SpriteRenderer: {order: 1, alpha: 0.5}},"
+        "            {name: Veil, active: false, SpriteRenderer: {order: 2, alpha: 0.5}}]}");
+    for (const char* layer : {"Back", "Middle", "Moving", "Veil"})
+        scene->Find(layer)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 16);
+    const auto moving = scene->Find("Moving");
+    int step = 0;
+    double before = 0, veiled = 0;
+    std::function<void()> tick = [&] {
+        ++step;
+        if (step <= 6) moving->SetLocalPositionXY({0.05f * step, 0});
+        if (step == 9) {
+            before = Gpu::FilledPixels();
+            scene->Find("Veil")->SetActive(true);
+        }
+        if (step == 10) veiled = (Gpu::FilledPixels() - before) / (400 * 300);
+        if (step < 12) moving->GetComponent<SpriteRenderer>()->CallAfter(0.03f, tick);
+    };
+    moving->GetComponent<SpriteRenderer>()->CallAfter(0.2f, tick);
+    moving->GetComponent<SpriteRenderer>()->CallAfter(1.f, Application::Quit);
+    Window::Run();
+
+    ASSERT_EQ(step, 12);
+    // Drawn whole, the four half-clear layers fill four screens; making every square's picture would fill five.
+    EXPECT_GT(veiled, 1);
+    EXPECT_LT(veiled, 4) << "the frame in which the veil came made the picture of every square";
+    EXPECT_EQ(PixelsDifferingFromAWholeDrawing(), 0) << "pixels differ from a whole drawing";
+    Window::Close();
+}
+
 // Things come and go beneath what goes on moving, so that the batches above them, and the overlay drawn after the
 // scene, are numbered anew: every picture kept of more than lies beneath the first that came or went must be dropped,
 // even where what moves is not the next batch above the picture, as inside a mask. At every pause and at the end the

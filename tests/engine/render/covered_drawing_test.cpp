@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/kept_picture.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -107,7 +108,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              above.SetMaterial(nullptr);
          },
          false},
-        {"under a mask",
+        {"under a mask whose shape is a plain colour over all of it",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
              above.BeginMask();
@@ -116,7 +117,107 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
              Hills(art, above, kHillsRect);
              above.PopMask();
          },
+         true},
+        {"under a round mask, by the square of its middle, and inside a second mask within it",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {-40, -130, 280, 280}, Color::White());
+             above.EndMask();
+             above.BeginMask();
+             above.AddQuad(nullptr, {-10, -10, 220, 80}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+             above.PopMask();
+         },
+         true},
+        {"inside a mask whose shape is a plain colour narrower than it, between pixels",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {10.3f, -10, 179.4f, 200}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
+        {"inside a mask opened after another was taken out, where only the first one's shape was",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, 100, kHeight}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {90, -60, 160, 160}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
+        {"outside the shape of a mask that covers it, so drawn nowhere",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {-5, -5, kWidth + 10, kHeight + 10}, Color::White());
+             above.EndMask(false);
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
          false},
+        {"inside a mask whose shape is clear where it lies",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(art.coin->GetTexture().get(), {-400, -400, 600, 600}, Color::White(), {0, 0, 0.02f, 0.02f});
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"inside a mask whose cutoff no texel reaches, so drawn nowhere",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask(1.5f);
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"inside a mask whose shape is turned, which is not taken to let anything through surely",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             Affine turned;
+             turned.x = {std::cos(0.35f), std::sin(0.35f), 0};
+             turned.y = {-std::sin(0.35f), std::cos(0.35f), 0};
+             turned.origin = {100, -20, 0};
+             above.SetTransform(turned);
+             above.AddQuad(nullptr, {-60, -60, 120, 120}, Color::White());
+             above.SetTransform(Affine{});
+             above.EndMask();
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         false},
+        {"inside a mask taken out again before it",
+         [](const Pictures& art, DrawList& below, DrawList& above) {
+             Sky(art, below);
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             above.BeginMask();
+             above.AddQuad(nullptr, {0, 0, kWidth, kHeight}, Color::White());
+             above.EndMask();
+             above.PopMask();
+             // Read where the outer mask alone lets it through, which its shape does everywhere.
+             Hills(art, above, kHillsRect);
+             above.PopMask();
+         },
+         true},
         {"turned a little",
          [](const Pictures& art, DrawList& below, DrawList& above) {
              Sky(art, below);
@@ -177,6 +278,35 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
             EXPECT_LT(together.filled, alone.filled - kWidth * kHeight / 5) << c.what;
         } else {
             EXPECT_DOUBLE_EQ(together.filled, alone.filled) << c.what;
+        }
+    }
+}
+
+// A camera's kept picture, which the play driver's screenshots go through, draws what it draws with what opaque
+// pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
+TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
+    const Pictures art;
+    KeptPicture kept;
+    RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight)),
+        throughKept(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    const Rect frame{0, 0, kWidth, kHeight};
+    const Color background{0.1f, 0.2f, 0.3f};
+    for (int step = 0; step < 6; ++step) {
+        DrawList list;
+        list.Begin(kAll, Affine{});
+        Sky(art, list), Hills(art, list, kHillsRect);
+        list.AddQuad(nullptr, {10.f + 12 * step, 70, 20, 20}, {1, 0, 0, 1});
+        const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, background, frame}};
+        // The first drawing loads the pictures, and with them learns where they are opaque.
+        if (step == 0) DrawInto(target, layers, true);
+        const Drawn drawn = DrawInto(target, layers, true);
+        const double before = Gpu::FilledPixels();
+        kept.Draw(list, &throughKept, background, frame);
+        const double keptFill = Gpu::FilledPixels() - before;
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels->Pixels(), throughKept.Read()->Pixels())) << step;
+        // At first all of it changes, and it is drawn straight into the target.
+        if (step == 0) {
+            EXPECT_NEAR(keptFill, drawn.filled, 1);
         }
     }
 }
@@ -356,9 +486,10 @@ TEST(CoveredDrawing, WhatAMaskLetsThroughIsDrawnOnlyOverTheMasksShapes) {
                     << x << "," << y << " in a frame at " << dx << "," << dy << " cut at " << cut;
             }
         // The blue square fills the whole view; the red one only the box round the outer mask's shape, and the green
-        // one the inner mask's; each mask's shape is drawn at most twice, to put it in and to take it out. Drawn
-        // whole, the three squares fill the view three times.
-        const double masks = 2 * (1600 + 2000 + 2800), red = 42 * 42, green = 52 * 42;
+        // one the inner mask's; each mask's shape is drawn at most twice, to put it in and to take it out, but the
+        // hole's only once, as nothing reads the stencil after it. Drawn whole, the three squares fill the view three
+        // times.
+        const double masks = 2 * (1600 + 2000) + 2800, red = 42 * 42, green = 52 * 42;
         EXPECT_LE(drawn.filled, kWidth * kHeight + masks + red + green);
     }
 }
@@ -468,6 +599,15 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
              add(list, clouds, {kStrip.x + 3, kStrip.y + 2, kStrip.width, kStrip.height});
          },
          false},
+        {"as a mask's shape, which begins at half an alpha, so that where it is clear it marks nothing",
+         [&](const Sprite& clouds, DrawList& list, const Add& add) {
+             list.BeginMask();
+             add(list, clouds, kStrip);
+             list.EndMask();
+             list.AddQuad(nullptr, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+             list.PopMask();
+         },
+         true},
         {"as a mask that takes every pixel, so that the stencil is marked where it is clear too",
          [&](const Sprite& clouds, DrawList& list, const Add& add) {
              list.BeginMask(0);
@@ -511,6 +651,58 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
             EXPECT_LT(quads.filled, whole.filled - kAllLarger.right * kAllLarger.top / 20) << c.what;
         } else {
             EXPECT_DOUBLE_EQ(quads.filled, whole.filled) << c.what;
+        }
+    }
+}
+
+// A picture painted at run time, clear but for a patch, as a nail's photograph is before much paint is on it, is drawn
+// only round the patch, and one clear all over not at all. Its pixels are those of drawing it through a mask picture
+// that lets everything through, which draws all of it.
+TEST(CoveredDrawing, APicturePaintedAtRunTimeIsDrawnOnlyRoundWhatIsNotClear) {
+    static Material through;
+    through.maskTexture = std::make_shared<Texture>(4, 4, Color::White());
+    through.maskMode = Material::MaskMode::Reveal;
+    struct PaintedCase {
+        const char* what;
+        /// The patch's texels, from the bottom left of a square picture of `side` texels; none for a clear picture.
+        int left, bottom, right, top;
+        Rect uv;
+        bool drawsSome;
+        int side = 32;
+    };
+    const std::vector<PaintedCase> cases = {
+        {"a patch in the middle", 12, 10, 20, 17, {0, 0, 1, 1}, true},
+        {"a patch at the right edge, the picture shown past it", 26, 4, 32, 12, {-0.25f, -0.25f, 1.5f, 1.5f}, true},
+        {"a patch in a corner, the picture flipped", 0, 0, 5, 5, {1, 0, -1, 1}, true},
+        {"nothing", 0, 0, 0, 0, {0, 0, 1, 1}, false},
+        // Its top right edge, found as 41 texels of 1/41, falls a hair short of 1.
+        {"a patch at the top right edge of a picture of 41, shown past it", 30, 30, 41, 41, {0, 0, 1.5, 1.5}, true, 41},
+    };
+    const Pictures art;
+    for (const PaintedCase& c : cases) {
+        Texture painted(c.side, c.side);
+        for (int y = c.bottom; y < c.top; ++y)
+            for (int x = c.left; x < c.right; ++x) painted.SetPixel(x, y, {1, 0.5f, 0.2f, 0.75f});
+        painted.Apply();
+        const auto draw = [&](const Material* material) {
+            DrawList list;
+            list.Begin(kAll, Affine{});
+            Sky(art, list);
+            list.SetMaterial(material);
+            list.AddQuad(&painted, {20.3f, 6.6f, 150, 104}, Color::White(), c.uv);
+            const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
+            RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
+            return DrawInto(target, layers, false);
+        };
+        const Drawn all = draw(&through), narrowed = draw(nullptr);
+        EXPECT_TRUE(std::ranges::equal(all.pixels->Pixels(), narrowed.pixels->Pixels())) << c.what;
+        const double sky = kWidth * kHeight, quad = 150 * 104;
+        EXPECT_NEAR(all.filled, sky + quad, quad * 0.02) << c.what;
+        if (c.drawsSome) {
+            EXPECT_GT(narrowed.filled, sky) << c.what;
+            EXPECT_LT(narrowed.filled, sky + quad / 2) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(narrowed.filled, sky) << c.what;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/kept_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_layout.h"
@@ -177,9 +178,9 @@ TEST_F(Drawing, APictureInATargetLeavesOutClosingTheLastMasksAndShowsWhatTheScre
     ASSERT_EQ(again->Width(), screen->Width());
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 400; ++x) ASSERT_EQ(again->GetPixel(x, y), screen->GetPixel(x, y)) << x << "," << y;
-    // The second mask, 20 x 20 pixels, is not taken out again; on the screen it is taken out by clearing the box
-    // round it, a pixel wider on each side.
-    EXPECT_NEAR(againFill, screenFill - 22 * 22, 1);
+    // The second mask, 20 x 20 pixels, is not taken out again, in the target or on the screen: nothing reads the
+    // stencil after it.
+    EXPECT_NEAR(againFill, screenFill, 1);
 }
 
 TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
@@ -267,6 +268,33 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     paint->Apply();
     expectSame("the picture painted at run time changed at the new size");
     EXPECT_TRUE(picture.DrewChanges());
+}
+
+// A window that swaps keeps its picture apart and draws what changed into it; what an opaque picture hides is left out
+// there as in a whole drawing, and the picture is the same.
+TEST_F(Drawing, AWindowThatSwapsLeavesOutWhatIsHiddenAsAWholeDrawingDoes) {
+    const auto root = test::Spawn(
+        "{children: [{name: Sky, scale: 4, SpriteRenderer: {}}, {name: Hills, at: [0, -2], scale: 2, SpriteRenderer: "
+        "{order: 1}}]}");
+    root->Find("Sky")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("running/meadow/sky");
+    root->Find("Hills")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("running/meadow/hills");
+    const auto filling = [](auto draw) {
+        const double before = Gpu::FilledPixels();
+        draw();
+        return Gpu::FilledPixels() - before;
+    };
+    // The first drawing loads the pictures, and with them learns where they are opaque.
+    Screen::Capture();
+    TexturePtr whole;
+    const double wholeFill = filling([&] { whole = Screen::Capture(); });
+    ScenePainter::Shared().ForgetWindowPicture();
+    // The picture kept for the swaps is copied into one that stands for the back buffer.
+    const RenderTexture backBuffer(400, 200);
+    const double swappingFill = filling([&] { ScenePainter::Shared().PaintWindow(false, false, &backBuffer); });
+    EXPECT_NEAR(swappingFill, wholeFill + 400 * 200, 1) << "beyond the copy into the back buffer";
+    EXPECT_TRUE(std::ranges::equal(backBuffer.Read()->Pixels(), whole->Pixels()));
+    EXPECT_LT(wholeFill, 2 * 400 * 200) << "the hills hide nothing of the sky";
+    DestroyImmediate(root);
 }
 
 TEST_F(Drawing, AKeptPictureIsMendedWhereWhatItKeptChangedOnce) {
