@@ -1186,6 +1186,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const 
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
+    if (!leaveOutHidden) return {parts.begin(), parts.end()};
     const std::vector<Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
@@ -1202,6 +1203,10 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
+    if (!leaveOutHidden) {
+        for (const Layer& layer : layers) Draw(*layer.list, target, layer.viewport, layer.clear, layer.frame, within);
+        return;
+    }
     const std::vector<Cover> covers = CoversOf(layers, within);
     std::vector<std::vector<DrawList::Clip>> clips;
     std::vector<DrawList::Clip> clear;

@@ -49,6 +49,9 @@ public:
     static TexturePtr Read(const RenderTexture& target);
     /// How many pixels the rasteriser has been asked to fill so far, counting each layer, in a window or not.
     static double FilledPixels() { return _filledPixels; }
+    /// Whether DrawLayers and Uncovered leave out what opaque pictures hide. Turned off only to see that leaving it out
+    /// gives the same pixels.
+    static inline bool leaveOutHidden = true;
 
     static void Forget(const Texture& texture);
     static void Forget(const RenderTexture& target);

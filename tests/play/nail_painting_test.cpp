@@ -142,7 +142,8 @@ TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
 
 // A window draws again only what changed since its last frame, into a back buffer that keeps its pixels or into a
 // picture kept for a window that swaps. Either way every frame of a stroke, its press and its lift, shows what a whole
-// drawing shows, though masks are taken out and put in again around the paint and the nail's picture is painted anew.
+// drawing shows, every picture drawn whole, though masks are taken out and put in again around the paint and the nail's
+// picture is painted anew.
 TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
     const Vec2 size = Screen::WindowSize();
     const RenderTexture window(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -157,7 +158,9 @@ TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
                 step();
                 ScenePainter::Shared().PaintWindow(copying, false, &window);
                 Camera::Main()->keepsStill = false;
+                Gpu::leaveOutHidden = false;
                 const TexturePtr whole = Screen::Capture();
+                Gpu::leaveOutHidden = true;
                 Camera::Main()->keepsStill = true;
                 ++frames;
                 differing += !std::ranges::equal(Gpu::Read(window)->Pixels(), whole->Pixels());
@@ -174,6 +177,38 @@ TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
             }
             EXPECT_EQ(differing, 0) << "of " << frames << " frames";
         }
+}
+
+// On the way out to the hand the view widens under the loupe, whose mask holds the fingertip, the nail and its paint,
+// and the question comes up over all of it; then the next nail comes in. Every frame, drawn leaving out what opaque
+// pictures hide, inside the masks too, shows what drawing every picture whole shows.
+TEST_F(NailPainting, TheWaysOutAndInShowWhatDrawingEveryPictureWholeShows) {
+    Camera::Main()->keepsStill = false;
+    int frames = 0, differing = 0;
+    const auto frame = [&] {
+        const TexturePtr leavingOut = Screen::Capture();
+        Gpu::leaveOutHidden = false;
+        const TexturePtr whole = Screen::Capture();
+        Gpu::leaveOutHidden = true;
+        ++frames;
+        differing += !std::ranges::equal(leavingOut->Pixels(), whole->Pixels());
+    };
+    Stroke({-2, 0}, {2, 0});
+    play.UntilReachable("BackToHand");
+    play.Tap("BackToHand");
+    const auto until = [&](const std::string& target) {
+        for (int step = 0; step < 300 && !play.CanReach(target); ++step) {
+            play.Step();
+            frame();
+        }
+        return play.CanReach(target);
+    };
+    ASSERT_TRUE(until("ApplyToAll/Cancel"));
+    Answer("ApplyToAll/Cancel");
+    ASSERT_TRUE(until("Over2/Arrow"));
+    play.Tap("Over2/Arrow");
+    ASSERT_TRUE(until("Mechanics/Polish"));
+    EXPECT_EQ(differing, 0) << "of " << frames << " frames";
 }
 
 TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {
