@@ -1,10 +1,19 @@
 // Random hands in every scene. This is the short round; scripts/monkey sets the variables for the long one.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ranges>
+#include <utility>
 
 #include "core/localization/localization_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/screen.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -33,6 +42,49 @@ TEST_P(Toddler, BreaksNothingAndIsNeverShutIn) {
         if (play.Scene() != GetParam()) play.Enter(GetParam());
         play.Monkey(kVisitSeconds);
         play.Await("a way on", [&] { return play.CanTouchSomething(); });
+    }
+}
+
+// A window draws again only what changed since its last frame. Whatever random hands do, every third frame it shows is
+// what drawing the whole picture shows, every picture drawn whole: drawn as this renderer's window draws, into a back
+// buffer that keeps its pixels, and as a window that swaps draws, into a picture kept apart.
+TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
+    test::PlayDriver play({.seed = 3});
+    test::SkipTutorial();
+    play.Start();
+    const engine::Vec2 size = engine::Screen::WindowSize();
+    const engine::RenderTexture window(static_cast<int>(size.x), static_cast<int>(size.y));
+    // Should a gesture fail, nothing that the drawing holds on to is used after it has gone.
+    struct Unhook {
+        test::PlayDriver& play;
+        ~Unhook() { play.afterEachFrame = nullptr; }
+    } unhook{play};
+    for (const bool copying : {true, false}) {
+        SCOPED_TRACE(copying ? "into a back buffer that keeps its pixels" : "for a window that swaps");
+        if (play.Scene() != GetParam()) play.Enter(GetParam());
+        engine::ScenePainter::Shared().ForgetWindowPicture();
+        int frames = 0, compared = 0, differing = 0;
+        std::string first;
+        play.afterEachFrame = [&] {
+            engine::ScenePainter::Shared().PaintWindow(copying, false, &window);
+            const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+            if (++frames % 3 || !camera) return;
+            const bool keeps = std::exchange(camera->keepsStill, false);
+            engine::Gpu::leaveOutHidden = false;
+            const engine::TexturePtr whole = engine::Screen::Capture();
+            engine::Gpu::leaveOutHidden = true;
+            camera->keepsStill = keeps;
+            const engine::TexturePtr picture = engine::Gpu::Read(window);
+            const auto shown = picture->Pixels(), drawn = whole->Pixels();
+            ++compared;
+            if (std::ranges::equal(shown, drawn) || differing++) return;
+            const auto pixels = std::ranges::count_if(std::views::iota(size_t{0}, drawn.size()),
+                                                      [&](size_t i) { return !(shown[i] == drawn[i]); });
+            first = fmt::format("frame {} in {}, {} pixels", frames, play.Scene(), pixels);
+        };
+        play.Monkey(6);
+        play.afterEachFrame = nullptr;
+        EXPECT_EQ(differing, 0) << "of " << compared << " frames; the first at " << first;
     }
 }
 

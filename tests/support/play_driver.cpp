@@ -150,7 +150,10 @@ void PlayDriver::Quit() {
 }
 
 void PlayDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Application::RunFrame(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        Application::RunFrame(kFrameSeconds);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void PlayDriver::Wait(float seconds) {

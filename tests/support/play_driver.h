@@ -77,6 +77,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds);
+    /// Runs after every frame that the driver steps, whatever gesture or wait steps it.
+    std::function<void()> afterEachFrame;
     /// Runs until the condition holds; false when it still does not after so many seconds.
     bool RunUntil(const std::function<bool()>& condition, float seconds = kPatience);
     /// The same, but failing with "waited in vain for `what`".
