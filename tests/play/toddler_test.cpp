@@ -45,15 +45,18 @@ TEST_P(Toddler, BreaksNothingAndIsNeverShutIn) {
     }
 }
 
-// A window draws again only what changed since its last frame. Whatever random hands do, every third frame it shows is
-// what drawing the whole picture shows, every picture drawn whole: drawn as this renderer's window draws, into a back
-// buffer that keeps its pixels, and as a window that swaps draws, into a picture kept apart.
+// A window draws again only what changed since its last frame. Whatever random hands do, every frame it shows is what
+// drawing the whole picture shows, every picture drawn whole: drawn as this renderer's window draws, into a back buffer
+// that keeps its pixels and of which only the parts given back are copied to the screen, and as a window that swaps
+// draws, into a picture kept apart. A frame wrong on its own, as the first of a change that redraws it all, is one the
+// child sees too.
 TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
     test::PlayDriver play({.seed = 3});
     test::SkipTutorial();
     play.Start();
     const engine::Vec2 size = engine::Screen::WindowSize();
-    const engine::RenderTexture window(static_cast<int>(size.x), static_cast<int>(size.y));
+    const engine::RenderTexture window(static_cast<int>(size.x), static_cast<int>(size.y)),
+        screen(static_cast<int>(size.x), static_cast<int>(size.y));
     // Should a gesture fail, nothing that the drawing holds on to is used after it has gone.
     struct Unhook {
         test::PlayDriver& play;
@@ -66,15 +69,20 @@ TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
         int frames = 0, compared = 0, differing = 0;
         std::string first;
         play.afterEachFrame = [&] {
-            engine::ScenePainter::Shared().PaintWindow(copying, false, &window);
+            for (const engine::DrawList::Clip& part :
+                 engine::ScenePainter::Shared().PaintWindow(copying, false, &window))
+                if (copying)
+                    engine::Gpu::Copy(window, &screen,
+                                      engine::Rect::FromMinMax({part.left, part.bottom}, {part.right, part.top}));
             const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-            if (++frames % 3 || !camera) return;
+            ++frames;
+            if (!camera) return;
             const bool keeps = std::exchange(camera->keepsStill, false);
             engine::Gpu::leaveOutHidden = false;
             const engine::TexturePtr whole = engine::Screen::Capture();
             engine::Gpu::leaveOutHidden = true;
             camera->keepsStill = keeps;
-            const engine::TexturePtr picture = engine::Gpu::Read(window);
+            const engine::TexturePtr picture = engine::Gpu::Read(copying ? screen : window);
             const auto shown = picture->Pixels(), drawn = whole->Pixels();
             ++compared;
             if (std::ranges::equal(shown, drawn) || differing++) return;
