@@ -158,6 +158,17 @@ void PlayScene(benchmark::State& state, const std::string& scene) {
     }
 }
 
+/// With TIBLO_BENCH_FRAMES set to a file, the ways of the nail scene write a line there for each frame, tab apart: its
+/// number, its time, the main thread's processor time, the time of the game's step alone, and the screens it filled.
+/// Each way of drawing them writes the file anew, so pick one with the filter.
+std::ofstream FramesFile() {
+    const char* name = std::getenv("TIBLO_BENCH_FRAMES");
+    if (name == nullptr) return {};
+    std::ofstream file(name);
+    file << "frame\tms\tmain_thread_ms\tstep_ms\tfill_screens\n";
+    return file;
+}
+
 /// How a frame of the nail scene is drawn: as a window draws it that keeps its back buffer and copies the parts that
 /// changed to the screen (as on this renderer), as one that swaps and keeps its picture apart, or whole, as with
 /// TIBLO_DRAW_WHOLE, where only the main camera's picture of what holds still is kept.
@@ -238,13 +249,18 @@ void PaintZoom(benchmark::State& state, Drawing drawing) {
         ScenePainter::Shared().ForgetWindowPicture();
         DrawAs(drawing);
         std::vector<double> drawn, fill;
+        std::ofstream frames = FramesFile();
         const auto frame = [&](auto step) {
-            const double filledBefore = Gpu::FilledPixels();
+            const double filledBefore = Gpu::FilledPixels(), mainThreadStart = MainThreadNow();
+            double stepped = 0;
             drawn.push_back(Milliseconds([&] {
-                step();
+                stepped = Milliseconds(step);
                 DrawAs(drawing);
             }));
             fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
+            if (frames)
+                frames << fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}\n", drawn.size() - 1, drawn.back(),
+                                      MainThreadNow() - mainThreadStart, stepped, fill.back());
         };
         const auto until = [&](const std::string& target) {
             for (int step = 0; step < kPatienceFrames && !play.CanReach(target); ++step) frame([&] { play.Step(); });
