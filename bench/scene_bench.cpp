@@ -258,7 +258,7 @@ void PaintZoom(benchmark::State& state, Drawing drawing) {
                 DrawAs(drawing);
             }));
             fill.push_back((Gpu::FilledPixels() - filledBefore) / (Screen::Width() * Screen::Height()));
-            if (frames)
+            if (frames.is_open())
                 frames << fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}\n", drawn.size() - 1, drawn.back(),
                                       MainThreadNow() - mainThreadStart, stepped, fill.back());
         };
