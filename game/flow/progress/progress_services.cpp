@@ -17,7 +17,7 @@ std::filesystem::path PathFor() {
 
 template <class T>
 void ISaveLoadService::SaveProgress(const T& record) {
-    Files::Write(PathFor<T>(), ToJson(record, true));
+    Prefs::SaveWith({{PathFor<T>(), ToJson(record, true)}});
 }
 
 template <class T>
