@@ -32,6 +32,17 @@ struct Store {
     bool changed = false;
 };
 
+/// The saves held back by the `OneWrite`s that live: each file once, with its last text, in the order first saved.
+struct Held {
+    int writes = 0;
+    std::vector<Prefs::FileText> files;
+};
+
+Held& Holding() {
+    static Held held;
+    return held;
+}
+
 Store& Unloaded() {
     static Store store;
     return store;
@@ -223,11 +234,42 @@ void Prefs::DeleteAll() {
     store.changed = true;
 }
 
-void Prefs::Save() {
-    if (const auto unsaved = Unsaved(); unsaved && Files::Write(unsaved->first, unsaved->second)) Saved();
+Prefs::OneWrite::OneWrite() {
+    ++Holding().writes;
 }
 
-std::optional<std::pair<std::filesystem::path, std::string>> Prefs::Unsaved() {
+Prefs::OneWrite::~OneWrite() {
+    Held& held = Holding();
+    if (--held.writes > 0) return;
+    SaveWith(std::exchange(held.files, {}));
+}
+
+void Prefs::Save() {
+    SaveWith({});
+}
+
+bool Prefs::SaveWith(std::vector<FileText> files) {
+    if (Held& held = Holding(); held.writes > 0) {
+        for (auto& file : files) {
+            const auto same = std::ranges::find(held.files, file.first, &FileText::first);
+            if (same == held.files.end()) {
+                held.files.push_back(std::move(file));
+            } else {
+                same->second = std::move(file.second);
+            }
+        }
+        return true;
+    }
+    const auto settings = Unsaved();
+    if (settings) files.push_back(*settings);
+    if (files.empty()) return true;
+    const bool isWritten =
+        files.size() == 1 ? Files::Write(files[0].first, files[0].second) : Files::WriteTogether(files);
+    if (isWritten && settings) Saved();
+    return isWritten;
+}
+
+std::optional<Prefs::FileText> Prefs::Unsaved() {
     MakeAll();
     const Store& store = Unloaded();
     if (!store.changed) return std::nullopt;

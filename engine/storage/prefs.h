@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -37,11 +38,27 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    using FileText = std::pair<std::filesystem::path, std::string>;
+
+    /// Holds back every save while one lives, and as the last of them ends, saves once what was held: what is set
+    /// meanwhile, such as a price and what it buys, reaches the disk in one write or not at all.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
+
     /// Writes the file if anything changed. A failure is logged, and tried again by the next call.
     static void Save();
+    /// Writes `files` and, if anything changed, the settings, all in one write: after a kill at any moment, either all
+    /// of them are new or none is. False when it failed, which is logged; the settings are then tried again by the next
+    /// save. Inside a `OneWrite` the files wait for its end with the settings, and true says only that.
+    static bool SaveWith(std::vector<FileText> files);
     /// For a save that writes the settings together with other files: the file and its new text, with every text set
     /// to be made when needed made, when anything changed, after which the caller writes it and calls `Saved`.
-    static std::optional<std::pair<std::filesystem::path, std::string>> Unsaved();
+    static std::optional<FileText> Unsaved();
     static void Saved();
     /// Forgets unsaved changes, as a restart would: the next use reads the file again.
     static void Reload();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
+#include "engine/assets/node.h"
 #include "engine/render/camera.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/house/collection/banner.h"
@@ -10,6 +14,7 @@
 #include "game/house/collection/sidekick_system.h"
 #include "game/house/diamonds/resource.h"
 #include "tests/support/earlier_run.h"
+#include "tests/support/kill_sweep.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -49,7 +54,58 @@ void Swipe(PlayDriver& play, float distance) {
     play.Wait(1.f);
 }
 
+/// What a restart keeps of the collection: the diamonds, the free packs, each pack's draw and what has been opened.
+std::string LookAtTheCollection() {
+    PlayDriver play;
+    play.Start();
+    Prefs::Save();
+    const Node settings = Node::ParseJson(Files::Read(Folders::Data() / "settings.json").value_or("{}"));
+    std::string collection;
+    for (std::size_t at = 0; at < settings.Size(); ++at) {
+        const std::string& key = settings.Keys()[at];
+        for (const char* kept :
+             {"ResourceCount-Diamonds", "SidekickSystem-", "SIDEKICK_BANNER_", "SidekickPack-", "Content Item - "}) {
+            if (key.starts_with(kept)) collection += key + "=" + settings.Items()[at].ToJson() + "\n";
+        }
+    }
+    return collection;
+}
+
 }  // namespace
+
+TEST(CardPacks, AKillAtAnyFileReplacementOfAPurchaseFindsItWholeOrNotBegun) {
+    struct Purchase {
+        const char* what;
+        int diamonds;
+        bool isWelcomePackUsed;
+        const char* tap;
+        bool isInTreeHouse = false;
+    };
+    const Purchase purchases[] = {{"the welcome pack", 0, false, "CommonPack/Buy"},
+                                  {"a pack for diamonds", 10, true, "CommonPack/Buy"},
+                                  {"a shuffle", 2, false, "CommonPack/Shuffle"},
+                                  {"a toy", 100, false, "Pinata", true}};
+    for (const Purchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.what);
+        std::filesystem::remove_all(Folders::Data());
+        std::unique_ptr<PlayDriver> play;
+        const auto ready = [&] {
+            Diamonds().SetCount(purchase.diamonds);
+            play = std::make_unique<PlayDriver>();
+            OpenCollection(*play);
+            if (purchase.isWelcomePackUsed) BannersStash::RemoveOneFromStash(BannerRarity::Common);
+            if (purchase.isInTreeHouse) play->Tap("ToTreeHouse");
+            Prefs::Save();
+        };
+        const auto buy = [&] {
+            play->Tap(purchase.tap);
+            play->Wait(1.5f);
+        };
+        const test::KillSweep sweep = test::KillAtEveryReplacement(ready, buy, LookAtTheCollection);
+        EXPECT_GE(sweep.kills, 1);
+        EXPECT_EQ(sweep.lost, 0);
+    }
+}
 
 TEST(CardPacks, TheWelcomePackIsFreeAndItsSidekicksAreStillThereAfterARestart) {
     test::EarlierRun([] {

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -9,12 +12,14 @@
 #include "engine/storage/encoding.h"
 #include "engine/storage/prefs.h"
 #include "game/flow/container/di_container.h"
+#include "game/flow/progress/progress_services.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/house/diamonds/resource.h"
 #include "game/painting/nails/nails_state_controller.h"
 #include "game/painting/nails/paint_scene_controller.h"
 #include "game/painting/nails/paint_screen_saver_controller.h"
 #include "tests/play/steps/hand_watcher.h"
+#include "tests/support/kill_sweep.h"
 #include "tests/support/pictures.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
@@ -520,3 +525,29 @@ TEST_F(NailPainting, SurvivesAToddler) {
 }
 
 }  // namespace
+
+// The diamonds are paid at once, and the task done is what the salon pays its coins for.
+TEST(NailPaintingFinish, AKillAtAnyFileReplacementKeepsTheDiamondsWithTheTaskTheyPaidFor) {
+    std::unique_ptr<test::PlayDriver> play;
+    const auto ready = [&] {
+        play = std::make_unique<test::PlayDriver>();
+        play->Start("Paint");
+        play->UntilReachable("Mechanics/Polish");
+        Prefs::Save();
+    };
+    const auto finish = [&] {
+        PaintSceneController::Instance()->FinishLevel();
+        play->UntilScene("BeautySalonRework");
+        play->Wait(1.f);
+    };
+    const auto look = [] {
+        test::PlayDriver again;
+        again.Start();
+        const auto& task = GetService<IPersistentProgressService>()->Progress().Player.CurrentTask;
+        return fmt::format("{} diamonds, task {}{}", ResourceSystem::GetResource(ResourceType::Diamonds)->Count(),
+                           task ? EnumName(task->Type) : "none", task && task->Completed ? " done" : "");
+    };
+    const test::KillSweep sweep = test::KillAtEveryReplacement(ready, finish, look);
+    EXPECT_GE(sweep.kills, 1);
+    EXPECT_EQ(sweep.lost, 0);
+}

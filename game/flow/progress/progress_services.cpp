@@ -17,7 +17,7 @@ std::filesystem::path PathFor() {
 
 template <class T>
 void ISaveLoadService::SaveProgress(const T& record) {
-    Files::Write(PathFor<T>(), ToJson(record, true));
+    Prefs::SaveWith({{PathFor<T>(), ToJson(record, true)}});
 }
 
 template <class T>
@@ -37,14 +37,10 @@ std::optional<T> ISaveLoadService::LoadProgress() {
 
 void ISaveLoadService::SaveTogether(const PlayerProgress& player, const PurchasesProgress& purchases,
                                     const InteriorProgress& interior, const CharactersProgress& characters) {
-    std::vector<std::pair<std::filesystem::path, std::string>> files{
-        {PathFor<PlayerProgress>(), ToJson(player, true)},
-        {PathFor<PurchasesProgress>(), ToJson(purchases, true)},
-        {PathFor<InteriorProgress>(), ToJson(interior, true)},
-        {PathFor<CharactersProgress>(), ToJson(characters, true)}};
-    const auto settings = Prefs::Unsaved();
-    if (settings) files.push_back(*settings);
-    if (Files::WriteTogether(files) && settings) Prefs::Saved();
+    Prefs::SaveWith({{PathFor<PlayerProgress>(), ToJson(player, true)},
+                     {PathFor<PurchasesProgress>(), ToJson(purchases, true)},
+                     {PathFor<InteriorProgress>(), ToJson(interior, true)},
+                     {PathFor<CharactersProgress>(), ToJson(characters, true)}});
 }
 
 template void ISaveLoadService::SaveProgress(const PlayerProgress&);

@@ -27,7 +27,8 @@ private:
 /// Reads and writes the four progress files. `T` is the type of one of the members of `Progress`.
 class ISaveLoadService : public IService {
 public:
-    /// A failed write is logged and leaves the old file as it was.
+    /// Together with the settings, if they changed, and so inside a `Prefs::OneWrite` at its end. A failed write is
+    /// logged and leaves the old files as they were.
     template <class T>
     void SaveProgress(const T& record);
     /// Nothing when there is no file, one that cannot be opened (which this run then leaves alone), or one that

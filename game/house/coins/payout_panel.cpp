@@ -1,5 +1,7 @@
 #include "game/house/coins/payout_panel.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -43,7 +45,8 @@ bool PayoutPanel::Pay(int coins) {
     if (std::exchange(_isPaid, true)) return false;
     GlobalSceneInteractionController::EnableSceneInteractionStatic();
     auto& purse = ProgressService->Progress().Player.CoinsBank;
-    purse.Add(coins);
+    // A prize below nothing comes only from a damaged file, and takes nothing away.
+    purse.Add(std::max(coins, 0));
     return true;
 }
 

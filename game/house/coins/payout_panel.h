@@ -20,7 +20,8 @@ protected:
     static void PopUpIcon(engine::Ref<engine::Image> image, engine::SpritePtr icon);
     /// The count is only a show: closing early pays in full.
     void Celebrate(engine::Ref<engine::Text> label, int coins);
-    /// Unlocks the scene and fills the purse. False when this window has paid already.
+    /// Unlocks the scene and fills the purse; a prize below nothing pays nothing. False when this window has paid
+    /// already.
     bool Pay(int coins);
     void SaveAndFinish();
 

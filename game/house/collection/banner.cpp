@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/fields.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/house/collection/sidekick_items_container.h"
 
@@ -91,6 +92,8 @@ void Banner::SetIsInteractable(bool interactable) {
 }
 
 void Banner::Button_OnPurchaseSucceeded() {
+    // Every card, and the next draw made by those who hear of the purchase, go to the disk at once.
+    const Prefs::OneWrite opening;
     for (const int id : ItemIDs()) SidekickSystem::SetUnlocked(id);
     SetIsInteractable(false);
     OnPurchaseSucceeded(this);

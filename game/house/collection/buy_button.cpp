@@ -1,6 +1,7 @@
 #include "game/house/collection/buy_button.h"
 
 #include "engine/assets/fields.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/features/attention/scaling.h"
@@ -41,6 +42,7 @@ void BuyButtonHandler::UpdateState() {
 
 void BuyButtonHandler::OnClick() {
     if (BannersStash::GetFromStashNumber(_bannerRarity) <= 0) return _resourceBilling->Buy();
+    const Prefs::OneWrite opening;
     BannersStash::RemoveOneFromStash(_bannerRarity);
     _banner->Button_OnPurchaseSucceeded();
 }

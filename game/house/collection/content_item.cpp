@@ -70,7 +70,6 @@ void ContentItem::SetState(ItemType type) {
 
 void ContentItem::SetBoughtState() {
     Prefs::SetInt(BuyKey(), 1);
-    // The diamonds have left the disk already, and what they bought must not be lost.
     Prefs::Save();
 }
 
@@ -80,6 +79,7 @@ std::string ContentItem::BuyKey() const {
 
 void ContentItem::Buy() {
     if (!_resourceBilling->IsCanConsume()) return;
+    const Prefs::OneWrite purchase;
     _resourceBilling->Buy();
     SetBoughtState();
     ResourceViewInteractive::Consume(_resourceBilling->Price(), _resourceBilling->ResourceType(), Owner()->Position());

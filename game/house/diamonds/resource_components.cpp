@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/text_renderer.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -33,6 +34,8 @@ bool ResourceBilling::IsCanConsumeResource() {
 void ResourceBilling::Buy() {
     if (!IsActive) return;
     if (!IsCanConsumeResource()) return _onPurchaseFailed();
+    // What the price buys is stored by the listeners, and goes to the disk with it.
+    const Prefs::OneWrite purchase;
     _resource->ChangeCountValue(_resource->Count() - _price);
     _onPurchaseSucceeded();
 }

@@ -45,9 +45,7 @@ bool ListFiles::Load(const std::string& fileName, const std::function<void(const
 }
 
 bool ListFiles::Store(const std::string& fileName, const std::string& json) const {
-    if (!Files::Write(PathOf(fileName), json)) return false;
-    // Flushed now, or a kill would leave a good file looking orphaned.
+    // In one write with the file, or a kill would leave a good file looking orphaned.
     Prefs::SetInt(FlagOf(fileName), 1);
-    Prefs::Save();
-    return true;
+    return Prefs::SaveWith({{PathOf(fileName), json}});
 }

@@ -1,6 +1,7 @@
 #include "game/painting/nails/nail_salon_scene_context.h"
 
 #include "engine/assets/fields.h"
+#include "game/flow/progress/progress_services.h"
 #include "game/flow/states/simple_states.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/painting/nails/main_game_controller.h"
@@ -19,7 +20,7 @@ void NailSalonSceneContext::Describe(Fields& fields) {
 void NailSalonSceneContext::Init(DiContainer&, Ref<IGameStateMachine> gameStateMachine) {
     const Ref<ITaskService> tasks = GetService<ITaskService>();
     tasks->SetNewTask(TaskType::PaintSalon);
-    _paintSceneController->Construct(tasks);
+    _paintSceneController->Construct(tasks, GetService<ISaveLoadService>(), GetService<IPersistentProgressService>());
     gameStateMachine->Enter<GameLoopState>();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/prefs.h"
 #include "game/flow/audio/audio_controller.h"
+#include "game/flow/progress/progress_services.h"
 #include "game/flow/tasks/task_service.h"
 #include "game/painting/controls/buttons.h"
 #include "game/painting/controls/ui_item.h"
@@ -352,8 +354,13 @@ void PaintSceneController::OnTapOnNail(int index) {
 }
 
 void PaintSceneController::FinishLevel() {
+    // The diamonds and the task done, which the salon pays for in coins, go to the disk in one write.
+    const Prefs::OneWrite finish;
     const auto& task = _taskService->GetCurrentTask();
-    if (task && task->Type == TaskType::PaintSalon) _taskService->SetCompletedTask();
+    if (task && task->Type == TaskType::PaintSalon) {
+        _taskService->SetCompletedTask();
+        _saveLoad->SaveProgress(_progress->Progress().Player);
+    }
     _pendingQuestion.Kill();
     UIcontroller->ShowFinishPanel(true);
 }

@@ -7,6 +7,8 @@
 #include "game/painting/strokes/painting_state.h"
 
 class ButtonShaker;
+class IPersistentProgressService;
+class ISaveLoadService;
 class ITaskService;
 class MainGameController;
 class UIItem;
@@ -39,7 +41,12 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void Construct(engine::Ref<ITaskService> taskService) { _taskService = taskService; }
+    void Construct(engine::Ref<ITaskService> taskService, engine::Ref<ISaveLoadService> saveLoad,
+                   engine::Ref<IPersistentProgressService> progress) {
+        _taskService = taskService;
+        _saveLoad = saveLoad;
+        _progress = progress;
+    }
 
     // Changing the mechanic.
     void SetState(::PaintingState mechanic, MemorizeSettings memorize, int materialButton, int process);
@@ -115,6 +122,8 @@ private:
     engine::Ref<FingerController> fingerController;
     engine::Ref<ButtonShaker> backToHandButtonShaker, backToReceptionButtonShaker;
     engine::Ref<ITaskService> _taskService;
+    engine::Ref<ISaveLoadService> _saveLoad;
+    engine::Ref<IPersistentProgressService> _progress;
 
     PaintSceneSate state = PaintSceneSate::STATE_PAINTING;
     ::PaintingState PaintingState = ::PaintingState::NONE;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -87,6 +88,36 @@ TEST(Prefs, ATextMadeWhenNeededIsDroppedByWhateverComesAfterIt) {
         EXPECT_EQ(Prefs::HasKey("nail"), !expected.empty()) << after;
         EXPECT_FALSE(made) << after;
     }
+}
+
+TEST(Prefs, WhatIsSavedInsideOneWriteReachesTheDiskOnlyAsTheLastEnds) {
+    const auto list = Folders::Data() / "list.json";
+    Prefs::SetInt("diamonds", 10);
+    Prefs::Save();
+    const auto onDisk = [&] {
+        Prefs::Reload();
+        return fmt::format("{} {} {}", Prefs::GetInt("diamonds"), Prefs::GetInt("card"),
+                           Files::Read(list).value_or("none"));
+    };
+    {
+        const Prefs::OneWrite purchase;
+        Prefs::SetInt("diamonds", 0);
+        Prefs::Save();
+        {
+            const Prefs::OneWrite opening;
+            Prefs::SetInt("card", 1);
+            Prefs::Save();
+            EXPECT_TRUE(Prefs::SaveWith({{list, "[1]"}}));
+        }
+        EXPECT_EQ(Files::Read(Folders::Data() / "settings.json").value_or("").find("card"), std::string::npos);
+        EXPECT_FALSE(Files::Exists(list));
+    }
+    EXPECT_EQ(onDisk(), "0 1 [1]");
+
+    // Outside one, a file and the settings go together at once.
+    Prefs::SetInt("card", 2);
+    EXPECT_TRUE(Prefs::SaveWith({{list, "[2]"}}));
+    EXPECT_EQ(onDisk(), "0 2 [2]");
 }
 
 // A picture that cannot be encoded must not cost the rest of the save, nor the picture stored before it.

@@ -74,6 +74,20 @@ TEST_F(Payout, AFullPurseStaysFull) {
     EXPECT_EQ(SavedCoins(), std::numeric_limits<int>::max());
 }
 
+// A prize below nothing can only come from a damaged file.
+TEST_F(Payout, AStoredPrizeBelowNothingPaysNothing) {
+    auto& player = GetService<IPersistentProgressService>()->Progress().Player;
+    player.CoinsBank.SetCoins(50);
+    const auto tasks = GetService<ITaskService>();
+    tasks->SetNewTask(TaskType::HairSalon);
+    tasks->GetCurrentTask()->Coins = std::numeric_limits<int>::min();
+    GetService<IWindowService>()->Open(WindowId::WinPanel);
+    play.Wait(1.05f);
+    play.Tap("Close");
+    EXPECT_EQ(SavedCoins(), 50);
+    EXPECT_FALSE(tasks->GetCurrentTask());
+}
+
 TEST_F(Payout, AWrongPayloadClosesThePanelWithoutLockingTheScene) {
     const auto panel = Reward(42);
     play.Step(2);
