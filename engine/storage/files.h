@@ -27,8 +27,9 @@ public:
 /// file's own name, and no write or delete goes through a folder of the data folder that is a link.
 class Files {
 public:
-    /// The most that `Read` takes in by default: far above any file the game writes (a full game's settings, which
-    /// keep the painted nails' pictures, come to a few MB), and well below what would exhaust the memory.
+    /// The most that `Read` takes in by default: far above any file the game writes (the largest thing it stores is a
+    /// painted nail's picture, some 30 KB, and at most 1.4 MB were it pure noise), and well below what would exhaust
+    /// the memory.
     static constexpr std::size_t kLargestRead = 256u << 20;
 
     static bool Exists(const std::filesystem::path& file);
