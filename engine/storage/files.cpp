@@ -225,16 +225,15 @@ bool MoveJournalAside() {
 }
 
 /// Removes the journal once every file it names is in place, and makes that reach the disk: a journal that outlived
-/// a power cut would otherwise come back.
-bool CloseJournal() {
+/// a power cut would otherwise come back. One that stays names only drafts that are gone, and does no harm.
+void CloseJournal() {
     const fs::path journal = Journal();
     SyncFolder(journal.parent_path());
     if (!Files::Delete(journal)) {
         Log::Error(fmt::format("Could not remove {}", journal.string()));
-        if (!MoveJournalAside()) return false;
+        MoveJournalAside();
     }
     SyncFolder(journal.parent_path());
-    return true;
 }
 
 /// Completes the save that a journal left in the folder describes. False when the journal is still there: a file of
@@ -275,7 +274,8 @@ bool FinishJournal() {
         return false;
     }
     Log::Info(fmt::format("A save that was cut short has been completed from {}", journal.filename().string()));
-    return CloseJournal();
+    CloseJournal();
+    return true;
 }
 
 /// Why the file cannot be saved with others, if it cannot.
@@ -365,7 +365,8 @@ bool Files::WriteTogether(const std::vector<std::pair<fs::path, std::string>>& f
         Log::Error(fmt::format("{} is kept, so that the save it names is finished later", journal.string()));
         return false;
     }
-    return CloseJournal();
+    CloseJournal();
+    return true;
 }
 
 bool Files::FinishWriting() {
