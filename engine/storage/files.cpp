@@ -267,6 +267,12 @@ bool FinishJournal() {
                                      entry->file.filename().string()));
             continue;
         }
+        // No draft ever replaces a folder, and a journal kept for it would stop every later save of several files.
+        if (fs::is_directory(fs::symlink_status(entry->file, missing))) {
+            Log::Error(fmt::format("{} is a folder, so {} cannot replace it and is passed over", entry->file.string(),
+                                   DraftOf(entry->file).filename().string()));
+            continue;
+        }
         isFinished = Replace(entry->file, true) && isFinished;
     }
     if (!isFinished) {

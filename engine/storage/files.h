@@ -50,8 +50,8 @@ public:
     /// next start or before the next such save; until the journal is whole, the old files stay as they were.
     static bool WriteTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
     /// Completes a step that was cut short, with only the drafts that were written for it. Runs before the settings are
-    /// read, and again whenever it is called. A journal that cannot be read is moved aside. False when the step is
-    /// still not complete.
+    /// read, and again whenever it is called. A journal that cannot be read is moved aside, and a file of it that a
+    /// folder now stands in for is passed over. False when the step is still not complete.
     static bool FinishWriting();
     /// True when the file is gone afterwards.
     static bool Delete(const std::filesystem::path& file);

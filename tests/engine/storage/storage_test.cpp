@@ -365,6 +365,28 @@ TEST(Files, AJournalThatCannotBeReadIsMovedAside) {
     }
 }
 
+// A folder put where a file of a save left half done should be can never be replaced: the rest of the save goes in
+// place, and later saves of several files go through.
+TEST(Files, AJournalNamingAFileAFolderNowStandsInStopsNoLaterSave) {
+    namespace fs = std::filesystem;
+    const fs::path data = Folders::Data();
+    for (const auto& [file, bytes] :
+         {std::pair{data / "town.json", "old"}, {data / "town.json.tmp", "new"}, {data / "house.json.tmp", "new"}}) {
+        ASSERT_TRUE(Files::Write(file, bytes));
+    }
+    fs::create_directories(data / "house.json" / "inside");
+    ASSERT_TRUE(
+        Files::Write(data / "saving.journal", JournalLine("town.json", "new") + JournalLine("house.json", "new")));
+    const test::LogCapture log;
+    EXPECT_TRUE(Files::FinishWriting());
+    EXPECT_EQ(Files::Read(data / "town.json"), "new");
+    EXPECT_TRUE(fs::is_directory(data / "house.json" / "inside"));
+    EXPECT_EQ(log.Count("house.json is a folder, so house.json.tmp cannot replace it"), 1);
+    EXPECT_FALSE(Files::Exists(data / "saving.journal"));
+    EXPECT_TRUE(Files::WriteTogether({{data / "town.json", "newer"}, {data / "street.json", "new"}}));
+    EXPECT_EQ(Files::Read(data / "town.json"), "newer");
+}
+
 TEST(Files, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     namespace fs = std::filesystem;
     const fs::path elsewhere = Folders::Data().parent_path() / "elsewhere";
