@@ -47,13 +47,33 @@ void ClampNumbers(engine::Node& settings) {
     }
 }
 
+/// Drops alone each value that cannot be read, such as a number where a yes or no is wanted, with a line that names its
+/// key and never its value: the file holds keys.
+void DropUnreadable(engine::Node& settings) {
+    for (std::size_t index = settings.Size(); index-- > 0;) {
+        const std::string key = settings.Keys()[index];
+        engine::Node alone = engine::Node::Map();
+        alone.Set(key, settings.Items()[index]);
+        try {
+            LocalServices read;
+            engine::Codec<LocalServices>::Read(read, alone, {nullptr, {}, true});
+        } catch (const engine::ContentError&) {
+            engine::Log::Warning(fmt::format("{}: {} cannot be read, so it is left out", kFile, key.substr(0, 40)));
+            settings.Erase(key);
+        }
+    }
+}
+
 LocalServices ReadSettings() {
     if (IsTooLarge(kFile, kLargestFile)) return {};
     const auto text = engine::Files::Read(engine::Folders::Data() / kFile);
     try {
         if (!text) return {};
         engine::Node settings = engine::Node::ParseJson(*text);
-        if (settings.IsMap()) ClampNumbers(settings);
+        if (settings.IsMap()) {
+            ClampNumbers(settings);
+            DropUnreadable(settings);
+        }
         LocalServices read;
         engine::Codec<LocalServices>::Read(read, settings, {nullptr, {}, true});
         return read;

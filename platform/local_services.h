@@ -18,7 +18,8 @@ struct LocalServices {
     static constexpr int kMostAdvertManagers = 4;
 
     /// Read on first use. A file that makes no sense or is over 1 MB is logged and counts as absent; a number beyond
-    /// what a phone would give is moved into its range, with a log line.
+    /// what a phone would give is moved into its range, and a value that cannot be read is left out alone, each with a
+    /// log line.
     static LocalServices& Get();
     void Describe(engine::Fields& fields);
 

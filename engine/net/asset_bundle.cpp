@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/base/text.h"
+#include "engine/net/web_request.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
 
@@ -44,7 +45,7 @@ AssetBundlePtr AssetBundle::Open(std::string name, std::string_view archive) {
 }
 
 AssetBundlePtr AssetBundle::LoadFromFile(const std::filesystem::path& file) {
-    return Open(file.filename(), Files::Read(file).value_or(""));
+    return Open(file.filename(), Files::Read(file, WebRequest::kLargestBody).value_or(""));
 }
 
 template <>

@@ -28,7 +28,9 @@ bool BundleCache::IsCached(std::string_view location, Hash128 version) {
 AssetBundlePtr BundleCache::Open(std::string_view location, Hash128 version) {
     const auto file = CacheFile(location, version);
     if (!file) return nullptr;
-    const AssetBundlePtr bundle = AssetBundle::Open(FileName(location), Files::Read(*file).value_or(""));
+    // As large as a download may be.
+    const AssetBundlePtr bundle =
+        AssetBundle::Open(FileName(location), Files::Read(*file, WebRequest::kLargestBody).value_or(""));
     if (!bundle) Files::Delete(*file);
     return bundle;
 }

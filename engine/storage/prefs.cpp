@@ -112,23 +112,31 @@ Store& Loaded() {
     if (!text) return store;
 
     const auto json = nlohmann::json::parse(*text, nullptr, false);
-    std::string fault = json.is_object() ? "" : "it is not an object of settings";
-    if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) {
-            if (const auto read = Read(key, value)) {
-                store.values[key] = *read;
-            } else if (fault.empty()) {
-                // Only a single value is written out: a nest of them may be deeper than the stack.
-                const std::string what = value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
-                fault = fmt::format("\"{}\" holds {}, which is no setting", key, what.substr(0, 40));
-            }
-        }
-    }
-    if (!fault.empty()) {
-        Log::Error(fmt::format("{} cannot be read as the game's settings, and is set aside: {}",
-                               File().filename().string(), fault));
-        store.values.clear();
+    if (!json.is_object()) {
+        Log::Error(
+            fmt::format("{} cannot be read as the game's settings, and is set aside: it is not an object of "
+                        "settings",
+                        File().filename().string()));
         Files::SetAside(File());
+        return store;
+    }
+    // A value that is no setting is left out alone, and the next save writes the file without it; until then the file
+    // stays as it is, and a copy of it is kept.
+    bool isWhole = true;
+    for (const auto& [key, value] : json.items()) {
+        if (const auto read = Read(key, value)) {
+            store.values[key] = *read;
+            continue;
+        }
+        // Only a single value is written out: a nest of them may be deeper than the stack.
+        const std::string what = value.is_primitive() ? value.dump() : std::string("an ") + value.type_name();
+        Log::Error(fmt::format("{}: \"{}\" holds {}, which is no setting, so it is left out",
+                               File().filename().string(), key.substr(0, 80), what.substr(0, 40)));
+        isWhole = false;
+    }
+    if (!isWhole) {
+        Files::KeepCopy(File(), *text);
+        store.changed = true;
     }
     return store;
 }

@@ -12,7 +12,9 @@ namespace engine {
 
 /// The stored settings: whole numbers, fractions and texts by key, kept in one file of the data folder.
 /// A key that is missing, or holds another type, reads as the fallback. Changes reach the disk at `Save`,
-/// which the engine also calls at each scene load, pause and quit.
+/// which the engine also calls at each scene load, pause and quit. A stored value that is no setting (a nest, a
+/// number beyond its type) is left out with a log line, the file as it was kept as "settings.json.bad"; a file that
+/// is no object of settings is set aside whole.
 class Prefs {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -29,9 +31,9 @@ public:
     static void SetStringWhenNeeded(std::string_view key, std::function<std::string()> make);
 
     /// Marks a key as a tally that the player builds up, such as coins or a best score. There a whole number beyond an
-    /// int reads as the nearest end of one, where under any other key it makes the file unreadable; a fraction, which
-    /// another key keeps as a float, makes it unreadable there. A key ending in '*' marks every key that begins with
-    /// the rest. The file is judged as it is first read, so declare from ENGINE_REGISTER.
+    /// int reads as the nearest end of one, where under any other key it is no setting; a fraction, which another key
+    /// keeps as a float, is none there. A key ending in '*' marks every key that begins with the rest. The file is
+    /// judged as it is first read, so declare from ENGINE_REGISTER.
     static void DeclareCount(std::string_view key);
 
     static bool HasKey(std::string_view key);

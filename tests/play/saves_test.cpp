@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "game/flow/progress/progress.h"
 #include "game/flow/progress/progress_services.h"
 #include "tests/support/earlier_run.h"
+#include "tests/support/kill_sweep.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/town.h"
@@ -49,6 +51,29 @@ void VisitTheTown() {
     test::SkipTutorial();
     play.Start();
     for (const char* scene : {"PlayerHouseFirstFloor", "BeautySalonRework", "Map"}) play.Enter(scene);
+}
+
+/// What buying a piece of furniture saves: the purse with the other progress files, together.
+void Spend(int coinsLeft) {
+    GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.SetCoins(coinsLeft);
+    GetService<ISaveLoadService>()->SaveAllProgress();
+}
+
+/// Whether a start of its own finds the purse as `Spend` left it.
+bool IsSpentAtTheNextStart(int coinsLeft) {
+    int pipeEnds[2] = {};
+    if (pipe(pipeEnds) != 0) return false;
+    test::EarlierRun([&] {
+        test::PlayDriver play;
+        play.Start();
+        const char found = GetService<IPersistentProgressService>()->Progress().Player.CoinsBank.Coins() == coinsLeft;
+        EXPECT_EQ(write(pipeEnds[1], &found, 1), 1);
+    });
+    char found = 0;
+    close(pipeEnds[1]);
+    const bool isRead = read(pipeEnds[0], &found, 1) == 1;
+    close(pipeEnds[0]);
+    return isRead && found;
 }
 
 /// So that root, too, finds the folder's permissions in its way.
@@ -154,22 +179,81 @@ TEST(Saves, WithNowhereToWriteTheGamePlaysSaysSoAndDestroysNothing) {
     }
 }
 
+// And since the file cannot be saved, neither can the others saved with it: coins spent on a bed are not lost.
 TEST(Saves, AFileThatCannotBeOpenedIsLeftAsItIsAndNotSavedOver) {
     test::EarlierRun(VisitTheTown);
     for (const auto& [file, ignored] : ReadSaves()) {
-        // Each visit leaves the other files a little further on.
-        const std::string text = Files::Read(file).value();
+        const Saves before = ReadSaves();
         fs::permissions(file, fs::perms::none);
         test::EarlierRun([&] {
             GiveUpRootsPowers();
             const test::LogCapture log;
             VisitTheTown();
+            Spend(4321);
             EXPECT_EQ(log.Count("cannot be opened"), 1) << file;
+            EXPECT_GE(log.Count("so none of them is written"), 1) << file;
             EXPECT_EQ(log.Faults(), 0);
         });
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(Files::Read(file), text) << file;
         EXPECT_FALSE(Files::Exists(file.string() + ".bad")) << file;
+        // Only the settings are saved on their own, when they can be.
+        Saves after = ReadSaves();
+        if (file.filename() != "settings.json") after.erase(Folders::Data() / "settings.json");
+        for (const auto& [kept, text] : after)
+            EXPECT_EQ(text, before.at(kept)) << file << " made " << kept << " change";
+        EXPECT_FALSE(IsSpentAtTheNextStart(4321)) << file;
+    }
+}
+
+// Whatever stands in the data folder where a file of the game's should be, the game starts, says what it found, and
+// leaves it as it is; then a purchase is saved whole, or, where a file of it is out of reach, not at all.
+TEST(Saves, WhatCannotBeAFileOfTheGamesStopsNeitherTheStartNorAWholeSave) {
+    test::EarlierRun(VisitTheTown);
+    const Saves sound = ReadSaves();
+    const auto huge = [](const fs::path& file) {
+        Files::Write(file, "{}");
+        fs::resize_file(file, Files::kLargestRead + 1);
+    };
+    const auto pipe = [](const fs::path& file) {
+        fs::remove(file);
+        mkfifo(file.c_str(), 0600);
+    };
+    const auto folder = [](const fs::path& file) { fs::create_directories(file / "inside"); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        bool isSaved;
+    };
+    const Case cases[] = {{"settings.json", huge, false},  {"PlayerProgress.json", huge, false},
+                          {"saving.journal", huge, true},  {"PurchasesProgress.json", pipe, false},
+                          {"analytics.jsonl", pipe, true}, {"saving.journal", folder, true},
+                          {"saving.journal", pipe, true}};
+    for (const Case& odd : cases) {
+        fs::remove_all(Folders::Data());
+        for (const auto& [file, text] : sound) Files::Write(file, text);
+        const fs::path planted = Folders::Data() / odd.name;
+        odd.plant(planted);
+        const fs::file_type type = fs::symlink_status(planted).type();
+        test::EarlierRun([&] {
+            alarm(120);  // A start that hangs fails.
+            const test::LogCapture log;
+            VisitTheTown();
+            Spend(4321);
+            EXPECT_GE(log.Count(std::string(odd.name) + " cannot be opened"), 1) << odd.name;
+            EXPECT_EQ(log.Faults(), 0) << odd.name;
+        });
+        const fs::path left = planted.string() + (planted.extension() == ".journal" ? ".bad" : "");
+        EXPECT_EQ(fs::symlink_status(left).type(), type) << odd.name;
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(left), Files::kLargestRead + 1) << odd.name;
+        }
+        EXPECT_EQ(IsSpentAtTheNextStart(4321), odd.isSaved) << odd.name;
+        if (odd.isSaved) continue;
+        for (const auto& [file, text] : sound) {
+            if (file != planted && file.filename() != "settings.json") {
+                EXPECT_EQ(Files::Read(file), text) << odd.name;
+            }
+        }
     }
 }
 
@@ -188,6 +272,32 @@ TEST(Saves, AJournalThatCannotBeOpenedStopsNoSave) {
     });
     EXPECT_FALSE(Files::Exists(journal));
     EXPECT_NE(ReadSaves(), before);
+}
+
+// Once the journal is in place the save is made, and a rename that fails after it leaves the journal, so that the next
+// start puts in place what the failure left half done.
+TEST(Saves, ARenameThatFailsHalfwayThroughASaveIsFinishedAtTheNextStart) {
+    test::EarlierRun(VisitTheTown);
+    const fs::path journal = Folders::Data() / "saving.journal";
+    std::unique_ptr<test::PlayDriver> play;
+    // The first replacement is the journal's, the second the purse's, the third the purchases'.
+    test::FailAtReplacement(
+        3,
+        [&] {
+            play = std::make_unique<test::PlayDriver>();
+            play->Start();
+        },
+        [&] {
+            const test::LogCapture log;
+            Spend(4321);
+            EXPECT_EQ(log.Count("is kept, so that the save it names is finished later"), 1);
+        });
+    EXPECT_TRUE(Files::Exists(journal));
+    EXPECT_TRUE(Files::Exists(Folders::Data() / "PurchasesProgress.json.tmp"));
+    EXPECT_TRUE(IsSpentAtTheNextStart(4321));
+    EXPECT_FALSE(Files::Exists(journal));
+    for (const auto& entry : fs::directory_iterator(Folders::Data()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST(Saves, QuittingWhileADollIsBeingMadeAddsNoDoll) {

@@ -259,10 +259,15 @@ TEST_F(Services, NumbersBeyondWhatAPhoneWouldGiveAreClampedAndALargeFileIsRefuse
         EXPECT_EQ(log.Count("services.json is over 1024 KB"), 1);
     });
     engine::Files::Write(file, R"({"advertSeconds": 1e9, "interstitialInterval": -5, "advertManagers": 99999999999,
-                                  "updateBytes": 3e9, "referrer": "campaign", "androidStore": "https://a/b"})");
+                                  "updateBytes": 3e9, "referrer": "campaign", "androidStore": "https://a/b",
+                                  "reviewFails": 1e308, "accessCode": 1234, "iosStore": "https://c/d"})");
     const test::LogCapture log;
     const LocalServices& read = LocalServices::Get();
     EXPECT_EQ(log.Count("is out of range"), 4);
+    EXPECT_EQ(log.Count("services.json: reviewFails cannot be read, so it is left out"), 1);
+    EXPECT_EQ(log.Count("1234"), 0) << "a secret is never logged";
+    EXPECT_FALSE(read.reviewFails);
+    EXPECT_EQ(read.iosStore, "https://c/d");
     EXPECT_EQ(log.Count("advertSeconds 1000000000 is out of range, so it is 60"), 1);
     EXPECT_EQ(read.advertSeconds, 60.f);
     EXPECT_EQ(read.interstitialInterval, 0);

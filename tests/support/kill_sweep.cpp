@@ -74,7 +74,7 @@ std::string Look(const std::function<std::string()>& look) {
 
 /// Whether the game was killed; `ready` is where the data folder is copied to once `ready` has played.
 bool PlayKilledAt(int replacement, const std::function<void()>& ready, const std::function<void()>& act,
-                  const fs::path& readyFolder) {
+                  const fs::path& readyFolder, const std::string& fault = "signal=KILL") {
     int up[2] = {}, down[2] = {}, traced[2] = {};
     if (pipe(up) != 0 || pipe(down) != 0 || pipe(traced) != 0) {
         ADD_FAILURE() << "no pipes";
@@ -102,7 +102,7 @@ bool PlayKilledAt(int replacement, const std::function<void()>& ready, const std
     pid_t tracer = -1;
     if (isReady) {
         const std::string pid = std::to_string(game);
-        const std::string inject = fmt::format("inject=rename,renameat,renameat2:signal=KILL:when={}", replacement);
+        const std::string inject = fmt::format("inject=rename,renameat,renameat2:{}:when={}", fault, replacement);
         tracer = fork();
         if (tracer == 0) {
             dup2(traced[1], STDERR_FILENO);
@@ -159,6 +159,10 @@ std::string LookAtTheTown() {
                                          engine::ToJson(progress.Interior), engine::ToJson(progress.Characters));
     // A new piece of furniture is named at random.
     return std::regex_replace(town, std::regex(R"("UniqueId":"[0-9a-f-]{36}")"), R"("UniqueId":"new")");
+}
+
+void FailAtReplacement(int replacement, const std::function<void()>& ready, const std::function<void()>& act) {
+    PlayKilledAt(replacement, ready, act, {}, "error=EIO");
 }
 
 KillSweep KillAtEveryReplacement(const std::function<void()>& ready, const std::function<void()>& act,

@@ -25,4 +25,8 @@ std::string LookAtTheTown();
 KillSweep KillAtEveryReplacement(const std::function<void()>& ready, const std::function<void()>& act,
                                  const std::function<std::string()>& look = LookAtTheTown);
 
+/// Plays `ready` and then `act` in a process of its own, on this test's data folder, with the Nth file replacement of
+/// `act` failing as on a faulty disk. Call it before touching the engine. Its failures fail the test.
+void FailAtReplacement(int replacement, const std::function<void()>& ready, const std::function<void()>& act);
+
 }  // namespace test

@@ -23,8 +23,9 @@ void ISaveLoadService::SaveProgress(const T& record) {
 template <class T>
 std::optional<T> ISaveLoadService::LoadProgress() {
     const auto file = PathFor<T>();
-    // A file that is there and cannot be opened is left alone, and is not saved over.
-    const auto text = Files::Read(file);
+    // A file that is there and cannot be opened, or is larger than the game could have written, is left alone, and is
+    // not saved over.
+    const auto text = Files::Read(file, kLargestFile);
     if (!text) return std::nullopt;
     try {
         return FromJson<T>(*text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ private:
 /// Reads and writes the four progress files. `T` is the type of one of the members of `Progress`.
 class ISaveLoadService : public IService {
 public:
+    /// The most a progress file is read at. A new town's largest is some 25 KB, and one made only of the smallest
+    /// values takes some 80 times its size in memory once read: this much comes to some 350 MB.
+    static constexpr std::size_t kLargestFile = 4u << 20;
+
     /// Together with the settings, if they changed, and so inside a `Prefs::OneWrite` at its end. A failed write is
     /// logged and leaves the old files as they were.
     template <class T>

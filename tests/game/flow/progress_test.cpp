@@ -77,6 +77,18 @@ TEST_F(ProgressFiles, OneThatMakesNoSenseIsSetAside) {
     }
 }
 
+// Read, a file that size could take more memory than a small tablet has.
+TEST_F(ProgressFiles, OneFarLargerThanTheGameWritesIsNotReadAndLeftAsItIs) {
+    Files::Write(File("PlayerProgress"), "{}");
+    std::filesystem::resize_file(File("PlayerProgress"), ISaveLoadService::kLargestFile + 1);
+    const test::LogCapture log;
+    EXPECT_FALSE(files.LoadProgress<PlayerProgress>());
+    EXPECT_EQ(log.Count("PlayerProgress.json cannot be opened"), 1);
+    EXPECT_FALSE(Files::Exists(File("PlayerProgress").concat(".bad")));
+    files.SaveProgress(PlayerProgress());
+    EXPECT_EQ(std::filesystem::file_size(File("PlayerProgress")), ISaveLoadService::kLargestFile + 1);
+}
+
 // A count beyond an int means a child who played a great deal, not a damaged file: it stops at the top.
 TEST_F(ProgressFiles, CountsBeyondAnIntStopAtItsEndsAndTheRestOfTheFileIsKept) {
     constexpr int kMost = std::numeric_limits<int>::max();
