@@ -7,6 +7,7 @@
 #include "tests/play/steps/hand_watcher.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
+#include "tests/support/play_game.h"
 
 using namespace engine;
 
@@ -123,6 +124,24 @@ TEST_F(FirstRun, NothingButTheNextThingAnswersDuringTheWelcome) {
     EXPECT_EQ(play.Scene(), kSalon);
     EXPECT_TRUE(panel->IsShown());
     EXPECT_FALSE(FindFirst<DollyBeautySalon>());
+}
+
+TEST_F(FirstRun, TheCardPanelOpensOnlyOnceTibloHasAskedForTheTap) {
+    play.Start(kSalon);
+    const auto panel = play.Find<PanelController>();
+    play.Await("her request", [&] { return play.Heard("nar_tb_zv-4"); });
+    play.Wait(1.1f);
+    play.Tap("OpenButton");
+    play.Wait(0.6f);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(play.Heard("nar_tb_zv-5"));
+
+    Hint();
+    EXPECT_FALSE(test::game::IsSpeaking()) << "the hand comes once she has finished";
+    play.Tap("OpenButton");
+    play.Wait(0.6f);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(play.Heard("nar_tb_zv-5"));
 }
 
 TEST_F(FirstRun, TheLastCardAndTheDoorAreInReachOnANarrowScreen) {
