@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -8,6 +9,7 @@
 #include "game/flow/progress/progress.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/progress/tutorial_keys.h"
+#include "game/interaction/dolls/character_animator_controller.h"
 #include "game/interaction/stages/scene_controller.h"
 #include "game/interaction/touch/interactive_object.h"
 #include "game/salon/dressing/dressing_buttons.h"
@@ -17,6 +19,7 @@
 #include "game/salon/hair/styling_stages.h"
 #include "game/salon/nails/hand.h"
 #include "tests/play/steps/care_steps.h"
+#include "tests/support/play_game.h"
 
 using namespace engine;
 
@@ -57,6 +60,25 @@ TEST_F(CareGames, TheFirstHairVisitPointsAtAStyleAndMovesTheTutorialOn) {
     EXPECT_FALSE(play.Exists("Hint"));
     DoHair();
     EXPECT_EQ(Prefs::GetInt(TutorialKeys::kStep), 4);
+}
+
+TEST_F(CareGames, TheDyedDollRejoicesOnceAndGoesBackToTheSalonThoughTheChildBrushesOn) {
+    Visit("HairSalon");
+    ChooseHair(2, 2);
+    DoHairUpToTheDye();
+    const auto poses = play.Find<CharacterAnimatorController>();
+    Take("Brush");
+    for (int strokes = 0; strokes < 20 && poses->Parameter() != AnimatorParameters::Joi; ++strokes)
+        play.Scrub("HairArea", 0.2f);
+    ASSERT_EQ(poses->Parameter(), AnimatorParameters::Joi);
+
+    const float rejoiced = Time::Now(), joy = poses->GetClipLength(AnimatorParameters::Joi);
+    ASSERT_GT(joy, 0.f);
+    ASSERT_TRUE(play.RunUntil([] { return test::game::IsCovered(); }, joy + 1.f)) << "the finger is still down";
+    EXPECT_NEAR(Time::Now() - rejoiced, joy, 0.1f);
+    EXPECT_EQ(poses->Parameter(), AnimatorParameters::IdleOpenEyes);
+    play.Release();
+    play.UntilScene(kSalon);
 }
 
 TEST_F(CareGames, LeavingInMidWashKeepsHerHairstyle) {

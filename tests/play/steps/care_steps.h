@@ -51,6 +51,20 @@ protected:
         play.Tap("Hud/Ok");
     }
     void DoHair() {
+        DoHairUpToTheDye();
+        Take("Brush");
+        play.Scrub("HairArea", 1.f);
+        play.Release();
+        const float reached = Progress();
+        play.Wait(2.f);
+        EXPECT_GT(reached, 0.2f);
+        EXPECT_EQ(Progress(), reached);
+        play.Press("Brush");
+        play.Scrub("HairArea", 2.f);
+        play.Release();
+        play.UntilScene(kSalon);
+    }
+    void DoHairUpToTheDye() {
         Work("Shower", "HairArea", "Lather");
         play.UntilReachable("ChooseLemon");
         play.Wait(1.f);
@@ -69,18 +83,6 @@ protected:
         }
         AwaitStage("Colour");
         EXPECT_LT(play.Find("Curler1")->Position().y, -10.f);
-
-        Take("Brush");
-        play.Scrub("HairArea", 1.f);
-        play.Release();
-        const float reached = Progress();
-        play.Wait(2.f);
-        EXPECT_GT(reached, 0.2f);
-        EXPECT_EQ(Progress(), reached);
-        play.Press("Brush");
-        play.Scrub("HairArea", 2.f);
-        play.Release();
-        play.UntilScene(kSalon);
     }
     /// Rubbing in "Cream3/Dab" then ends the game.
     void DoFaceUpToLastDab() {
