@@ -89,9 +89,13 @@ public:
     void SetToReception() { MoveCamera(ReceptionPosition()); }
 
 private:
-    /// Where the camera stands at the reception: in a view too narrow for the whole of it, far enough left to show
-    /// `_receptionLeft`.
+    /// At 16:9 and wider the reception is seen from `_receptionPosition`. A narrower view stands far enough left to
+    /// show `_receptionLeft`, where the mirror that makes a new doll is: it would be cut by the edge, and the salon
+    /// opens where the tutorial last put the camera.
     float ReceptionPosition() const;
+
+    /// Less a little, for a window of 1280x720 whose sums do not come out even.
+    static constexpr float kWidescreen = 16.f / 9.f - 0.001f;
     void MoveCamera(float x);
 
     engine::Ref<Zelvaro::Map::CameraController> cameraController;
