@@ -18,6 +18,7 @@
 #include "game/salon/hair/hair_props.h"
 #include "game/salon/hair/styling_stages.h"
 #include "game/salon/nails/hand.h"
+#include "game/salon/nails/nail_tools.h"
 #include "tests/play/steps/care_steps.h"
 #include "tests/support/play_game.h"
 
@@ -177,5 +178,45 @@ TEST_F(CareGames, TheHandIsCreamedFiledAndTrimmedOnceEach) {
     play.Rub("Hand/Cream", 0.6f);
     play.UntilScene("Paint");
 }
+
+/// Where a child brings the clippers: to the top of the long part that the arrow points at, or to the arrowhead's tip.
+enum class Aim { Top, Arrowhead };
+
+class Clippers : public CareGames, public testing::WithParamInterface<Aim> {
+protected:
+    Vec2 AimAt(const NailPrepare& nail) const {
+        const auto arrow = nail.Owner()->Find("Arrow");
+        if (GetParam() == Aim::Arrowhead) {
+            const Rect picture = arrow->GetComponent<SpriteRenderer>()->LocalBounds();
+            return Vec2(arrow->TransformPoint({picture.Center().x, picture.Min().y, 0.f}));
+        }
+        const Rect part = nail.BadNail()->GetComponent<SpriteRenderer>()->LocalBounds();
+        return Vec2(nail.BadNail()->TransformPoint({part.Center().x, part.Max().y, 0.f}));
+    }
+};
+
+TEST_P(Clippers, CarriedToWhereTheArrowPointsCutThatNail) {
+    constexpr float kOneFrame = 1.f / 60.f;
+    Visit("NailSalonPrepare");
+    PrepareHandUpToTheClippers();
+    for (const auto& nail : FindAll<NailPrepare>()) {
+        SCOPED_TRACE(nail->Owner()->Parent()->Name());
+        play.Await("its arrow", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+        play.Wait(1.f);
+        // In from beyond the fingertip: on the way from the tray they might meet another long nail first, and cut that.
+        const Vec2 aim = AimAt(*nail), hand = Vec2(play.Find("Hand")->Position());
+        play.Press("Clippers");
+        play.MoveTo(play.AtWorld(aim + 2.f * Normalized(aim - hand)), kOneFrame);
+        ASSERT_TRUE(play.Find<Tweezers>()->isInteractive()) << "they have met nothing yet";
+        play.MoveTo(play.AtWorld(aim));
+        play.Wait(0.1f);
+        play.Release();
+        EXPECT_TRUE(play.RunUntil([&] { return nail->IsTrimmed(); }, 1.f));
+        play.Wait(1.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, Clippers, testing::Values(Aim::Top, Aim::Arrowhead),
+                         [](const auto& aim) { return std::string(aim.param == Aim::Top ? "Top" : "Arrowhead"); });
 
 }  // namespace

@@ -125,13 +125,8 @@ protected:
     }
 
     void PrepareHand() {
-        Use("Tube", "Hand/Cream");
+        PrepareHandUpToTheClippers();
         const auto nails = engine::FindAll<NailPrepare>();
-        for (const auto& nail : nails) {
-            play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
-            Use("File", nail);
-            play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
-        }
         for (const auto& nail : nails) {
             Use("Clippers", nail);
             play.Await("a trimmed nail", [&] { return nail->IsTrimmed(); });
@@ -139,6 +134,15 @@ protected:
         play.Await("the hand's hint", [&] { return play.Exists("Hint"); });
         play.Rub("Hand/Cream", 1.2f);
         play.UntilScene("Paint");
+    }
+
+    void PrepareHandUpToTheClippers() {
+        Use("Tube", "Hand/Cream");
+        for (const auto& nail : engine::FindAll<NailPrepare>()) {
+            play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+            Use("File", nail);
+            play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
+        }
     }
 
     void PaintNails() {
