@@ -89,14 +89,14 @@ public:
     void SetToReception() { MoveCamera(ReceptionPosition()); }
 
 private:
-    /// At 16:9 and wider the reception is seen from `_receptionPosition`. A narrower view stands far enough left to
-    /// show `_receptionLeft`, where the mirror that makes a new doll is: it would be cut by the edge, and the salon
-    /// opens where the tutorial last put the camera.
+    /// `_receptionPosition` at 16:9 and wider. A narrower view stands far enough left to show `_receptionLeft`, where
+    /// the mirror that makes a new doll hangs, as the edge would cut it; after the tutorial the salon opens where the
+    /// tutorial last put the camera.
     float ReceptionPosition() const;
-
-    /// Less a little, for a window of 1280x720 whose sums do not come out even.
-    static constexpr float kWidescreen = 16.f / 9.f - 0.001f;
     void MoveCamera(float x);
+
+    /// A little under 16:9, so that a 1280x720 window counts whatever its rounding.
+    static constexpr float kWidescreen = 16.f / 9.f - 0.001f;
 
     engine::Ref<Zelvaro::Map::CameraController> cameraController;
     float _receptionPosition = 0.f;
