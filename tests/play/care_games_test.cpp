@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -8,6 +9,7 @@
 #include "game/flow/progress/progress.h"
 #include "game/flow/progress/progress_services.h"
 #include "game/flow/progress/tutorial_keys.h"
+#include "game/interaction/dolls/character_animator_controller.h"
 #include "game/interaction/stages/scene_controller.h"
 #include "game/interaction/touch/interactive_object.h"
 #include "game/salon/dressing/dressing_buttons.h"
@@ -16,7 +18,9 @@
 #include "game/salon/hair/hair_props.h"
 #include "game/salon/hair/styling_stages.h"
 #include "game/salon/nails/hand.h"
+#include "game/salon/nails/nail_tools.h"
 #include "tests/play/steps/care_steps.h"
+#include "tests/support/play_game.h"
 
 using namespace engine;
 
@@ -57,6 +61,25 @@ TEST_F(CareGames, TheFirstHairVisitPointsAtAStyleAndMovesTheTutorialOn) {
     EXPECT_FALSE(play.Exists("Hint"));
     DoHair();
     EXPECT_EQ(Prefs::GetInt(TutorialKeys::kStep), 4);
+}
+
+TEST_F(CareGames, TheDyedDollRejoicesOnceAndGoesBackToTheSalonThoughTheChildBrushesOn) {
+    Visit("HairSalon");
+    ChooseHair(2, 2);
+    DoHairUpToTheDye();
+    const auto poses = play.Find<CharacterAnimatorController>();
+    Take("Brush");
+    for (int strokes = 0; strokes < 20 && poses->Parameter() != AnimatorParameters::Joi; ++strokes)
+        play.Scrub("HairArea", 0.2f);
+    ASSERT_EQ(poses->Parameter(), AnimatorParameters::Joi);
+
+    const float rejoiced = Time::Now(), joy = poses->GetClipLength(AnimatorParameters::Joi);
+    ASSERT_GT(joy, 0.f);
+    ASSERT_TRUE(play.RunUntil([] { return test::game::IsCovered(); }, joy + 1.f)) << "the finger is still down";
+    EXPECT_NEAR(Time::Now() - rejoiced, joy, 0.1f);
+    EXPECT_EQ(poses->Parameter(), AnimatorParameters::IdleOpenEyes);
+    play.Release();
+    play.UntilScene(kSalon);
 }
 
 TEST_F(CareGames, LeavingInMidWashKeepsHerHairstyle) {
@@ -155,5 +178,45 @@ TEST_F(CareGames, TheHandIsCreamedFiledAndTrimmedOnceEach) {
     play.Rub("Hand/Cream", 0.6f);
     play.UntilScene("Paint");
 }
+
+/// Where a child brings the clippers: to the top of the long part that the arrow points at, or to the arrowhead's tip.
+enum class Aim { Top, Arrowhead };
+
+class Clippers : public CareGames, public testing::WithParamInterface<Aim> {
+protected:
+    Vec2 AimAt(const NailPrepare& nail) const {
+        const auto arrow = nail.Owner()->Find("Arrow");
+        if (GetParam() == Aim::Arrowhead) {
+            const Rect picture = arrow->GetComponent<SpriteRenderer>()->LocalBounds();
+            return Vec2(arrow->TransformPoint({picture.Center().x, picture.Min().y, 0.f}));
+        }
+        const Rect part = nail.BadNail()->GetComponent<SpriteRenderer>()->LocalBounds();
+        return Vec2(nail.BadNail()->TransformPoint({part.Center().x, part.Max().y, 0.f}));
+    }
+};
+
+TEST_P(Clippers, CarriedToWhereTheArrowPointsCutThatNail) {
+    constexpr float kOneFrame = 1.f / 60.f;
+    Visit("NailSalonPrepare");
+    PrepareHandUpToTheClippers();
+    for (const auto& nail : FindAll<NailPrepare>()) {
+        SCOPED_TRACE(nail->Owner()->Parent()->Name());
+        play.Await("its arrow", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+        play.Wait(1.f);
+        // In from beyond the fingertip: on the way from the tray they might meet another long nail first, and cut that.
+        const Vec2 aim = AimAt(*nail), hand = Vec2(play.Find("Hand")->Position());
+        play.Press("Clippers");
+        play.MoveTo(play.AtWorld(aim + 2.f * Normalized(aim - hand)), kOneFrame);
+        ASSERT_TRUE(play.Find<Tweezers>()->isInteractive()) << "they have met nothing yet";
+        play.MoveTo(play.AtWorld(aim));
+        play.Wait(0.1f);
+        play.Release();
+        EXPECT_TRUE(play.RunUntil([&] { return nail->IsTrimmed(); }, 1.f));
+        play.Wait(1.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, Clippers, testing::Values(Aim::Top, Aim::Arrowhead),
+                         [](const auto& aim) { return std::string(aim.param == Aim::Top ? "Top" : "Arrowhead"); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "game/interaction/hints/finger.h"
 #include "tests/play/steps/tutorial_steps.h"
+#include "tests/support/play_game.h"
 #include "tests/support/scene_test.h"
 
 using namespace engine;
@@ -43,12 +44,18 @@ protected:
     }
 };
 
-TEST_F(FirstRunFollower, TheHandComesWithTheWordsThatAskForATapOnTheFirstVisitToTheSalon) {
+TEST_F(FirstRunFollower, TheHandComesAsTibloFinishesAskingForATapOnTheFirstVisitToTheSalon) {
     play.Start(kSalon);
-    const float entered = Time::UnscaledNow();
+    play.Await("her request", [&] { return play.Heard("nar_tb_zv-4"); });
+    bool shownWhileSpeaking = false;
+    play.RunUntil([&] {
+        shownWhileSpeaking |= !DrawnHand().first.empty();
+        return !test::game::IsSpeaking();
+    });
+    EXPECT_FALSE(shownWhileSpeaking) << "while she speaks, she is the guide";
+    const float finished = Time::UnscaledNow();
     play.Await("the hand", [] { return !DrawnHand().first.empty(); });
-    EXPECT_LT(Time::UnscaledNow() - entered, 5.f) << "Tiblo's greeting alone is four seconds";
-    EXPECT_TRUE(play.Heard("nar_tb_zv-4"));
+    EXPECT_LT(Time::UnscaledNow() - finished, 0.5f) << "and the hand takes over at once";
 }
 
 TEST_F(FirstRunFollower, TheHandOnTheNewCardKeepsItsFingerDownAllTheWayUp) {

@@ -7,6 +7,7 @@
 #include "tests/play/steps/hand_watcher.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/earlier_run.h"
+#include "tests/support/play_game.h"
 
 using namespace engine;
 
@@ -125,6 +126,24 @@ TEST_F(FirstRun, NothingButTheNextThingAnswersDuringTheWelcome) {
     EXPECT_FALSE(FindFirst<DollyBeautySalon>());
 }
 
+TEST_F(FirstRun, TheCardPanelOpensOnlyOnceTibloHasAskedForTheTap) {
+    play.Start(kSalon);
+    const auto panel = play.Find<PanelController>();
+    play.Await("her request", [&] { return play.Heard("nar_tb_zv-4"); });
+    play.Wait(1.1f);
+    play.Tap("OpenButton");
+    play.Wait(0.6f);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_FALSE(play.Heard("nar_tb_zv-5"));
+
+    Hint();
+    EXPECT_FALSE(test::game::IsSpeaking()) << "the hand comes once she has finished";
+    play.Tap("OpenButton");
+    play.Wait(0.6f);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(play.Heard("nar_tb_zv-5"));
+}
+
 TEST_F(FirstRun, TheLastCardAndTheDoorAreInReachOnANarrowScreen) {
     Screen::SetSize(960, 720);
     StartAt(0);
@@ -230,7 +249,7 @@ TEST_F(FirstRun, AChildWhoOnlyCopiesTheHandGetsThroughTheHairAndTheNails) {
     EXPECT_FALSE(play.RunUntil([] { return static_cast<bool>(FindFirst<Zelvaro::Finger>()); }, 10.f));
 }
 
-TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHairAndSeesItDone) {
+TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHair) {
     StartAt(2);
     TakeDollTo("HairDoor", "HairSalon");
     const auto brush = play.Find("Brush");
@@ -240,16 +259,9 @@ TEST_F(FirstRun, AChildWhoOnlyFollowsTheHandDoesTheHairAndSeesItDone) {
         const bool dyeing =
             brush->IsActiveInHierarchy() && glm::distance(shown->way.front(), play.PointOf(brush)) < 80.f;
         test::DoAsShown(play, *shown);
-        if (dyeing) {
-            // She goes on brushing after the hair is done.
-            play.Scrub("HairArea", 4.f);
-            EXPECT_EQ(play.Scene(), "HairSalon");
-        }
         play.Release();
         if (dyeing) break;
     }
-    play.Wait(2.f);
-    EXPECT_EQ(play.Scene(), "HairSalon") << "she sees her new hair before she goes";
     play.UntilScene(kSalon);
     EXPECT_EQ(StoredStep(), 4);
 }

@@ -414,4 +414,39 @@ TEST_F(Salon, APressWhileTheRoomScrollsBelongsToTheRoom) {
     EXPECT_EQ(teddy->Position(), place);
 }
 
+/// A window of a shape, and whether it is narrower than 16:9.
+struct Shape {
+    int width, height;
+    bool narrow;
+};
+
+class SalonReception : public testing::TestWithParam<Shape> {};
+
+/// From 16:9 wider the reception is seen from where the scene says; a narrower view goes left to keep the mirror whole.
+TEST_P(SalonReception, IsSeenFromWhereTheSceneSaysAndANarrowViewKeepsTheMirror) {
+    test::PlayDriver play({.width = GetParam().width, .height = GetParam().height});
+    TutorialKeys::MarkComplete();
+    play.Start("BeautySalonRework");
+    play.Wait(3.f);
+    const auto camera = Camera::Main();
+    const float opening = camera->Owner()->Position().x;
+    EXPECT_EQ(play.ControlsOutOfShape(), "");
+
+    camera->Owner()->SetPositionXY({20.f, camera->Owner()->Position().y});
+    play.Find<CameraPositionSaver>()->SetToReception();
+    const float reception = camera->Owner()->Position().x;
+    EXPECT_FLOAT_EQ(reception, opening);
+    if (GetParam().narrow) {
+        EXPECT_FLOAT_EQ(reception - camera->WorldRect().width / 2.f, -9.f) << "the reception's left end";
+    } else {
+        EXPECT_EQ(reception, 0.f);
+    }
+    play.Wait(1.f);
+    EXPECT_EQ(camera->Owner()->Position().x, reception) << "and there it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SalonReception,
+                         testing::Values(Shape{1280, 720, false}, Shape{1680, 720, false}, Shape{1024, 768, true}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/time.h"
-#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/data/static_data_service.h"
 #include "game/house/switching/scene_switcher.h"
@@ -24,7 +23,6 @@ ENGINE_COMPONENT(HairColorState);
 
 namespace {
 constexpr float kMaskGrowthASecond = 4.f;
-constexpr float kAdmireSeconds = 2.5f;
 }  // namespace
 
 void DyeStage::Describe(Fields& fields) {
@@ -115,17 +113,11 @@ void HairColoringWithMaskState::PrepareDyedCopies() {
 void HairColoringWithMaskState::Celebrate() {
     _dressingService->PutOnDefaultDoll(ClothGroup::HairColor, _chooseHairState->SelectedHairColorId());
     const auto poses = Customer(_characterProvider).Poses();
-    poses->SetAnimation(AnimatorParameters::Joi)->animationCallback = [poses] {
-        poses->SetAnimation(AnimatorParameters::IdleOpenEyes);
+    // She is pleased with it once, and goes back to the salon.
+    poses->SetAnimation(AnimatorParameters::Joi, 1.f)->animationCallback = [poses] {
+        poses->SetAnimation(AnimatorParameters::IdleOpenEyes, 1.f);
+        SceneSwitcher::LoadScene(Scenes::BeautySalonRework);
     };
-    StartRoutine(LeaveWhenAdmired());
-}
-
-Routine HairColoringWithMaskState::LeaveWhenAdmired() {
-    // The brush has flown home, but a child who is still brushing has not seen the hair yet.
-    co_await Until([] { return !Input::PointerHeld(); });
-    co_await Seconds(kAdmireSeconds);
-    SceneSwitcher::LoadScene(Scenes::BeautySalonRework);
 }
 
 void HairColorState::Describe(Fields& fields) {

@@ -49,8 +49,6 @@ private:
                    engine::Ref<IStaticDataService> staticDataService);
     void PrepareDyedCopies();
     void Celebrate();
-    /// Once she has lifted her finger and had a while to look at her new hair.
-    engine::Routine LeaveWhenAdmired();
 
     engine::Ref<ChooseHairState> _chooseHairState;
     engine::Ref<engine::SceneObject> _mask;

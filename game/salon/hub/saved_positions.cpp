@@ -118,7 +118,7 @@ void CameraPositionSaver::Start() {
 
 float CameraPositionSaver::ReceptionPosition() const {
     const Ref<Camera> camera = Camera::Main();
-    if (!_receptionLeft || !camera) return _receptionPosition;
+    if (!_receptionLeft || !camera || camera->Aspect() >= kWidescreen) return _receptionPosition;
     return std::min(_receptionPosition, *_receptionLeft + camera->WorldRect().width * 0.5f);
 }
 

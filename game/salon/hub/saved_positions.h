@@ -89,10 +89,14 @@ public:
     void SetToReception() { MoveCamera(ReceptionPosition()); }
 
 private:
-    /// Where the camera stands at the reception: in a view too narrow for the whole of it, far enough left to show
-    /// `_receptionLeft`.
+    /// `_receptionPosition` at 16:9 and wider. A narrower view stands far enough left to show `_receptionLeft`, where
+    /// the mirror that makes a new doll hangs, as the edge would cut it; after the tutorial the salon opens where the
+    /// tutorial last put the camera.
     float ReceptionPosition() const;
     void MoveCamera(float x);
+
+    /// A little under 16:9, so that a 1280x720 window counts whatever its rounding.
+    static constexpr float kWidescreen = 16.f / 9.f - 0.001f;
 
     engine::Ref<Zelvaro::Map::CameraController> cameraController;
     float _receptionPosition = 0.f;

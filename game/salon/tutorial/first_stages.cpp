@@ -54,11 +54,8 @@ void TibloWelcome::Begin() {
 Routine TibloWelcome::Welcome() {
     ReportStep("first_enter_salon");
     co_await Seconds(kSettleSeconds);
-    // The hand comes with the words that ask for the tap, and not after them.
-    Say("nar_tb_zv-3", {this, [this] {
-                            Say("nar_tb_zv-4", nullptr);
-                            PointAtPanelButton();
-                        }});
+    // While Tiblo speaks she is the guide: the panel answers, and the hand shows it, once she has asked for the tap.
+    Say("nar_tb_zv-3", {this, [this] { Say("nar_tb_zv-4", {this, &TibloWelcome::PointAtPanelButton}); }});
     Prefs::SetInt(TutorialKeys::kStep, 0);
     ReportDeed("TibloWelcome");
     _globalSceneInteractionController->DisableSceneInteraction();
@@ -68,6 +65,7 @@ Routine TibloWelcome::Welcome() {
 
 void TibloWelcome::PointAtPanelButton() {
     DisableCards();
+    _openCharacterPanelButton->SetInteractiveTrue();
     Panel()->GetPanelController()->SetInteractiveTrue();
     // From above, as both buttons are at the foot of the screen.
     _finger->Owner()->SetEulerAngles({0.f, 0.f, 180.f});

@@ -51,6 +51,20 @@ protected:
         play.Tap("Hud/Ok");
     }
     void DoHair() {
+        DoHairUpToTheDye();
+        Take("Brush");
+        play.Scrub("HairArea", 1.f);
+        play.Release();
+        const float reached = Progress();
+        play.Wait(2.f);
+        EXPECT_GT(reached, 0.2f);
+        EXPECT_EQ(Progress(), reached);
+        play.Press("Brush");
+        play.Scrub("HairArea", 2.f);
+        play.Release();
+        play.UntilScene(kSalon);
+    }
+    void DoHairUpToTheDye() {
         Work("Shower", "HairArea", "Lather");
         play.UntilReachable("ChooseLemon");
         play.Wait(1.f);
@@ -69,18 +83,6 @@ protected:
         }
         AwaitStage("Colour");
         EXPECT_LT(play.Find("Curler1")->Position().y, -10.f);
-
-        Take("Brush");
-        play.Scrub("HairArea", 1.f);
-        play.Release();
-        const float reached = Progress();
-        play.Wait(2.f);
-        EXPECT_GT(reached, 0.2f);
-        EXPECT_EQ(Progress(), reached);
-        play.Press("Brush");
-        play.Scrub("HairArea", 2.f);
-        play.Release();
-        play.UntilScene(kSalon);
     }
     /// Rubbing in "Cream3/Dab" then ends the game.
     void DoFaceUpToLastDab() {
@@ -123,13 +125,8 @@ protected:
     }
 
     void PrepareHand() {
-        Use("Tube", "Hand/Cream");
+        PrepareHandUpToTheClippers();
         const auto nails = engine::FindAll<NailPrepare>();
-        for (const auto& nail : nails) {
-            play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
-            Use("File", nail);
-            play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
-        }
         for (const auto& nail : nails) {
             Use("Clippers", nail);
             play.Await("a trimmed nail", [&] { return nail->IsTrimmed(); });
@@ -137,6 +134,15 @@ protected:
         play.Await("the hand's hint", [&] { return play.Exists("Hint"); });
         play.Rub("Hand/Cream", 1.2f);
         play.UntilScene("Paint");
+    }
+
+    void PrepareHandUpToTheClippers() {
+        Use("Tube", "Hand/Cream");
+        for (const auto& nail : engine::FindAll<NailPrepare>()) {
+            play.Await("the next nail", [&] { return nail->Owner()->Find("Arrow")->IsActiveSelf(); });
+            Use("File", nail);
+            play.Await("a smooth nail", [&] { return !nail->Owner()->Find("Scratches")->IsActiveSelf(); });
+        }
     }
 
     void PaintNails() {
