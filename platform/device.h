@@ -13,7 +13,20 @@ public:
     static constexpr int kNeverSleep = -1;
 
     static RuntimePlatform Platform() { return RuntimePlatform::Android; }
-    static bool IsMobile() { return true; }
+    /// What the program really runs on, whatever the game takes itself for. A port to a phone sets it.
+    static inline RuntimePlatform host =
+#if defined(__ANDROID__)
+        RuntimePlatform::Android;
+#elif defined(_WIN32)
+        RuntimePlatform::WindowsPlayer;
+#elif defined(__APPLE__)
+        RuntimePlatform::OSXPlayer;
+#else
+        RuntimePlatform::LinuxPlayer;
+#endif
+    static bool IsMobile() {
+        return true;
+    }
     /// True for a build with assertions, whose log channels are open by default.
     static bool IsDevelopmentBuild();
 
