@@ -13,7 +13,16 @@ public:
     static constexpr int kNeverSleep = -1;
 
     static RuntimePlatform Platform() { return RuntimePlatform::Android; }
-    /// What the program really runs on, whatever the game takes itself for. A port to a phone sets it.
+    static bool IsMobile() { return true; }
+    /// True for a build with assertions, whose log channels are open by default.
+    static bool IsDevelopmentBuild();
+
+    /// Seconds, or kNeverSleep. A desktop keeps its own delay, so only "never" makes a difference here.
+    static int SleepTimeout();
+    static void SetSleepTimeout(int seconds);
+
+    /// What the program really runs on, whatever the game takes itself for: chosen as it is built, and a test may
+    /// pretend to be elsewhere.
     static inline RuntimePlatform host =
 #if defined(__ANDROID__)
         RuntimePlatform::Android;
@@ -24,15 +33,6 @@ public:
 #else
         RuntimePlatform::LinuxPlayer;
 #endif
-    static bool IsMobile() {
-        return true;
-    }
-    /// True for a build with assertions, whose log channels are open by default.
-    static bool IsDevelopmentBuild();
-
-    /// Seconds, or kNeverSleep. A desktop keeps its own delay, so only "never" makes a difference here.
-    static int SleepTimeout();
-    static void SetSleepTimeout(int seconds);
 };
 
 }  // namespace platform
