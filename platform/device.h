@@ -20,6 +20,19 @@ public:
     /// Seconds, or kNeverSleep. A desktop keeps its own delay, so only "never" makes a difference here.
     static int SleepTimeout();
     static void SetSleepTimeout(int seconds);
+
+    /// What the program really runs on, whatever the game takes itself for: chosen as it is built, and a test may
+    /// pretend to be elsewhere.
+    static inline RuntimePlatform host =
+#if defined(__ANDROID__)
+        RuntimePlatform::Android;
+#elif defined(_WIN32)
+        RuntimePlatform::WindowsPlayer;
+#elif defined(__APPLE__)
+        RuntimePlatform::OSXPlayer;
+#else
+        RuntimePlatform::LinuxPlayer;
+#endif
 };
 
 }  // namespace platform

@@ -17,7 +17,8 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
         NextFrameCall::SavePrefs();
     }
     if (valid_state != code_invalid) valid_state = code;
-    OnVibroEnabled(enabled);
+    OnVibroEnabled.InvokeCatching([](const std::exception& error) { CatchedException::Log("Vibration", error); },
+                                  enabled);
 }
 
 void Vibration::Vibrate(std::int64_t milliseconds) {
@@ -33,7 +34,11 @@ void Vibration::Cancel() {
 }
 
 void Vibration::CallNative(const std::function<void(platform::IVibrator&)>& call) {
-    if (!platform::vibrator || !IsEnabled()) return;
+    if (!IsAllowPlatform(platform::Device::host) || !IsEnabled()) return;
+    if (!platform::vibrator) {
+        valid_state = code_invalid;
+        return;
+    }
     try {
         call(*platform::vibrator);
     } catch (const std::exception& error) {

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "platform/device.h"
 
 namespace platform {
 class IVibrator;
 }
 
-/// The little buzz under a tapped button, and the stored switch that turns it off.
+/// The little buzz under a tapped button, and the stored switch that turns it off. Only a phone's motor buzzes;
+/// elsewhere the switch is kept and nothing more.
 class Vibration {
 public:
     static constexpr const char* native_android_class_name = "com.weqplugins.nativevibration.Vibration";
@@ -24,6 +26,9 @@ public:
     static void Vibrate(std::int64_t milliseconds);
     static void VibratePattern(const std::vector<std::int64_t>& pattern);
     static void Cancel();
+    static bool IsAllowPlatform(platform::RuntimePlatform platform) {
+        return platform == platform::RuntimePlatform::Android;
+    }
 
 private:
     static constexpr int code_invalid = -5, code_unknown = -1, code_disabled = 0, code_enabled = 1;

@@ -25,8 +25,8 @@ void AudioToggle::Describe(engine::Fields& fields) {
 }
 
 void AudioToggle::Awake() {
-    const bool canVibrate = platform::Device::Platform() == platform::RuntimePlatform::Android;
-    if (ToggleType == Toggles::MusicDeprecated || (ToggleType == Toggles::Vibro && !canVibrate))
+    if (ToggleType == Toggles::MusicDeprecated ||
+        (ToggleType == Toggles::Vibro && !Vibration::IsAllowPlatform(platform::Device::host)))
         Owner()->SetActive(false);
     else
         ToggleButton::Awake();

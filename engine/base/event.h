@@ -170,6 +170,18 @@ public:
         Raise([](detail::Target* target, void* bound) { (*static_cast<decltype(call)*>(bound))(target); }, &call);
     }
     void operator()(Args... args) const { Invoke(args...); }
+    /// As `Invoke`, but a handler's `std::exception` goes to `failed`, for the raiser to log as its own.
+    template <class Failed>
+    void InvokeCatching(Failed&& failed, Args... args) const {
+        auto call = [&](detail::Target* target) {
+            try {
+                static_cast<typename Handler::Callable*>(target)->Call(args...);
+            } catch (const std::exception& error) {
+                failed(error);
+            }
+        };
+        Raise([](detail::Target* target, void* bound) { (*static_cast<decltype(call)*>(bound))(target); }, &call);
+    }
 };
 
 }  // namespace engine

@@ -473,17 +473,13 @@ TEST_F(NailPainting, TheHintHandLeadsThroughAllItsStepsAndThenStaysAway) {
     EXPECT_EQ(log.Faults(), 0);
 }
 
-TEST_F(NailPainting, AChildWithOnlyAMouseIsLedByTheHandBackToTheSalon) {
-    for (int hints = 0; hints < 20; ++hints) {
-        const auto shown = test::WatchTheHand(play);
-        if (!shown) break;
-        // A pinch or a twist is more than a mouse can do.
-        if (shown->twoFingers) continue;
-        test::DoAsShown(play, *shown);
-        play.Release();
-    }
-    EXPECT_EQ(play.Scene(), "BeautySalonRework");
+TEST_F(NailPainting, AChildWhoDoesAsTheHandShowsPinchesTwistsAndIsLedBackToTheSalon) {
+    const test::LogCapture log;
+    const test::FollowReport report = play.Follow(120.f, [&] { return play.Scene() == "BeautySalonRework"; });
+    EXPECT_TRUE(report.finished) << report.Summary();
+    EXPECT_EQ(log.Count("the hand shows a pinch"), 2) << "a pinch, then a twist";
     EXPECT_TRUE(play.Heard("hint_nails_done"));
+    EXPECT_EQ(Prefs::GetInt("paintTutorialStep"), 6);
 }
 
 TEST_F(NailPainting, TheHandOnTheAnswerAndOnTheTickIsWhollyOnTheScreen) {
@@ -499,24 +495,34 @@ TEST_F(NailPainting, TheHandOnTheAnswerAndOnTheTickIsWhollyOnTheScreen) {
             EXPECT_TRUE(screen.Contains(play.AtWorld(bounds.Min())) && screen.Contains(play.AtWorld(bounds.Max())))
                 << "the hand at " << shown->way.front().x << "," << shown->way.front().y << " hangs off the screen";
         }
-        if (shown->twoFingers) continue;
+        if (shown->twoFingers) {
+            // Pinched and twisted at once.
+            play.Pinch(shown->way.front(), 1.5f, -60);
+            continue;
+        }
         test::DoAsShown(play, *shown);
         play.Release();
     }
     EXPECT_EQ(seen, 2);
 }
 
-TEST_F(NailPainting, ATapOnTheStickerInsteadOfAPinchStillLeadsOnToTheLeafButton) {
+/// Only a twist leads on to the way out: a sticker pinched and then left, or moved, waits for it however long.
+TEST_F(NailPainting, OnlyATwistOfTheStickerLeadsOnToTheWayOut) {
     Stroke({-2, 0}, {2, 0});
     Choose("Stickers", "Sticker0");
     Stroke({0, 0}, {0, 1});
+    play.Wait(2.5f);
+    play.Pinch(play.AtWorld({0, 1}), 1.5f);
+    play.Wait(20.f);
     const auto shown = test::WatchTheHand(play);
-    ASSERT_TRUE(shown && shown->twoFingers);
-    play.Tap(play.AtWorld({0, 1}));
-    const auto next = test::WatchTheHand(play);
-    ASSERT_TRUE(next);
-    EXPECT_FALSE(next->twoFingers);
-    EXPECT_LT(glm::distance(next->way.front(), play.PointOf("BackToHand")), 60.f);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->twoFingers) << "the hand still shows the twist";
+    Stroke({0, 1}, {0.5f, 1});
+    EXPECT_LT(Prefs::GetInt("paintTutorialStep"), 6);
+
+    play.Pinch(play.AtWorld({0.5f, 1}), 1, -60);
+    BackToHand("Cancel");
+    EXPECT_EQ(Prefs::GetInt("paintTutorialStep"), 6);
 }
 
 TEST_F(NailPainting, SurvivesAToddler) {

@@ -31,7 +31,7 @@ constexpr float kGoneSeconds = 0.25f;
 /// step this long in one frame is a jump back to the start.
 constexpr float kDragReach = 0.8f, kRubSwing = 0.4f, kJump = 0.5f;
 constexpr int kRubTurns = 3;
-constexpr float kLongestTap = 1.f, kEndlessPress = 2.5f;
+constexpr float kLeastPressSeconds = 0.1f, kLongestTap = 1.f, kEndlessPress = 2.5f;
 constexpr float kRubSeconds = 2.f, kLeastRubReach = 30.f;
 /// After a gesture, time for the game to answer before the hand is watched again.
 constexpr float kAnswerSeconds = 0.6f;
@@ -96,16 +96,14 @@ public:
     std::optional<Gesture> Read(const std::optional<Sample>& sample) {
         if (!sample) {
             if (_samples.empty() || Time::UnscaledNow() - _samples.back().time < kGoneSeconds) return std::nullopt;
-            auto gesture = EndPinch();
-            if (!gesture) gesture = EndPress();
+            auto gesture = EndShowing();
             if (_isMidway) gesture.reset();
             Forget(false);
             return gesture;
         }
         // A jump is the hand going back to show it all again.
         if (!_samples.empty() && glm::distance(sample->tip, _samples.back().tip) > kJump * sample->size) {
-            auto gesture = EndPinch();
-            if (!gesture) gesture = EndPress();
+            auto gesture = EndShowing();
             if (_isMidway) gesture.reset();
             _isMidway = false;
             _samples.clear();
@@ -134,6 +132,12 @@ private:
         return !sample.marks.empty() || sample.size < _largest * kPushedScale;
     }
 
+    std::optional<Gesture> EndShowing() {
+        if (auto pinch = EndPinch()) return pinch;
+        if (auto press = EndPress()) return press;
+        return Glide();
+    }
+
     std::optional<Gesture> EndPinch() {
         if (_pinch.empty()) return std::nullopt;
         const auto fingers = [](const Sample& sample) {
@@ -152,8 +156,10 @@ private:
     std::optional<Gesture> EndPress() {
         if (_press.empty()) return std::nullopt;
         std::vector<Sample> press = std::exchange(_press, {});
-        _hasPressed = true;
         const float seconds = press.back().time - press.front().time;
+        // A frame or two is no press: the hand still showing its last gesture where it was, or shrinking as it goes.
+        if (seconds < kLeastPressSeconds) return std::nullopt;
+        _hasPressed = true;
         const Vec2 start = press.front().Touch();
         float reach = 0;
         for (const Sample& sample : press) reach = std::max(reach, glm::distance(sample.Touch(), start) / sample.size);
@@ -180,6 +186,18 @@ private:
         press->kind = Gesture::kHold;
         press->seconds = kLongestTap;
         return press;
+    }
+
+    /// A hand that never pressed but went a long way, from one thing to another, shows where to carry the first.
+    std::optional<Gesture> Glide() const {
+        if (_hasPressed || _samples.size() < 2) return std::nullopt;
+        const Vec2 start = _samples.front().tip;
+        float reach = 0;
+        for (const Sample& sample : _samples) reach = std::max(reach, glm::distance(sample.tip, start) / sample.size);
+        if (reach <= kDragReach) return std::nullopt;
+        Gesture drag{Gesture::kDrag, {}, _samples.back().time - _samples.front().time};
+        for (const Sample& sample : _samples) drag.points.push_back(sample.tip);
+        return drag;
     }
 
     /// To and fro over one place, without pressing.

@@ -60,16 +60,12 @@ void Finger::ShowRepeatly(FingerAnimation gesture, float countOfClips) {
 }
 
 void Finger::SwipeFinger(Vec3 start, Vec3 end, float duration, float interval) {
-    // Not for a frame where it was before.
-    Owner()->SetPosition(start);
-    // Pressed all the way, touch mark and all: a hand that only glides shows nothing to do.
-    Show(FingerAnimation::TapDown, 1.f);
+    Show(FingerAnimation::Idle, 1.f);
+    Owner()->SetActive(true);
     KillRepeatlySequence();
     sequence = tween::Sequence(this)
-                   .Append(tween::Move(Owner(), start, kRewindSeconds))
                    .Append(tween::Scale(Owner(), *_startScale, kAppearSeconds))
-                   // The finger is seen to go down where the drag starts.
-                   .AppendInterval(kPressSeconds)
+                   .Append(tween::Move(Owner(), start, kRewindSeconds))
                    .Append(tween::Move(Owner(), end, duration))
                    .Append(tween::Scale(Owner(), 0.f, kAppearSeconds))
                    .AppendInterval(interval)

@@ -36,9 +36,10 @@ public:
     engine::Ref<Finger> Show(float countOfClips) { return Show(parameter, countOfClips); }
     /// Comes every two seconds, plays the gesture so many times and goes.
     void ShowRepeatly(FingerAnimation gesture, float countOfClips);
-    /// Presses at one world point and drags to another, for ever, resting `interval` seconds in between.
+    /// Glides from one world point to another, for ever, resting `interval` seconds in between.
     void SwipeFinger(engine::Vec3 start, engine::Vec3 end, float duration, float interval);
-    /// The same, and at the end the hand goes round and round the end point before it lifts, as a child rubs there.
+    /// Presses at one world point, drags to another and goes round and round it before it lifts, as a child rubs
+    /// there; for ever, resting `interval` seconds in between.
     void SwipeAndRub(engine::Vec3 start, engine::Vec3 end, engine::Vec2 radius, float duration, float interval);
     void KillRepeatlySequence();
     void Hide();

@@ -15,8 +15,6 @@ ENGINE_COMPONENT(NailsPaint::FingerController);
 namespace NailsPaint {
 
 constexpr float kDragSeconds = 2.f;
-/// About two rounds of a pinch or a twist.
-constexpr float kTwoFingerSeconds = 4.f;
 
 void FingerController::Describe(Fields& fields) {
     fields.Required("_paintSceneController", _paintSceneController);
@@ -59,17 +57,6 @@ void FingerController::StopHelper() {
 void FingerController::ShowHint() {
     InitializeHelper();
     if (fingerTutorial && !fingerTutorial->IsPlaying()) fingerTutorial->Play();
-    if ((tutorialStep != kPinch && tutorialStep != kTwist) || !stepsDone.at(tutorialStep)) return;
-    // Shown now, the gesture has a while to be tried; shown before (the sticker was only moved again), the hand goes
-    // on at once. The pending start is this step's own, so any stop or next step cancels the way round it.
-    _pendingStart = DelayedCallHandler::Invoke({this, &FingerController::PassTwoFingerStep},
-                                               fingerTutorial ? kTwoFingerSeconds : 0.f);
-}
-
-void FingerController::PassTwoFingerStep() {
-    _pendingStart = {};
-    StopTutorial();
-    StartTutorial(kTapFinish, 0.f);
 }
 
 void FingerController::InitializeHelper() {

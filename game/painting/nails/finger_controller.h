@@ -38,8 +38,6 @@ private:
     static constexpr int totalSteps = kTapFinish;
 
     void ShowHint();
-    /// A child with one finger, or with a mouse, cannot pinch or twist: the hand goes on to the way out instead.
-    void PassTwoFingerStep();
     void InitializeHelper();
     std::shared_ptr<ITutorialPrimitive> MakeMovement() const;
 

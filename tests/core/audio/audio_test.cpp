@@ -7,6 +7,7 @@
 #include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "game/flow/audio/audio_controller.h"
+#include "platform/device.h"
 #include "platform/vibrator.h"
 #include "tests/support/scene_test.h"
 #include "tests/support/sounds.h"
@@ -221,13 +222,15 @@ TEST_F(AudioGroups, ACoveredScreenSilencesAllButTheMusic) {
     EXPECT_TRUE(AudioController::PlayVoice("a"));
 }
 
+struct Motor : platform::IVibrator {
+    int pulses = 0;
+    void Vibrate(std::int64_t) override { ++pulses; }
+    void VibratePattern(const std::vector<std::int64_t>&) override { throw std::runtime_error("no motor"); }
+    void Stop() override {}
+};
+
 TEST(Vibration, ObeysItsSwitchAndGivesUpOnABrokenMotor) {
-    struct Motor : platform::IVibrator {
-        int pulses = 0;
-        void Vibrate(std::int64_t) override { ++pulses; }
-        void VibratePattern(const std::vector<std::int64_t>&) override { throw std::runtime_error("no motor"); }
-        void Stop() override {}
-    };
+    platform::Device::host = platform::RuntimePlatform::Android;
     const auto motor = std::make_shared<Motor>();
     platform::vibrator = motor;
     Prefs::SetInt("vibroEnabled", 0);
@@ -238,7 +241,34 @@ TEST(Vibration, ObeysItsSwitchAndGivesUpOnABrokenMotor) {
 
     const test::LogCapture log;
     Vibration::VibratePattern({1, 2});
+    EXPECT_EQ(log.Count("Vibration: com.weqplugins.nativevibration.Vibration class not found!"), 1);
     Vibration::SetEnabled(true);
     EXPECT_FALSE(Vibration::IsEnabled());
     EXPECT_EQ(Prefs::GetInt("vibroEnabled"), 1);
+}
+
+TEST(Vibration, OffAPhoneKeepsOnlyItsSwitch) {
+    for (const auto host : EnumValues<platform::RuntimePlatform>())
+        EXPECT_EQ(Vibration::IsAllowPlatform(host), host == platform::RuntimePlatform::Android) << EnumName(host);
+    platform::Device::host = platform::RuntimePlatform::LinuxPlayer;
+    const auto motor = std::make_shared<Motor>();
+    platform::vibrator = motor;
+    Vibration::Vibrate(20);
+    Vibration::VibratePattern({1, 2});
+    EXPECT_EQ(motor->pulses, 0);
+    Vibration::SetEnabled(false, true);
+    EXPECT_FALSE(Vibration::IsEnabled());
+    Vibration::SetEnabled(true, true);
+    EXPECT_TRUE(Vibration::IsEnabled()) << "nothing failed, so the switch is as stored";
+}
+
+TEST(Vibration, AListenerThatFailsIsLoggedAsTheSwitchsOwnAndTheOthersStillHear) {
+    const test::LogCapture log;
+    std::vector<bool> heard;
+    Vibration::OnVibroEnabled += [](bool) { throw std::runtime_error("a broken listener"); };
+    Vibration::OnVibroEnabled += [&](bool enabled) { heard.push_back(enabled); };
+    Vibration::SetEnabled(false);
+    EXPECT_EQ(heard, std::vector{false});
+    EXPECT_EQ(log.Count("Vibration runtime_error - a broken listener"), 1);
+    EXPECT_EQ(log.Count("an event handler"), 0);
 }

@@ -178,7 +178,17 @@ TEST_F(ServicePanels, TheBackKeyIsDeafDuringASceneChange) {
     EXPECT_TRUE(PauseManager::IsPaused());
 }
 
+/// A desktop has no motor, so its settings have no vibration switch.
+TEST_F(ServicePanels, TheVibrationSwitchShowsOnlyOnAPhone) {
+    platform::Device::host = platform::RuntimePlatform::LinuxPlayer;
+    StartWith("{from: Service/Settings}");
+    TapAndWait("SettingsButton");
+    EXPECT_TRUE(play.CanReach("Sound"));
+    EXPECT_FALSE(play.CanReach("Vibration"));
+}
+
 TEST_F(ServicePanels, SettingsSilenceTheGameAndChangeItsLanguage) {
+    platform::Device::host = platform::RuntimePlatform::Android;
     StartWith("{from: Service/Settings}");
     TapAndWait("SettingsButton");
     for (const char* name : {"Sound", "Music", "Vibration"}) play.Tap(name);

@@ -39,7 +39,7 @@ TEST(HintHand, RepeatsEveryTwoSecondsAtItsOwnSizeUntilHidden) {
     EXPECT_FALSE(hand->IsActiveSelf());
 }
 
-TEST(HintHand, HasEveryGestureAndDragsWithItsFingerDownComingBackAtFullSize) {
+TEST(HintHand, HasEveryGesture) {
     const auto hand = test::Spawn("{from: Hints/Hand}");
     const auto finger = hand->GetComponent<Zelvaro::Finger>();
     for (const auto gesture : EnumValues<FingerAnimation>()) {
@@ -48,24 +48,43 @@ TEST(HintHand, HasEveryGestureAndDragsWithItsFingerDownComingBackAtFullSize) {
         const auto animator = hand->GetComponentInChildren<Animator>();
         EXPECT_EQ(animator->CurrentClip(), animator->FindClip(EnumName(gesture))) << EnumName(gesture);
     }
+}
+
+/// Each round of a swipe: the hand comes back to its size, jumps to the start, glides to the end and vanishes there
+/// until the next round. Frames of a millisecond show each step apart.
+TEST(HintHand, SwipesAtItsSizeFromTheStartToTheEndForEver) {
+    constexpr Vec3 kBefore{-5, 4, 0};
+    constexpr float kRound = 0.01f + 0.001f + 0.5f + 0.01f + 1.f;
+    const auto hand = test::Spawn("{from: Hints/Hand, scale: 0.8}");
+    const auto finger = hand->GetComponent<Zelvaro::Finger>();
+    finger->Show(FingerAnimation::Tap, Zelvaro::Finger::kNoWaiting);
+    hand->SetPosition(kBefore);
     finger->SwipeFinger(kHere, kThere, 0.5f, 1.f);
-    const auto touch = hand->Find("Glove/Ripple")->GetComponent<SpriteRenderer>();
-    for (int swipe = 0; swipe < 2; ++swipe) {
-        // It presses first where the drag starts, and keeps the touch mark under the finger on the way.
-        test::RunSeconds(0.1f);
-        EXPECT_EQ(hand->Position(), kHere);
-        EXPECT_EQ(hand->LocalScale().x, 1.f);
-        test::RunSeconds(0.55f);
+    EXPECT_EQ(finger->parameter, FingerAnimation::Idle);
+    EXPECT_TRUE(hand->IsActiveSelf());
+    float elapsed = 0;
+    const auto runTo = [&](float time) {
+        for (; elapsed < time - 1e-4f; elapsed += 0.001f) Application::RunFrame(0.001f);
+    };
+    for (int round = 0; round < 2; ++round) {
+        const float begins = kRound * static_cast<float>(round);
+        runTo(begins + 0.005f);
+        EXPECT_GT(hand->LocalScale().x, 0.f) << "round " << round;
+        EXPECT_GT(glm::distance(hand->Position(), kHere), 1.f) << "round " << round << ": it grows before it moves";
+        runTo(begins + 0.0115f);
+        EXPECT_LT(glm::distance(hand->Position(), kHere), 0.02f) << "round " << round;
+        EXPECT_FLOAT_EQ(hand->LocalScale().x, 0.8f);
+        runTo(begins + 0.26f);
         EXPECT_GT(hand->Position().x, 0.5f);
-        EXPECT_LT(hand->Position().x, 2.5f);
-        EXPECT_GT(touch->GetColor().a, 0.9f);
-        test::RunSeconds(0.55f);
+        EXPECT_LT(hand->Position().x, 2.9f);
+        runTo(begins + 0.525f);
         EXPECT_EQ(hand->Position(), kThere);
         EXPECT_EQ(hand->LocalScale().x, 0.f);
-        test::RunSeconds(0.72f);
+        runTo(begins + kRound - 0.005f);
+        EXPECT_EQ(hand->LocalScale().x, 0.f) << "it rests for the interval";
     }
     finger->Hide();
-    EXPECT_EQ(hand->LocalScale().x, 1.f);
+    EXPECT_FLOAT_EQ(hand->LocalScale().x, 0.8f);
 }
 
 TEST(FingerChain, MakesItsPassesAndThenGivesTheHandBack) {
