@@ -181,6 +181,18 @@ TEST(Triggers, TellWhatOverlapsAfterEveryStepWhateverMoves) {
     }
 }
 
+// Colliders on one body are one thing: their overlap ends when they come to share a body, though neither moved.
+TEST(Triggers, EndWhenBothComeOntoOneBody) {
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
+    const auto cushion = Spawn("{name: Cushion, BoxCollider: {}}");
+    const auto sofa = Spawn("{name: Sofa, Rigidbody: {type: Kinematic}}");
+    RunFrames(3);
+    seat->Owner()->SetParent(sofa);
+    cushion->SetParent(sofa);
+    RunFrames(3);
+    EXPECT_EQ(seat->log, "+Cushion-Cushion");
+}
+
 // A stay hook may say of what it wants to hear; the enters and exits still come from everything.
 TEST(Triggers, TellStaysOnlyToAHookThatHearsThem) {
     struct Mark : Component {};
