@@ -31,7 +31,7 @@ void Tell(Ref<Collider> collider, Ref<Collider> other, Hook hook, bool staysOnly
     for (const Ref<SceneObject>& object : {own, body && body->Owner() != own ? body->Owner() : nullptr}) {
         for (std::size_t i = 0; object && other && i < object->ComponentList().size(); ++i) {
             Component& component = *object->ComponentList()[i];
-            if (staysOnly && !component.Class().hasTriggerStay) continue;
+            if (staysOnly && !(component.Class().hasTriggerStay && component.HearsStays())) continue;
             if (component.HasWoken()) Guarded(&component, "a contact", [&] { hook(component, *other); });
         }
     }
@@ -128,7 +128,8 @@ public:
         Key last{0, 0};
         auto found = _found.begin();
         for (;;) {
-            if (_listens && (SceneObject::HierarchyVersion() != _seenVersion || StayFilters().size() != _seenFilters)) {
+            if (_listens && (SceneObject::HierarchyVersion() != _seenVersion ||
+                             Component::HearingVersion() != _seenHearing || StayFilters().size() != _seenFilters)) {
                 Relisten();
             }
             while (found != _found.end() && found->key <= last) ++found;
@@ -188,10 +189,11 @@ private:
         return first.all || second.all || (first.filters & second.passes) != 0 || (second.filters & first.passes) != 0;
     }
 
-    /// Components and objects have come or gone, or a class with a test of its own was first seen: asks each collider
-    /// again, and changes only the pairs of those whose answer changed.
+    /// Components and objects have come or gone, a component started or stopped hearing stays, or a class with a test
+    /// of its own was first seen: asks each collider again, and changes only the pairs of those whose answer changed.
     void Relisten() {
         _seenVersion = SceneObject::HierarchyVersion();
+        _seenHearing = Component::HearingVersion();
         _seenFilters = StayFilters().size();
         std::vector<Key> pairs;
         for (auto& [serial, listener] : _listeners) {
@@ -239,7 +241,7 @@ private:
     std::set<Key> _listening;
     /// Each collider's answer, asked again when the hierarchy changes.
     std::unordered_map<std::uint64_t, Listener> _listeners;
-    std::uint64_t _seenVersion = ~std::uint64_t{0};
+    std::uint64_t _seenVersion = ~std::uint64_t{0}, _seenHearing = ~std::uint64_t{0};
     std::size_t _seenFilters = 0;
     std::vector<Contact> _found;
     std::vector<Key> _ended;
@@ -252,8 +254,9 @@ Hearing HearingOf(const Collider& collider) {
     const Ref<Rigidbody> body = collider.AttachedRigidbody();
     for (const Ref<SceneObject>& object : {own, body && body->Owner() != own ? body->Owner() : nullptr}) {
         for (std::size_t i = 0; object && i < object->ComponentList().size(); ++i) {
-            const ComponentClass& heard = object->ComponentList()[i]->Class();
-            if (!heard.hasTriggerStay) continue;
+            const Component& component = *object->ComponentList()[i];
+            const ComponentClass& heard = component.Class();
+            if (!heard.hasTriggerStay || !component.HearsStays()) continue;
             auto filter = std::ranges::find(filters, heard.hearsStaysOf);
             if (heard.hearsStaysOf && filter == filters.end()) filter = filters.insert(filter, heard.hearsStaysOf);
             const auto bit = filter - filters.begin();

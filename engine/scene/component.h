@@ -70,7 +70,7 @@ public:
     virtual void OnChildrenChanged() {}
 
     virtual void OnTriggerEnter(Collider&) {}
-    /// Each step while the overlap goes on; see ComponentClass::hearsStaysOf for telling only some.
+    /// Each step while the overlap goes on, while HearsStays; see ComponentClass::hearsStaysOf for telling only some.
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -111,6 +111,16 @@ public:
     const ComponentClass& Class() const { return *_class; }
     std::string DebugName() const override;
 
+    /// Off while the stay hook would do nothing, whatever the overlap: the overlaps that go on are then not told to it.
+    bool HearsStays() const { return _hearsStays; }
+    /// Goes up whenever a component starts or stops hearing stays.
+    static std::uint64_t HearingVersion();
+
+protected:
+    /// For a stay hook that does nothing while this component is in a state of its own; switched on again, it hears
+    /// every overlap that goes on, from the next told on.
+    void SetHearsStays(bool hears);
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -125,6 +135,7 @@ private:
     bool _listed = false;
     bool _dying = false;
     bool _hasRoutines = false;
+    bool _hearsStays = true;
 };
 
 template <class T>

@@ -214,6 +214,25 @@ TEST(Triggers, TellStaysOnlyToAHookThatHearsThem) {
     EXPECT_EQ(seat->log, "+Crate+DollDollDoll-Doll");
 }
 
+// A component may stop hearing stays for a while; switched on again, it hears those that go on, though nothing moved.
+TEST(Triggers, TellStaysOnlyWhileAComponentHearsThem) {
+    struct Switched : Feeler {
+        void Hear(bool hears) { SetHearsStays(hears); }
+    };
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Switched>();
+    seat->Hear(false);
+    Spawn("{name: Crate, BoxCollider: {}}");
+    RunSeconds(3 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 0);
+    seat->Hear(true);
+    RunSeconds(2 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 2);
+    seat->Hear(false);
+    RunSeconds(2 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 2);
+    EXPECT_EQ(seat->log, "+Crate") << "the enter comes all the same";
+}
+
 TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {
     Spawn(kGround);
     const auto ball =
