@@ -1,6 +1,6 @@
 // A floor of the player's house loaded from a save with many pieces, spread over it or heaped five to a place, and then
-// played on. The load should grow with the pieces, not faster: budgets 1 s for 1,000 and 4 s for 4,000. Pieces that
-// hold still should cost a frame next to nothing: budgets 2 ms of own work for 200 heaped, 4 ms for 1,000.
+// played on or furnished. The load should grow with the pieces, not faster: budgets 1 s for 1,000 and 4 s for 4,000.
+// Pieces that hold still should cost a frame next to nothing: budgets 2 ms of own work for 200 heaped, 4 ms for 1,000.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -25,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFloor = "PlayerHouseFirstFloor";
+/// The same floor as the furniture editor shows it, where a child piles pieces up.
+constexpr const char* kEditor = "PlayerHouseFirstFloorCreator";
 /// Free pieces of the catalogue, taken in turn.
 constexpr TypeInteriorItem kPieces[] = {TypeInteriorItem::Bed,        TypeInteriorItem::BedsideTable,
                                         TypeInteriorItem::Closet,     TypeInteriorItem::Lamp,
@@ -70,6 +72,7 @@ void FloorLoad(benchmark::State& state) {
     test::PlayDriver& play = Game();
     const int pieces = static_cast<int>(state.range(0));
     const bool heaped = state.range(1) != 0;
+    const bool inEditor = state.range(2) != 0;
     const int frames = IsShort() ? 30 : 300;
     for (auto _ : state) {
         play.Enter("MainMenu");
@@ -78,7 +81,7 @@ void FloorLoad(benchmark::State& state) {
         const auto progress = DiContainer::Container().GetService<IPersistentProgressService>();
         progress->Progress().Interior =
             DiContainer::Container().GetService<ISaveLoadService>()->LoadProgress<InteriorProgress>().value();
-        play.Enter(kFloor);
+        play.Enter(inEditor ? kEditor : kFloor);
         state.counters["load_s"] = (Now() - start) / 1e3;
         state.counters["placed"] = static_cast<double>(FindAll<BaseInteriorItem>().size());
         std::vector<double> own;
@@ -92,8 +95,8 @@ void FloorLoad(benchmark::State& state) {
     }
 }
 
-const auto* const kFloorLoad = benchmark::RegisterBenchmark("FloorLoad", Played(FloorLoad))
-                                   -> ArgNames({"pieces", "heaped"}) -> ArgsProduct({{50, 200, 1000, 4000}, {0, 1}})
-                                       -> Iterations(1) -> Unit(benchmark::kSecond);
+const auto* const kFloorLoad =
+    benchmark::RegisterBenchmark("FloorLoad", Played(FloorLoad)) -> ArgNames({"pieces", "heaped", "editor"})
+        -> ArgsProduct({{50, 200, 1000, 4000}, {0, 1}, {0, 1}}) -> Iterations(1) -> Unit(benchmark::kSecond);
 
 }  // namespace
