@@ -11,6 +11,7 @@
 #include "bench/idle_bench.h"
 #include "bench/limit_program.h"
 #include "bench/played.h"
+#include "bench/timing.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -26,21 +27,6 @@ using namespace engine;
 
 namespace {
 
-/// With TIBLO_BENCH_CPU set, the processor time of all threads stands in for the clock: a busy machine changes it less.
-double Now() {
-    static const clockid_t clock = std::getenv("TIBLO_BENCH_CPU") ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC;
-    timespec now{};
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-template <class Work>
-double Milliseconds(Work work) {
-    const double start = Now();
-    work();
-    return Now() - start;
-}
-
 double MainThreadNow() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -50,11 +36,6 @@ double MainThreadNow() {
 /// Timed by the processor, the rasteriser's threads add up their work, which on an idle machine they share out. This
 /// is how long a frame would take with the work of all but the main thread spread over that many cores.
 constexpr double kSharedOver = 8;
-
-double Percentile(std::vector<double> samples, std::size_t percent) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() * percent / 100];
-}
 
 /// A line of the kernel's account of this process, such as "VmRSS:".
 double Megabytes(const std::string& line) {
@@ -122,11 +103,6 @@ void Limit(benchmark::State& state) {
         state.counters["drawn_median_ms"] = LimitFrame();
         state.counters["fill_screens"] = limit::FillScreens(Screen::Width(), Screen::Height());
     }
-}
-
-/// TIBLO_BENCH_SHORT, as in CI, only shows that it all runs.
-bool IsShort() {
-    return std::getenv("TIBLO_BENCH_SHORT") != nullptr;
 }
 
 void PlayScene(benchmark::State& state, const std::string& scene) {

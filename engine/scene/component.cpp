@@ -12,6 +12,8 @@ ClassTable<const ComponentClass*>& Classes() {
     return classes;
 }
 
+std::uint64_t hearingVersion = 0;
+
 Routine WaitThenCall(float seconds, Callback callback) {
     co_await Seconds(seconds);
     callback();
@@ -33,6 +35,14 @@ std::vector<const ComponentClass*> AllComponentClasses() {
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _woken) Lifecycle::Refresh(*this);
+}
+
+std::uint64_t Component::HearingVersion() {
+    return hearingVersion;
+}
+
+void Component::SetHearsStays(bool hears) {
+    if (std::exchange(_hearsStays, hears) != hears) ++hearingVersion;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -29,6 +29,12 @@ struct ComponentClass {
     const std::type_info* type;
     Component* (*create)();
     bool hasFixedUpdate, hasUpdate, hasLateUpdate;
+    /// Overrides OnTriggerStay: only these are told, every step, of overlaps that go on.
+    bool hasTriggerStay;
+    /// The class's `static bool HearsStaysOf(const SceneObject& other)`, for a stay hook that does nothing unless the
+    /// other collider's object passes it: only those stays are then told. Null when it hears them all. The answer may
+    /// change only with the other object's components. A class that overrides the stay hook again must declare its own.
+    bool (*hearsStaysOf)(const SceneObject&);
 
     static void Register(const ComponentClass& componentClass);
     /// By its full dotted name, or by its last name while that is unique. Null when unknown.
@@ -64,6 +70,7 @@ public:
     virtual void OnChildrenChanged() {}
 
     virtual void OnTriggerEnter(Collider&) {}
+    /// Each step while the overlap goes on, while HearsStays; see ComponentClass::hearsStaysOf for telling only some.
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
@@ -104,6 +111,16 @@ public:
     const ComponentClass& Class() const { return *_class; }
     std::string DebugName() const override;
 
+    /// Off while the stay hook would do nothing, whatever the overlap: the overlaps that go on are then not told to it.
+    bool HearsStays() const { return _hearsStays; }
+    /// Goes up whenever a component starts or stops hearing stays.
+    static std::uint64_t HearingVersion();
+
+protected:
+    /// For a stay hook that does nothing while this component is in a state of its own; switched on again, it hears
+    /// every overlap that goes on, from the next told on.
+    void SetHearsStays(bool hears);
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
@@ -118,11 +135,12 @@ private:
     bool _listed = false;
     bool _dying = false;
     bool _hasRoutines = false;
+    bool _hearsStays = true;
 };
 
 template <class T>
 const ComponentClass& ClassOf() {
-    // A hook that is still Component's own need not be called every frame.
+    // A hook that is still Component's own need not be called every frame or step.
     using Inherited = void (Component::*)();
     constexpr bool noFixedUpdate = requires {
         requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>;
@@ -133,8 +151,14 @@ const ComponentClass& ClassOf() {
     constexpr bool noLateUpdate = requires {
         requires std::is_same_v<decltype(&T::LateUpdate), Inherited>;
     };
-    static const ComponentClass componentClass{&typeid(T), []() -> Component* { return new T(); }, !noFixedUpdate,
-                                               !noUpdate, !noLateUpdate};
+    constexpr bool noTriggerStay = requires {
+        requires std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+    };
+    bool (*hearsStaysOf)(const SceneObject&) = nullptr;
+    if constexpr (requires { T::HearsStaysOf; }) hearsStaysOf = &T::HearsStaysOf;
+    static const ComponentClass componentClass{
+        &typeid(T),  []() -> Component* { return new T(); }, !noFixedUpdate, !noUpdate, !noLateUpdate, !noTriggerStay,
+        hearsStaysOf};
     return componentClass;
 }
 

@@ -304,71 +304,33 @@ TEST(FurnitureEditor, OnlyAPullToTheLeftBringsAPieceOutAndATabRemembersItsKind) 
     EXPECT_FALSE(play.CanReach("List"));
 }
 
-// A floor sets out only its first so many records when it is loaded, and a new piece's record goes after the others,
-// so the editor hands out none beyond them: a piece the child placed is always there the next time.
-TEST(FurnitureEditor, HandsOutNoMorePiecesThanTheFloorSetsOut) {
+// However many pieces a floor's save holds, every one is set out, and the editor hands out more: the piece the child
+// places is there the next time. A record naming a row the catalogue no longer has sets nothing out and stays saved.
+TEST(FurnitureEditor, SetsOutEverySavedPieceAndHandsOutMore) {
     Decorator play;
     play.StartFreePlay("Map");
     auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
-    for (int piece = 0; saved.DataItems.size() + 1 < InteriorSceneSaved::kMostPieces; ++piece) {
+    const std::size_t furnished = saved.DataItems.size();
+    saved.AddElement({"gone", {0.f, -4.f, 0.f}, Kind::Bed, 99});
+    constexpr std::size_t kBeds = 250;
+    for (std::size_t piece = 0; piece < kBeds; ++piece) {
         saved.AddElement({fmt::format("bed-{}", piece), {-16.f + piece % 33, -4.f, 0.f}, Kind::Bed, 0});
     }
     play.Enter(kFirstEditor);
+    ASSERT_EQ(FindAll<BaseInteriorItem>().size(), furnished + kBeds);
     play.Open("Kitchen", "Chair");
-    play.Put(0, kOnFloor);
-    play.Open("Kitchen");
-    EXPECT_FALSE(play.CanPull(0));
-    play.Open("Wall");
-    play.Put(2, kOnWall);
-    EXPECT_EQ(play.MiddleRoom()->GetWall()->WallIndex, 2) << "wallpaper goes onto the room and is no piece of its own";
+    ASSERT_TRUE(play.Pull(0));
+    play.LetGoAt(kOnFloor);
 
     play.Enter("PlayerHouseFirstFloor");
-    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
-    EXPECT_EQ(Chairs(), 2) << "the chair of the first furnishing and the last piece placed are there";
-}
-
-// A save can hold records that a floor does not set out: those past the first so many, and those naming a row the
-// catalogue no longer has. They keep their places, so the editor hands out no piece while the save holds a floor's
-// worth, however few are set out; once the child has thrown enough away, the piece she places is there the next time.
-TEST(FurnitureEditor, APiecePlacedOnAnOverfullFloorIsThereTheNextTime) {
-    Decorator play;
-    play.StartFreePlay("Map");
-    auto& saved = GetService<IPersistentProgressService>()->Progress().Interior.FindOrAdd("PlayerHouseFirstFloor");
-    saved.AddElement({"gone", {0.f, -4.f, 0.f}, Kind::Bed, 99});  // a row the catalogue no longer has
-    for (int piece = 0; saved.DataItems.size() < InteriorSceneSaved::kMostPieces + 1; ++piece) {
-        saved.AddElement({fmt::format("bed-{}", piece), {-16.f + piece % 33, -4.f, 0.f}, Kind::Bed, 0});
-    }
-    play.Enter(kFirstEditor);
-    ASSERT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1)
-        << "the gone row sets nothing out";
-    int placed = 0;
-    for (int thrown = 0; thrown <= 2; ++thrown) {
-        if (thrown > 0) {
-            // The bed in front, of those clear of where the chairs go.
-            const auto pieces = FindAll<EditorBaseItem>();
-            const auto bed = std::ranges::find_if(pieces.rbegin(), pieces.rend(), [](const auto& piece) {
-                return piece->UniqueId.starts_with("bed-") && piece->Owner()->Position().x == 4.f;
-            });
-            ASSERT_NE(bed, pieces.rend());
-            play.Press(*bed);
-            play.LetGoAt(kOnWall);
-        }
-        play.Open("Kitchen", "Chair");
-        if (play.Pull(0)) {
-            ++placed;
-            play.LetGoAt(kOnFloor);
-        } else {
-            play.Release();
-            play.Tap(play.AtWorld(kOnWall));
-            play.Wait(0.5f);
-        }
-    }
-    EXPECT_EQ(placed, 1) << "a piece only once two were thrown away";
-    ASSERT_EQ(Chairs(), 1 + placed) << "the chair of the first furnishing and those just placed";
-
-    play.Enter("PlayerHouseFirstFloor");
-    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces - 1);
-    EXPECT_EQ(Chairs(), 1 + placed) << "every piece placed is there";
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), furnished + kBeds + 1);
+    EXPECT_EQ(Chairs(), 2) << "the chair of the first furnishing and the one just placed";
+    EXPECT_EQ(GetService<IPersistentProgressService>()
+                  ->Progress()
+                  .Interior.FindOrAdd("PlayerHouseFirstFloor")
+                  .DataItems.size(),
+              furnished + kBeds + 2)
+        << "the gone row's record too";
 }
 
 // A save from before a floor was furnished, or a damaged one, may hold no record of it; the floor is then bare, but

@@ -77,13 +77,13 @@ void ObjectIntersectionChecker::OnTriggerStay(Collider& other) {
 }
 
 void ObjectIntersectionChecker::StartChecking() {
-    _isActive = true;
+    HandlerActive(true);
     Interact(true);
 }
 
 void ObjectIntersectionChecker::StopChecking() {
     Interact(false);
-    _isActive = false;
+    HandlerActive(false);
 }
 
 void ObjectIntersectionChecker::SetCrossed(bool crossed) {

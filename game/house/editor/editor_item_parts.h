@@ -26,6 +26,8 @@ private:
 /// While a piece is being moved, judges whether it may stand where it is, and turns it red where it may not.
 class ObjectIntersectionChecker : public Interection {
 public:
+    /// A piece that is not being moved hears nothing of what it overlaps, so a heap of them costs nothing.
+    ObjectIntersectionChecker() { SetHearsStays(false); }
     void Describe(engine::Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -33,7 +35,10 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
     bool CheckIsCrosses() const { return _isCrossed; }
-    void HandlerActive(bool active) { _isActive = active; }
+    void HandlerActive(bool active) {
+        _isActive = active;
+        SetHearsStays(active);
+    }
 
 private:
     void StartChecking();

@@ -36,6 +36,10 @@ void BaseCharacterPace::OnTriggerStay(Collider& other) {
     if (const auto doll = other.GetComponent<CharacterStateMachine>()) PreparePlace(doll);
 }
 
+bool BaseCharacterPace::HearsStaysOf(const SceneObject& other) {
+    return static_cast<bool>(other.GetComponent<CharacterStateMachine>());
+}
+
 void BaseCharacterPace::OnTriggerExit(Collider& other) {
     if (_currentCharacter && other.Owner() == _currentCharacter->Owner()) UnPreparePlace();
 }

@@ -26,6 +26,8 @@ class BaseCharacterPace : public Interection {
 public:
     void Describe(engine::Fields& fields) override;
     void OnTriggerStay(engine::Collider& other) override;
+    /// Of all the overlaps of a heap of furniture, only those with dolls.
+    static bool HearsStaysOf(const engine::SceneObject& other);
     void OnTriggerExit(engine::Collider& other) override;
 
     /// Gives a doll who was saved at `position` her place back. False when this seat has no free place there.

@@ -43,10 +43,9 @@ struct CharacterData {
 
 /// One floor of a house as the child left it.
 struct InteriorSceneSaved {
-    /// Far more than a child fills a floor with: a floor sets out its first so many records, and the editor hands out
-    /// no piece whose record would come after them. Overlapping pieces tell each other of every overlap, which grows
-    /// with the square of their number.
-    static constexpr std::size_t kMostPieces = 200;
+    /// Only a damaged save holds more: a furnished floor has a few dozen pieces, and this is a few hundred floors'
+    /// worth. A floor sets out its first so many records and leaves the rest in the save.
+    static constexpr std::size_t kMostPieces = 10'000;
 
     InteriorSceneSaved() = default;
     explicit InteriorSceneSaved(std::string sceneName) : SceneName(std::move(sceneName)) {}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "engine/base/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
@@ -128,6 +131,106 @@ TEST(Triggers, AHookMayDestroyEitherSide) {
     };
     RunSeconds(0.2f);
     EXPECT_EQ(basket->log, "+Apple-Apple");
+}
+
+// Only colliders that moved or changed are looked at again; what holds still must keep its overlaps all the same.
+// Pieces move, turn, grow, switch kind and switch off at random, and after every step the overlaps told are those there
+// are.
+TEST(Triggers, TellWhatOverlapsAfterEveryStepWhateverMoves) {
+    struct Pairs : Component {
+        void OnTriggerEnter(Collider& other) override { EXPECT_TRUE(open.insert(other.Owner()->Name()).second); }
+        void OnTriggerExit(Collider& other) override { EXPECT_EQ(open.erase(other.Owner()->Name()), 1u); }
+        std::set<std::string> open;
+    };
+    constexpr int kPieces = 24;
+    std::mt19937 random(7);
+    const auto any = [&](float from, float to) { return std::uniform_real_distribution(from, to)(random); };
+    std::vector<Ref<Pairs>> pieces;
+    for (int piece = 0; piece < kPieces; ++piece) {
+        pieces.push_back(Spawn(fmt::format("{{name: P{}, at: [{}, {}], {}: {{trigger: {}}}}}", piece, any(-3, 3),
+                                           any(-3, 3), piece % 3 ? "BoxCollider" : "CircleCollider", piece % 2 == 0))
+                             ->AddComponent<Pairs>());
+    }
+    for (int step = 0; step < 150; ++step) {
+        for (const Ref<Pairs>& piece : pieces) {
+            SceneObject& object = *piece->Owner();
+            const float roll = any(0, 1);
+            if (roll < 0.1f)
+                object.SetPositionXY({any(-3, 3), any(-3, 3)});
+            else if (roll < 0.15f)
+                object.SetEulerAngles({0.f, 0.f, any(0, 90)});
+            else if (roll < 0.2f)
+                object.SetLocalScale(Vec3(any(0.5f, 2.f)));
+            else if (roll < 0.23f)
+                object.GetComponent<Collider>()->SetIsTrigger(!object.GetComponent<Collider>()->IsTrigger());
+            else if (roll < 0.26f)
+                object.SetActive(!object.IsActiveSelf());
+        }
+        RunFrames(2);
+        for (const Ref<Pairs>& piece : pieces) {
+            const Ref<Collider> mine = piece->GetComponent<Collider>();
+            std::set<std::string> overlapping;
+            for (const Ref<Pairs>& other : pieces) {
+                const Ref<Collider> theirs = other->GetComponent<Collider>();
+                if (other != piece && mine->IsActiveAndEnabled() && theirs->IsActiveAndEnabled() &&
+                    (mine->IsTrigger() || theirs->IsTrigger()) && mine->Overlaps(*theirs))
+                    overlapping.insert(other->Owner()->Name());
+            }
+            ASSERT_EQ(piece->open, overlapping) << piece->Owner()->Name() << " at step " << step;
+        }
+    }
+}
+
+// Colliders on one body are one thing: their overlap ends when they come to share a body, though neither moved.
+TEST(Triggers, EndWhenBothComeOntoOneBody) {
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Feeler>();
+    const auto cushion = Spawn("{name: Cushion, BoxCollider: {}}");
+    const auto sofa = Spawn("{name: Sofa, Rigidbody: {type: Kinematic}}");
+    RunFrames(3);
+    seat->Owner()->SetParent(sofa);
+    cushion->SetParent(sofa);
+    RunFrames(3);
+    EXPECT_EQ(seat->log, "+Cushion-Cushion");
+}
+
+// A stay hook may say of what it wants to hear; the enters and exits still come from everything.
+TEST(Triggers, TellStaysOnlyToAHookThatHearsThem) {
+    struct Mark : Component {};
+    struct Seat : Component {
+        static bool HearsStaysOf(const SceneObject& other) { return static_cast<bool>(other.GetComponent<Mark>()); }
+        void OnTriggerEnter(Collider& other) override { log += "+" + other.Owner()->Name(); }
+        void OnTriggerStay(Collider& other) override { log += other.Owner()->Name(); }
+        void OnTriggerExit(Collider& other) override { log += "-" + other.Owner()->Name(); }
+        std::string log;
+    };
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Seat>();
+    Spawn("{name: Crate, BoxCollider: {}}");
+    const auto doll = Spawn("{name: Doll, BoxCollider: {}}");
+    RunSeconds(2 * Time::kFixedDelta);
+    EXPECT_EQ(seat->log, "+Crate+Doll");
+    doll->AddComponent<Mark>();
+    RunSeconds(2 * Time::kFixedDelta);
+    doll->SetActive(false);
+    EXPECT_EQ(seat->log, "+Crate+DollDollDoll-Doll");
+}
+
+// A component may stop hearing stays for a while; switched on again, it hears those that go on, though nothing moved.
+TEST(Triggers, TellStaysOnlyWhileAComponentHearsThem) {
+    struct Switched : Feeler {
+        void Hear(bool hears) { SetHearsStays(hears); }
+    };
+    const auto seat = Spawn("{name: Seat, BoxCollider: {trigger: true}}")->AddComponent<Switched>();
+    seat->Hear(false);
+    Spawn("{name: Crate, BoxCollider: {}}");
+    RunSeconds(3 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 0);
+    seat->Hear(true);
+    RunSeconds(2 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 2);
+    seat->Hear(false);
+    RunSeconds(2 * Time::kFixedDelta);
+    EXPECT_EQ(seat->stays, 2);
+    EXPECT_EQ(seat->log, "+Crate") << "the enter comes all the same";
 }
 
 TEST(Bodies, FallLandAndJumpAsHighAsTheirImpulseCarries) {

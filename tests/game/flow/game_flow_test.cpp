@@ -348,9 +348,9 @@ TEST_F(House, WhatIsArrangedInTheEditorIsThereToPlayWith) {
     EXPECT_NEAR(CameraX(), Camera::Main()->WorldRect().width / 4.f, 0.05f);
 }
 
-// A damaged save can hold pieces by the thousand, each overlapping the others; set out, they would take minutes.
+// A damaged save can hold more pieces than any child places, all in one heap where their positions were lost.
 TEST_F(House, ASaveWithFarTooManyPiecesSetsOutTheFirstAndKeepsTheRest) {
-    constexpr int kSaved = 201;
+    constexpr int kSaved = InteriorSceneSaved::kMostPieces + 1;
     std::string pieces;
     for (int piece = 0; piece < kSaved; ++piece) {
         pieces += fmt::format(R"({}{{"UniqueId": "p{}", "Type": 200, "Index": 900}})", piece ? ", " : "", piece);
@@ -366,16 +366,17 @@ TEST_F(House, ASaveWithFarTooManyPiecesSetsOutTheFirstAndKeepsTheRest) {
     play.Start("PlayerHouseFirstFloor");
     Log::RemoveListener(listener);
     const auto placed = FindAll<BaseInteriorItem>();
-    ASSERT_EQ(placed.size(), 200u);
-    EXPECT_EQ(placed.back()->UniqueId, "p199");
-    EXPECT_NE(warned.find("holds 201 pieces; only the first 200"), std::string::npos) << warned;
+    ASSERT_EQ(placed.size(), InteriorSceneSaved::kMostPieces);
+    EXPECT_EQ(placed.back()->UniqueId, fmt::format("p{}", kSaved - 2));
+    EXPECT_NE(warned.find(fmt::format("holds {} pieces; only the first {}", kSaved, kSaved - 1)), std::string::npos)
+        << warned;
 
     for (const char* scene : {"MainMenu", "PlayerHouseFirstFloorCreator", "PlayerHouseFirstFloor"}) {
         play.Enter(scene);
         EXPECT_EQ(Record().DataItems.size(), static_cast<std::size_t>(kSaved)) << "on entering " << scene;
     }
-    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), 200u);
-    EXPECT_EQ(Record().DataItems.back().UniqueId, "p200");
+    EXPECT_EQ(FindAll<BaseInteriorItem>().size(), InteriorSceneSaved::kMostPieces);
+    EXPECT_EQ(Record().DataItems.back().UniqueId, fmt::format("p{}", kSaved - 1));
 }
 
 TEST_F(House, AToyStaysWithNothingBelowAndOtherwiseLandsInFrontOfTheFurniture) {
