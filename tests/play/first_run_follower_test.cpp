@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "game/interaction/hints/finger.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/scene_test.h"
@@ -130,6 +131,44 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
         play.Follow(4.f, [] { return false; });
         EXPECT_EQ(log.Count(shown.read) > 0, &shown != &std::end(cases)[-1]) << shown.read;
         Destroy(hand);
+        play.Step();
+    }
+}
+
+/// A good carried along the belt is the game's own show, and no wait; a picture standing still, a car that was already
+/// driving when it came into view, and a wiggle in place leave the child waiting.
+TEST(HandFollower, CountsNoWaitWhileTheGameCarriesAPictureAcross) {
+    struct Case {
+        const char* name;
+        Tween (*move)(Ref<SceneObject> good);
+        bool isWait;
+    };
+    const Case cases[] = {
+        {"standing", [](Ref<SceneObject>) { return Tween(); }, true},
+        {"riding the belt",
+         [](Ref<SceneObject> good) {
+             return tween::Sequence(good)
+                 .AppendInterval(1.f)
+                 .Append(tween::MoveX(good, 4.f, 2.f))
+                 .AppendInterval(1.f)
+                 .Append(tween::MoveX(good, -4.f, 2.f))
+                 .SetLoops(-1);
+         },
+         false},
+        {"driving by",
+         [](Ref<SceneObject> good) { return tween::MoveX(good, 8.f, 4.f).SetEase(Ease::Linear).SetLoops(-1); }, true},
+        {"wiggling",
+         [](Ref<SceneObject> good) { return tween::MoveX(good, -3.7f, 0.25f).SetLoops(-1, LoopType::Yoyo); }, true},
+    };
+    test::PlayDriver play;
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}");
+    for (const Case& shown : cases) {
+        const auto good = test::Spawn("{at: [-4, 0], SpriteRenderer: {sprite: supermarket/goods/banana}}");
+        const Tween moving = shown.move(good);
+        const test::FollowReport report = play.Follow(8.f, [] { return false; });
+        EXPECT_EQ(report.longestWait > 6.f, shown.isWait) << shown.name << ": " << report.Summary();
+        moving.Kill();
+        Destroy(good);
         play.Step();
     }
 }
