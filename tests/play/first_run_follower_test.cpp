@@ -136,7 +136,8 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
 }
 
 /// A good carried along the belt is the game's own show, and no wait; a picture standing still, a car that was already
-/// driving when it came into view, and a wiggle in place leave the child waiting.
+/// driving when it came into view, a wiggle in place and a swing that sets off again and again from where it stood
+/// before (a doll's idle move, a looping tween) leave the child waiting.
 TEST(HandFollower, CountsNoWaitWhileTheGameCarriesAPictureAcross) {
     struct Case {
         const char* name;
@@ -145,16 +146,24 @@ TEST(HandFollower, CountsNoWaitWhileTheGameCarriesAPictureAcross) {
     };
     const Case cases[] = {
         {"standing", [](Ref<SceneObject>) { return Tween(); }, true},
-        {"riding the belt",
+        {"riding the belt, good after good",
+         [](Ref<SceneObject> good) {
+             good->SetPosition({-7, 0, 0});
+             Tween belt = tween::Sequence(good);
+             for (float x = -4.5f; x <= 8.f; x += 2.5f) belt.AppendInterval(1.f).Append(tween::MoveX(good, x, 1.f));
+             return belt;
+         },
+         false},
+        {"swinging to and fro from standing",
          [](Ref<SceneObject> good) {
              return tween::Sequence(good)
                  .AppendInterval(1.f)
-                 .Append(tween::MoveX(good, 4.f, 2.f))
+                 .Append(tween::MoveX(good, 0.f, 1.f))
                  .AppendInterval(1.f)
-                 .Append(tween::MoveX(good, -4.f, 2.f))
+                 .Append(tween::MoveX(good, -4.f, 1.f))
                  .SetLoops(-1);
          },
-         false},
+         true},
         {"driving by",
          [](Ref<SceneObject> good) { return tween::MoveX(good, 8.f, 4.f).SetEase(Ease::Linear).SetLoops(-1); }, true},
         {"wiggling",
@@ -165,7 +174,7 @@ TEST(HandFollower, CountsNoWaitWhileTheGameCarriesAPictureAcross) {
     for (const Case& shown : cases) {
         const auto good = test::Spawn("{at: [-4, 0], SpriteRenderer: {sprite: supermarket/goods/banana}}");
         const Tween moving = shown.move(good);
-        const test::FollowReport report = play.Follow(8.f, [] { return false; });
+        const test::FollowReport report = play.Follow(12.f, [] { return false; });
         EXPECT_EQ(report.longestWait > 6.f, shown.isWait) << shown.name << ": " << report.Summary();
         moving.Kill();
         Destroy(good);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -251,8 +252,9 @@ private:
 };
 
 /// Sees the game carry a picture across the screen: one that stood still, then went far in a straight line by itself
-/// (no wiggle, blink or spark, and no car that was driving when it came into view). A picture is known again from one
-/// frame to the next by being the same art drawn close to where it was.
+/// (no wiggle, blink or spark, no car that was driving when it came into view, and no move the art makes again from
+/// where it set off before, as a doll's swing or a looping tween does). A picture is known again from one frame to the
+/// next by being the same art drawn close to where it was.
 class TravelWatch {
 public:
     /// Whether such a picture has travelled in the last stretch, up to this frame.
@@ -278,12 +280,21 @@ public:
                     found->second.erase(nearest);
                 }
             }
-            if (!track.path.empty() && glm::distance(track.path.back().second, seen.pivot) <= kStillStep * side)
+            if (!track.path.empty() && glm::distance(track.path.back().second, seen.pivot) <= kStillStep * side) {
                 track.stoodStill = now;
+            } else if (track.stoodStill && *track.stoodStill == track.path.back().first) {
+                // It sets off: from a place it set off from before, it is going round again, and no show.
+                std::vector<Vec2>& setOffs = _setOffs[seen.sprite.get()];
+                const Vec2 from = track.path.back().second;
+                track.isRepeat = std::ranges::any_of(
+                    setOffs, [&](Vec2 before) { return glm::distance(before, from) <= kLongestStep * side; });
+                setOffs.push_back(from);
+            }
             track.path.emplace_back(now, seen.pivot);
             while (track.path.size() > 2 && track.path[1].first <= now - kTravelSeconds) track.path.pop_front();
-            if (track.stoodStill && now - *track.stoodStill <= kLongestShow &&
-                track.path.front().first <= now - kTravelSeconds && IsTravelling(track, side))
+            if (track.stoodStill && !track.isRepeat && now - *track.stoodStill <= kLongestShow &&
+                track.path.front().first >= *track.stoodStill && track.path.front().first <= now - kTravelSeconds &&
+                IsTravelling(track, side))
                 isTravelling = true;
             _tracks[seen.sprite.get()].push_back(std::move(track));
         }
@@ -299,6 +310,9 @@ private:
         std::deque<std::pair<float, Vec2>> path;
         /// When it last stood still.
         std::optional<float> stoodStill;
+        /// Whether it set off last from where its art set off before: a swing, a walk to and fro, a loop of the same
+        /// move.
+        bool isRepeat = false;
     };
 
     static bool IsTravelling(const Track& track, float side) {
@@ -310,6 +324,8 @@ private:
     }
 
     std::unordered_map<const Sprite*, std::vector<Track>> _tracks;
+    /// Where on the screen each art has set off from, all along.
+    std::unordered_map<const Sprite*, std::vector<Vec2>> _setOffs;
 };
 
 /// The stretches in which the child is left with nothing to go by.
