@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "game/interaction/hints/finger.h"
 #include "tests/play/steps/tutorial_steps.h"
 #include "tests/support/play_game.h"
@@ -137,6 +138,53 @@ TEST(HandFollower, ReadsEachGestureFromTheDrawnHandAlone) {
         play.Follow(4.f, [] { return false; });
         EXPECT_EQ(log.Count(shown.read) > 0, &shown != &std::end(cases)[-1]) << shown.read;
         Destroy(hand);
+        play.Step();
+    }
+}
+
+/// A good carried along the belt is the game's own show, and no wait; a picture standing still, a car that was already
+/// driving when it came into view, a wiggle in place and a swing that sets off again and again from where it stood
+/// before (a doll's idle move, a looping tween) leave the child waiting.
+TEST(HandFollower, CountsNoWaitWhileTheGameCarriesAPictureAcross) {
+    struct Case {
+        const char* name;
+        Tween (*move)(Ref<SceneObject> good);
+        bool isWait;
+    };
+    const Case cases[] = {
+        {"standing", [](Ref<SceneObject>) { return Tween(); }, true},
+        {"riding the belt, good after good",
+         [](Ref<SceneObject> good) {
+             good->SetPosition({-7, 0, 0});
+             Tween belt = tween::Sequence(good);
+             for (float x = -4.5f; x <= 8.f; x += 2.5f) belt.AppendInterval(1.f).Append(tween::MoveX(good, x, 1.f));
+             return belt;
+         },
+         false},
+        {"swinging to and fro from standing",
+         [](Ref<SceneObject> good) {
+             return tween::Sequence(good)
+                 .AppendInterval(1.f)
+                 .Append(tween::MoveX(good, 0.f, 1.f))
+                 .AppendInterval(1.f)
+                 .Append(tween::MoveX(good, -4.f, 1.f))
+                 .SetLoops(-1);
+         },
+         true},
+        {"driving by",
+         [](Ref<SceneObject> good) { return tween::MoveX(good, 8.f, 4.f).SetEase(Ease::Linear).SetLoops(-1); }, true},
+        {"wiggling",
+         [](Ref<SceneObject> good) { return tween::MoveX(good, -3.7f, 0.25f).SetLoops(-1, LoopType::Yoyo); }, true},
+    };
+    test::PlayDriver play;
+    test::Spawn("{name: Main Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}");
+    for (const Case& shown : cases) {
+        const auto good = test::Spawn("{at: [-4, 0], SpriteRenderer: {sprite: supermarket/goods/banana}}");
+        const Tween moving = shown.move(good);
+        const test::FollowReport report = play.Follow(12.f, [] { return false; });
+        EXPECT_EQ(report.longestWait > 6.f, shown.isWait) << shown.name << ": " << report.Summary();
+        moving.Kill();
+        Destroy(good);
         play.Step();
     }
 }

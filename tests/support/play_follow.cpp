@@ -4,14 +4,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "game/flow/progress/tutorial_keys.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/play_game.h"
@@ -35,6 +39,16 @@ constexpr float kLeastPressSeconds = 0.1f, kLongestTap = 1.f, kEndlessPress = 2.
 constexpr float kRubSeconds = 2.f, kLeastRubReach = 30.f;
 /// After a gesture, time for the game to answer before the hand is watched again.
 constexpr float kAnswerSeconds = 0.6f;
+/// In shares of the screen's shorter side: a picture drawn at least this big across that goes at least this far in
+/// a straight line within the time is travelling. From one frame to the next it steps no further than the longest
+/// step, and it stands still while it steps no further than the still step.
+constexpr float kLeastTravellerSize = 0.05f, kLeastTravel = 0.1f, kTravelSeconds = 0.5f, kLongestStep = 0.05f,
+                kStillStep = 0.001f;
+/// Its way from where it was is nearly as long as the path it took there: no wiggle, no circling.
+constexpr float kLeastStraightness = 0.9f;
+/// A picture set off by the game is watched for this long at most; one seen always on the move (a car driving by) is
+/// scenery.
+constexpr float kLongestShow = 3.f;
 
 /// One frame of the hand, as drawn.
 struct Sample {
@@ -237,6 +251,83 @@ private:
     bool _isMidway = false;
 };
 
+/// Sees the game carry a picture across the screen: one that stood still, then went far in a straight line by itself
+/// (no wiggle, blink or spark, no car that was driving when it came into view, and no move the art makes again from
+/// where it set off before, as a doll's swing or a looping tween does). A picture is known again from one frame to the
+/// next by being the same art drawn close to where it was.
+class TravelWatch {
+public:
+    /// Whether such a picture has travelled in the last stretch, up to this frame.
+    bool Look(float now) {
+        const float side = glm::min(Screen::Size().x, Screen::Size().y);
+        const Rect screen = Rect::FromMinMax({}, Screen::Size());
+        std::unordered_map<const Sprite*, std::vector<Track>> was = std::move(_tracks);
+        _tracks.clear();
+        bool isTravelling = false;
+        for (const SeenSprite& seen : ScenePainter::Shared().SeeScreen()) {
+            const Vec2 drawn = seen.sprite->Size() * seen.scale;
+            if (seen.alpha < kLeastHandAlpha || !screen.Contains(seen.pivot) ||
+                seen.sprite->Path().starts_with(kHandSheet) || glm::max(drawn.x, drawn.y) < kLeastTravellerSize * side)
+                continue;
+            Track track;
+            if (auto found = was.find(seen.sprite.get()); found != was.end()) {
+                const auto nearest = std::ranges::min_element(found->second, {}, [&](const Track& old) {
+                    return glm::distance(old.path.back().second, seen.pivot);
+                });
+                if (nearest != found->second.end() &&
+                    glm::distance(nearest->path.back().second, seen.pivot) <= kLongestStep * side) {
+                    track = std::move(*nearest);
+                    found->second.erase(nearest);
+                }
+            }
+            if (!track.path.empty() && glm::distance(track.path.back().second, seen.pivot) <= kStillStep * side) {
+                track.stoodStill = now;
+            } else if (track.stoodStill && *track.stoodStill == track.path.back().first) {
+                // It sets off: from a place it set off from before, it is going round again, and no show.
+                std::vector<Vec2>& setOffs = _setOffs[seen.sprite.get()];
+                const Vec2 from = track.path.back().second;
+                track.isRepeat = std::ranges::any_of(
+                    setOffs, [&](Vec2 before) { return glm::distance(before, from) <= kLongestStep * side; });
+                setOffs.push_back(from);
+            }
+            track.path.emplace_back(now, seen.pivot);
+            while (track.path.size() > 2 && track.path[1].first <= now - kTravelSeconds) track.path.pop_front();
+            if (track.stoodStill && !track.isRepeat && now - *track.stoodStill <= kLongestShow &&
+                track.path.front().first >= *track.stoodStill && track.path.front().first <= now - kTravelSeconds &&
+                IsTravelling(track, side))
+                isTravelling = true;
+            _tracks[seen.sprite.get()].push_back(std::move(track));
+        }
+        return isTravelling;
+    }
+
+    /// While the camera moves, everything in the world moves on the screen: what was seen is not known again.
+    void Forget() { _tracks.clear(); }
+
+private:
+    struct Track {
+        /// The time and the place of each frame in the last stretch.
+        std::deque<std::pair<float, Vec2>> path;
+        /// When it last stood still.
+        std::optional<float> stoodStill;
+        /// Whether it set off last from where its art set off before: a swing, a walk to and fro, a loop of the same
+        /// move.
+        bool isRepeat = false;
+    };
+
+    static bool IsTravelling(const Track& track, float side) {
+        float length = 0;
+        for (std::size_t i = 1; i < track.path.size(); ++i)
+            length += glm::distance(track.path[i].second, track.path[i - 1].second);
+        const float way = glm::distance(track.path.back().second, track.path.front().second);
+        return way >= kLeastTravel * side && way >= kLeastStraightness * length;
+    }
+
+    std::unordered_map<const Sprite*, std::vector<Track>> _tracks;
+    /// Where on the screen each art has set off from, all along.
+    std::unordered_map<const Sprite*, std::vector<Vec2>> _setOffs;
+};
+
 /// The stretches in which the child is left with nothing to go by.
 class WaitClock {
 public:
@@ -289,6 +380,7 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
         return until ? until() : TutorialKeys::IsComplete() && Scene() == "Map" && !IsCovered();
     };
     HandReader reader;
+    TravelWatch travel;
     WaitClock waits;
     std::optional<Vec3> cameraWas;
     float answerUntil = 0;
@@ -342,7 +434,9 @@ FollowReport PlayDriver::Follow(float seconds, const std::function<bool()>& unti
         const std::optional<Vec3> cameraIs =
             camera ? std::optional(Vec3(Vec2(camera->Owner()->Position()), camera->OrthographicSize())) : std::nullopt;
         const bool cameraMoves = cameraIs != std::exchange(cameraWas, cameraIs);
-        waits.Tick(!hand && !cameraMoves && !IsCovered() && !game::IsSpeaking(), now - start, Scene());
+        if (cameraMoves) travel.Forget();
+        const bool isShown = travel.Look(now);
+        waits.Tick(!hand && !cameraMoves && !isShown && !IsCovered() && !game::IsSpeaking(), now - start, Scene());
 
         if (now < answerUntil) {
             // Whatever the hand is showing as the wait ends is taken up only when it starts again.

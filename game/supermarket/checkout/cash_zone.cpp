@@ -94,7 +94,6 @@ Routine CashZone::PikGoods() {
     const Ref<Trolley> trolley = ActiveTrolleyOf(_basketProvider);
     if (!trolley) co_return;
     const std::vector<TrolleyPointsContainer> places = trolley->TrolleyPointsContainers;
-    int goodsBefore = 0;
     for (const auto& place : places) {
         if (!place.FlyItem) continue;
         const Ref<SceneObject> good = place.FlyItem->Owner();
@@ -102,7 +101,6 @@ Routine CashZone::PikGoods() {
         tween::Path(good, _pathGoods, kBeltSeconds)
             .SetEase(Ease::Linear)
             .OnWaypointChange({this, &CashZone::OnWaypoint});
-        OnGoodToBelt(goodsBefore++);
         co_await Seconds(kToBeepSeconds);
         _soundService->Play("SFX_paydesk_beep");
         co_await Seconds(kAfterBeepSeconds);

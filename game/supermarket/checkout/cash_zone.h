@@ -23,8 +23,6 @@ class CashZone : public engine::Component, public IInitializable {
 public:
     /// The checkout starts; passes the point where the customer is to stand.
     static inline engine::Event<engine::Ref<engine::SceneObject>> OnStartMove;
-    /// A good leaves the trolley for the belt; passes how many went before it.
-    static inline engine::Event<int> OnGoodToBelt;
 
     void Describe(engine::Fields& fields) override;
     void OnEnable() override;

@@ -49,8 +49,6 @@ constexpr float kLeadSeconds = 0.5f;
 constexpr float kListenSeconds = 3.f;
 constexpr float kSwipeSeconds = 0.5f;
 constexpr float kSwipeRestSeconds = 1.f;
-/// The belt's second line comes as this many goods have gone before.
-constexpr int kBeltLineAfterGoods = 2;
 
 void LogStep(const std::string& step) {
     WEQ::AnalyticsManager::Log("Tutorial", step);
@@ -256,18 +254,8 @@ void FingerTutorialSupermarket::OnCheckoutStarted() {
     LogStep("CharacterMovedToCashZone");
     ShopButton::OnClickShopButton.RemoveAllOf(this);
     CashTarget::OnCollectCash += {this, &Self::OnPaid};
-    CashZone::OnGoodToBelt += {this, &Self::OnGoodToBelt};
     _characterPanelController->SetInteractiveFalse();
     _playingSound.Stop();
-}
-
-void FingerTutorialSupermarket::OnGoodToBelt(int goodsBefore) {
-    // The belt takes a while: the narrator keeps the child watching it, once as it starts and once near the end.
-    if (goodsBefore == 0) Say("supermarket_belt_starts");
-    if (goodsBefore == kBeltLineAfterGoods) {
-        CashZone::OnGoodToBelt.RemoveAllOf(this);
-        Say("supermarket_bag_fills");
-    }
 }
 
 void FingerTutorialSupermarket::OnPaid() {

@@ -47,7 +47,6 @@ private:
     void OnGoodFlies(Goods good);
     void OnAllGoodsFound();
     void OnCheckoutStarted();
-    void OnGoodToBelt(int goodsBefore);
     void OnPaid();
 
     void ShowHandAt(engine::Vec3 position, FingerAnimation gesture);
