@@ -290,17 +290,13 @@ std::span<const DrawList::Clip> parts;
 /// Whether the clips given for the batches already leave out where their pictures are clear.
 bool clearLeftOut = false;
 
-DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
-}
+constexpr DrawList::Clip kNowhere = DrawList::Clip::Nowhere();
 
-constexpr DrawList::Clip kNowhere{1e9f, 1e9f, -1e9f, -1e9f};
-
-/// The box round both; `kNowhere` adds nothing.
+/// The box round both, what is empty adding nothing.
 DrawList::Clip Around(const DrawList::Clip& a, const DrawList::Clip& b) {
-    if (!(b.left < b.right && b.bottom < b.top)) return a;
-    if (!(a.left < a.right && a.bottom < a.top)) return b;
-    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+    if (b.IsEmpty()) return a;
+    if (a.IsEmpty()) return b;
+    return a.Joined(b);
 }
 
 DrawList::Clip BoxOf(std::span<const DrawList::Clip> clips) {
@@ -309,28 +305,17 @@ DrawList::Clip BoxOf(std::span<const DrawList::Clip> clips) {
     return box;
 }
 
-bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
-    const DrawList::Clip both = Overlap(a, b);
-    return both.left < both.right && both.bottom < both.top;
-}
-
 /// Whether the rectangle reaches into any of the parts, all being everywhere.
 bool ReachesAny(const DrawList::Clip& rect, std::span<const DrawList::Clip> parts) {
-    return parts.empty() ||
-           std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(rect, part); });
-}
-
-DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
-    return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
+    return parts.empty() || std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return rect.Overlaps(part); });
 }
 
 /// Where the triangles from `first` up to `end` lie, in the list's pixels.
 DrawList::Clip BoundsOf(const DrawList& list, uint32_t first, uint32_t end) {
-    DrawList::Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    DrawList::Clip bounds = kNowhere;
     for (uint32_t i = first; i < end; ++i) {
         const Vec2 at = list.Vertices()[list.Indices()[i]].position;
-        bounds = {std::min(bounds.left, at.x), std::min(bounds.bottom, at.y), std::max(bounds.right, at.x),
-                  std::max(bounds.top, at.y)};
+        bounds = bounds.Joined({at.x, at.y, at.x, at.y});
     }
     // The rasteriser's pixels touched by a triangle lie within a pixel of its corners.
     return {bounds.left - 1, bounds.bottom - 1, bounds.right + 1, bounds.top + 1};
@@ -341,8 +326,8 @@ DrawList::Clip TriangleBounds(const DrawList& list, uint32_t first) {
 }
 
 void Scissor(const DrawList::Clip& clip) {
-    const DrawList::Clip seen = Overlap(Moved(clip, frameOrigin), limit);
-    scissor = Moved(seen, -frameOrigin);
+    const DrawList::Clip seen = clip.Moved(frameOrigin).Overlap(limit);
+    scissor = seen.Moved(-frameOrigin);
     const int left = std::lround(seen.left), bottom = std::lround(seen.bottom);
     glScissor(left, bottom, std::max<int>(std::lround(seen.right) - left, 0),
               std::max<int>(std::lround(seen.top) - bottom, 0));
@@ -381,11 +366,9 @@ DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32
     DrawList::Clip all{clip.right, clip.top, clip.left, clip.bottom};
     for (uint32_t index = first; index < end; index += 3) {
         const DrawList::Clip one = FootprintAt(list, index).BoundsOf(part);
-        all = {std::min(all.left, one.left), std::min(all.bottom, one.bottom), std::max(all.right, one.right),
-               std::max(all.top, one.top)};
+        all = all.Joined(one);
     }
-    return {std::max(all.left, clip.left), std::max(all.bottom, clip.bottom), std::min(all.right, clip.right),
-            std::min(all.top, clip.top)};
+    return all.Overlap(clip);
 }
 
 /// Covers narrower than this, in pixels, are not worth the parts they split what lies beneath into.
@@ -523,14 +506,11 @@ std::vector<DrawList::Clip> ClearParts(const DrawList& list, const DrawList::Sta
         for (const DrawList::Clip& part : PartsShowing(list, quad, copy, copy.clear, state.repeat, within)) {
             bool alone = true;
             for (uint32_t other = first; other < end && alone; other += 3)
-                alone = (other == quad || other == quad + 3) || !Overlaps(TriangleBounds(list, other), part);
-            if (alone && (part.right - part.left) * (part.top - part.bottom) >= kFewestClearPixels)
-                found.push_back(part);
+                alone = (other == quad || other == quad + 3) || !TriangleBounds(list, other).Overlaps(part);
+            if (alone && part.Area() >= kFewestClearPixels) found.push_back(part);
         }
     }
-    std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) {
-        return (part.right - part.left) * (part.top - part.bottom);
-    });
+    std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) { return part.Area(); });
     return found;
 }
 
@@ -556,7 +536,7 @@ std::vector<DrawList::Clip> ClearPartsOf(const DrawList& list, const DrawList::B
 void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next) {
     next.clear();
     for (const DrawList::Clip& part : left) {
-        if (!Overlaps(part, over)) {
+        if (!part.Overlaps(over)) {
             next.push_back(part);
             continue;
         }
@@ -572,17 +552,14 @@ void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, st
 /// nothing, so long as that leaves at most `most` clips.
 void LeaveOutClear(const DrawList& list, const DrawList::State& state, const Level& copy, uint32_t first, uint32_t end,
                    std::vector<DrawList::Clip>& clips, size_t most) {
-    std::erase_if(clips,
-                  [](const DrawList::Clip& clip) { return !(clip.left < clip.right && clip.bottom < clip.top); });
+    std::erase_if(clips, [](const DrawList::Clip& clip) { return clip.IsEmpty(); });
     if (clips.empty()) return;
     DrawList::Clip within = clips.front();
-    for (const DrawList::Clip& clip : clips)
-        within = {std::min(within.left, clip.left), std::min(within.bottom, clip.bottom),
-                  std::max(within.right, clip.right), std::max(within.top, clip.top)};
+    for (const DrawList::Clip& clip : clips) within = within.Joined(clip);
     std::vector<DrawList::Clip> next;
     for (const DrawList::Clip& part : ClearParts(list, state, copy, first, end, within)) {
         // Only where it is drawn: elsewhere it would split the drawing for nothing.
-        if (!ReachesAny(Moved(part, frameOrigin), parts)) continue;
+        if (!ReachesAny(part.Moved(frameOrigin), parts)) continue;
         CutOut(clips, part, next);
         // Each part is drawn on its own, so a clear part that would split the drawing too finely is passed over.
         if (next.size() <= most) std::swap(clips, next);
@@ -596,12 +573,12 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
                         std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    const auto reaches = [&](uint32_t index) { return Overlaps(TriangleBounds(list, index), scissor); };
+    const auto reaches = [&](uint32_t index) { return TriangleBounds(list, index).Overlaps(scissor); };
     for (const DrawList::Clip& part : parts)
         for (const DrawList::Clip& clip : clips) {
             limit = part;
             Scissor(clip);
-            if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+            if (scissor.IsEmpty()) continue;
             uint32_t from = first, to = end;
             while (from < to && !reaches(from)) from += 3;
             while (to > from && !reaches(to - 3)) to -= 3;
@@ -731,7 +708,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         const DrawList::Clip seen =
             Narrowed(kEverywhere, list, batch.firstIndex, batchEnd, Rect::FromMinMax(low, high));
         std::vector<DrawList::Clip> drawn;
-        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, seen));
+        for (const DrawList::Clip& clip : clips) drawn.push_back(clip.Overlap(seen));
         return DrawTriangles(list, state, boxUniform, kWholePicture, drawn, batch.firstIndex, batchEnd);
     }
 
@@ -770,7 +747,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
             continue;
         }
         drawn.clear();
-        for (const DrawList::Clip& clip : clips) drawn.push_back(shown ? Overlap(clip, *shown) : clip);
+        for (const DrawList::Clip& clip : clips) drawn.push_back(shown ? clip.Overlap(*shown) : clip);
         if (clear) LeaveOutClear(list, state, BakedLevels()[&texture][level], first, end, drawn, kMostParts);
         DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
@@ -806,12 +783,13 @@ void Gpu::Bind(const RenderTexture& target) {
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                const std::optional<Color>& clear, const std::optional<Rect>& frame,
                std::span<const DrawList::Clip> within) {
-    DrawWithin(list, target, viewport, clear, frame, within, {});
+    DrawWithin(list, list.Batches(), target, viewport, clear, frame, within, {});
 }
 
-void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                     const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                     std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips) {
+void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batches, const RenderTexture* target,
+                     const DrawList::Clip& viewport, const std::optional<Color>& clear,
+                     const std::optional<Rect>& frame, std::span<const DrawList::Clip> within,
+                     std::span<const std::vector<DrawList::Clip>> clips) {
     Start();
     CollectGarbage();
     SetStencil({});
@@ -824,7 +802,7 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-    const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
+    const bool masks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.stencil >= 0; });
     parts = within.empty() ? std::span(&kEverywhere, 1) : within;
     for (const DrawList::Clip& part : parts) {
         limit = part;
@@ -841,22 +819,22 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     std::vector<DrawList::Clip> confined;
     // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
     // the stencil clears it first. So a mask's closing at the end of a list is left out.
-    size_t read = list.Batches().size();
-    while (read > 0 && !(list.Batches()[read - 1].state.stencil >= 0 &&
-                         list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+    size_t read = batches.size();
+    while (read > 0 && !(batches[read - 1].state.stencil >= 0 &&
+                         batches[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
         --read;
-    for (size_t index = 0; index < list.Batches().size(); ++index) {
-        const DrawList::Batch& batch = list.Batches()[index];
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         const DrawList::State& state = batch.state;
         if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
             const DrawList::Clip box =
-                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+                BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
             for (const DrawList::Clip& part : parts) {
                 limit = part;
                 Scissor(box);
-                if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+                if (scissor.IsEmpty()) continue;
                 glClear(GL_STENCIL_BUFFER_BIT);
                 _filledPixels += static_cast<double>(scissor.right - scissor.left) * (scissor.top - scissor.bottom);
             }
@@ -867,7 +845,7 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
             const auto to = static_cast<size_t>(state.stencil) + 1;
             if (raisedTo.size() <= to) raisedTo.resize(to + 1, kNowhere);
             const DrawList::Clip touched =
-                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+                BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
             raisedTo[to] = Around(raisedTo[to], touched);
         }
         // Elsewhere the stencil test fails, so the pixels left out would not have changed.
@@ -875,11 +853,10 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
             const DrawList::Clip box =
                 static_cast<size_t>(state.stencil) < raisedTo.size() ? raisedTo[state.stencil] : kNowhere;
             confined.clear();
-            for (const DrawList::Clip& part : clip) confined.push_back(Overlap(part, box));
+            for (const DrawList::Clip& part : clip) confined.push_back(part.Overlap(box));
             clip = confined;
         }
-        if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return c.left < c.right && c.bottom < c.top; }))
-            continue;
+        if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return !c.IsEmpty(); })) continue;
         const Program& program = ProgramFor(state);
         if (std::exchange(last, &program) != &program) {
             glUseProgram(program.name);
@@ -889,9 +866,9 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
         const DrawList::Clip bounds =
-            parts.size() > 1 ? Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), frameOrigin)
+            parts.size() > 1 ? BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(frameOrigin)
                              : kEverywhere;
-        if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(bounds, part); }))
+        if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return bounds.Overlaps(part); }))
             DrawBatch(list, batch, clip, program.box);
     }
     limit = kEverywhere;
@@ -1029,10 +1006,10 @@ std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawL
                        b = list.Vertices()[list.Indices()[quad + 2]].position;
             const DrawList::Clip box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
             const DrawList::Clip inside =
-                Overlap({std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
-                         std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)},
-                        within);
-            if (inside.left < inside.right && inside.bottom < inside.top) written.push_back(inside);
+                DrawList::Clip{std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
+                               std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)}
+                    .Overlap(within);
+            if (!inside.IsEmpty()) written.push_back(inside);
             continue;
         }
         const Texture& texture = *state.texture;
@@ -1075,8 +1052,8 @@ public:
         std::vector<DrawList::Clip> raised;
         for (const DrawList::Clip& rect : written)
             for (const DrawList::Clip& held : _sure[was]) {
-                const DrawList::Clip both = Overlap(rect, held);
-                if (both.left < both.right && both.bottom < both.top) raised.push_back(both);
+                const DrawList::Clip both = rect.Overlap(held);
+                if (!both.IsEmpty()) raised.push_back(both);
             }
         std::vector<DrawList::Clip> next;
         CutOut(_sure[was], touched, next);
@@ -1093,12 +1070,9 @@ public:
 
 private:
     static std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
-        std::erase_if(rects,
-                      [](const DrawList::Clip& rect) { return !(rect.left < rect.right && rect.bottom < rect.top); });
+        std::erase_if(rects, [](const DrawList::Clip& rect) { return rect.IsEmpty(); });
         if (rects.size() <= kMostSureParts) return rects;
-        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) {
-            return (rect.right - rect.left) * (rect.top - rect.bottom);
-        });
+        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) { return rect.Area(); });
         rects.resize(kMostSureParts);
         return rects;
     }
@@ -1116,13 +1090,15 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
         const Vec2 origin = frame.Min();
         const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         SureStencil stencil;
-        for (size_t index = 0; index < list.Batches().size(); ++index) {
-            const DrawList::Batch& batch = list.Batches()[index];
+        const std::span<const DrawList::Batch> batches = layers[layer].Batches();
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
             const DrawList::State& state = batch.state;
             // Where the scissor lets it draw, as the rasteriser rounds it.
-            const DrawList::Clip clip = Moved(state.clip, origin);
-            const DrawList::Clip seen = Overlap(
-                {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
+            const DrawList::Clip clip = state.clip.Moved(origin);
+            const DrawList::Clip seen = DrawList::Clip{std::round(clip.left), std::round(clip.bottom),
+                                                       std::round(clip.right), std::round(clip.top)}
+                                            .Overlap(area);
             if (state.stencilWrite != DrawList::StencilWrite::None) {
                 using enum DrawList::StencilWrite;
                 if (state.stencilWrite == Clear) {
@@ -1131,29 +1107,28 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
                 }
                 if (batch.indexCount == 0) continue;
                 std::vector<DrawList::Clip> written;
-                if (seen.left < seen.right && seen.bottom < seen.top)
-                    for (const DrawList::Clip& part : SurelyWritten(list, batch, Moved(seen, -origin)))
-                        written.push_back(Moved(part, origin));
+                if (!seen.IsEmpty())
+                    for (const DrawList::Clip& part : SurelyWritten(list, batch, seen.Moved(-origin)))
+                        written.push_back(part.Moved(origin));
                 const DrawList::Clip bounds =
-                    Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin);
+                    BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(origin);
                 const DrawList::Clip touched{std::floor(bounds.left) - 1, std::floor(bounds.bottom) - 1,
                                              std::ceil(bounds.right) + 1, std::ceil(bounds.top) + 1};
                 stencil.Write(state.stencil, state.stencilWrite == Raise ? state.stencil + 1 : state.stencil - 1,
                               written, touched);
                 continue;
             }
-            if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
+            if (seen.IsEmpty()) continue;
             const std::span<const DrawList::Clip> through = stencil.Holding(state.stencil);
             if (through.empty()) continue;
             for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
-                if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
-                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, Moved(seen, -origin))) {
-                    const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
-                    if (!(rect.left < rect.right && rect.bottom < rect.top)) continue;
+                if (!ReachesAny(BoundsOf(list, quad, quad + 6).Moved(origin), within)) continue;
+                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, seen.Moved(-origin))) {
+                    const DrawList::Clip rect = part.Moved(origin).Overlap(seen);
+                    if (rect.IsEmpty()) continue;
                     for (const DrawList::Clip& open : through) {
-                        const DrawList::Clip shown = Overlap(rect, open);
-                        if (shown.left < shown.right && shown.bottom < shown.top)
-                            covers.push_back({shown, layer, index});
+                        const DrawList::Clip shown = rect.Overlap(open);
+                        if (!shown.IsEmpty()) covers.push_back({shown, layer, index});
                     }
                 }
             }
@@ -1167,15 +1142,13 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const 
     // The largest first, as the parts are few.
     std::vector<DrawList::Clip> over;
     const auto add = [&](const DrawList::Clip& part) {
-        const DrawList::Clip inside = Overlap(part, rect);
-        if (inside.left < inside.right && inside.bottom < inside.top) over.push_back(inside);
+        const DrawList::Clip inside = part.Overlap(rect);
+        if (!inside.IsEmpty()) over.push_back(inside);
     };
     for (const DrawList::Clip& part : clear) add(part);
     for (const Cover& cover : covers)
         if (batch == kBeneath || cover.layer > layer || (cover.layer == layer && cover.batch > batch)) add(cover.rect);
-    std::ranges::stable_sort(over, std::ranges::greater{}, [](const DrawList::Clip& part) {
-        return (part.right - part.left) * (part.top - part.bottom);
-    });
+    std::ranges::stable_sort(over, std::ranges::greater{}, [](const DrawList::Clip& part) { return part.Area(); });
     std::vector<DrawList::Clip> left{rect}, next;
     for (const DrawList::Clip& part : over) {
         CutOut(left, part, next);
@@ -1190,13 +1163,12 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
     const std::vector<Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
-        const DrawList::Clip pixels{std::floor(part.left), std::floor(part.bottom), std::ceil(part.right),
-                                    std::ceil(part.top)};
+        const DrawList::Clip pixels = part.Widened();
         const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, 0, kBeneath);
         if (left.size() == 1 && left[0] == pixels)
             seen.push_back(part);
         else
-            for (const DrawList::Clip& piece : left) seen.push_back(Overlap(part, piece));
+            for (const DrawList::Clip& piece : left) seen.push_back(part.Overlap(piece));
     }
     return seen;
 }
@@ -1204,7 +1176,8 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
     if (!leaveOutHidden) {
-        for (const Layer& layer : layers) Draw(*layer.list, target, layer.viewport, layer.clear, layer.frame, within);
+        for (const Layer& layer : layers)
+            DrawWithin(*layer.list, layer.Batches(), target, layer.viewport, layer.clear, layer.frame, within, {});
         return;
     }
     const std::vector<Cover> covers = CoversOf(layers, within);
@@ -1214,39 +1187,39 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
         const Layer& drawn = layers[layer];
         const DrawList& list = *drawn.list;
         const Vec2 origin = drawn.frame.Min();
-        clips.resize(list.Batches().size());
+        const std::span<const DrawList::Batch> batches = drawn.Batches();
+        clips.resize(batches.size());
         bool narrowed = false;
-        for (size_t index = 0; index < list.Batches().size(); ++index) {
-            const DrawList::Batch& batch = list.Batches()[index];
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
             std::vector<DrawList::Clip>& parts = clips[index];
             parts.assign(1, batch.state.clip);
             // What writes the stencil leaves its mark even where it is hidden.
             if (batch.state.stencilWrite != DrawList::StencilWrite::None || batch.indexCount == 0) continue;
-            const DrawList::Clip bounds =
-                Overlap(Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin),
-                        Moved(batch.state.clip, origin));
+            const DrawList::Clip bounds = BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount)
+                                              .Moved(origin)
+                                              .Overlap(batch.state.clip.Moved(origin));
             // Every pixel that the batch may touch.
-            const DrawList::Clip pixels{std::floor(bounds.left), std::floor(bounds.bottom), std::ceil(bounds.right),
-                                        std::ceil(bounds.top)};
+            const DrawList::Clip pixels = bounds.Widened();
             // A batch that reaches none of the parts is not drawn at all.
             if (!ReachesAny(pixels, within)) continue;
             // Where its own picture is clear comes first, as it is the batch's alone.
             clear.clear();
-            for (const DrawList::Clip& part : ClearPartsOf(list, batch, Moved(pixels, -origin)))
-                if (ReachesAny(Moved(part, origin), within)) clear.push_back(Moved(part, origin));
+            for (const DrawList::Clip& part : ClearPartsOf(list, batch, pixels.Moved(-origin)))
+                if (ReachesAny(part.Moved(origin), within)) clear.push_back(part.Moved(origin));
             const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index, clear);
             if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;
             parts.clear();
-            for (const DrawList::Clip& part : left) parts.push_back(Overlap(batch.state.clip, Moved(part, -origin)));
+            for (const DrawList::Clip& part : left) parts.push_back(batch.state.clip.Overlap(part.Moved(-origin)));
         }
         // Set only while these lists are drawn, also if the drawing ends early.
         const struct LeftOut {
             LeftOut() { clearLeftOut = true; }
             ~LeftOut() { clearLeftOut = false; }
         } leftOut;
-        DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
-                   narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), list.Batches().size())
+        DrawWithin(list, batches, target, drawn.viewport, drawn.clear, drawn.frame, within,
+                   narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), batches.size())
                             : std::span<const std::vector<DrawList::Clip>>{});
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,10 +17,20 @@ public:
     /// One list drawn into the target, after filling its viewport with `clear` if there is one; its pixels fill
     /// `frame`.
     struct Layer {
+        static constexpr size_t kAllBatches = static_cast<size_t>(-1);
+
         const DrawList* list = nullptr;
         DrawList::Clip viewport;
         std::optional<Color> clear;
         Rect frame;
+        /// Only the list's batches from `firstBatch` up to `endBatch` are drawn, with their own triangles.
+        size_t firstBatch = 0, endBatch = kAllBatches;
+
+        std::span<const DrawList::Batch> Batches() const {
+            const std::span<const DrawList::Batch> all = list->Batches();
+            const size_t end = std::min(endBatch, all.size());
+            return all.subspan(std::min(firstBatch, end), end - std::min(firstBatch, end));
+        }
     };
 
     /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. The list's
@@ -65,10 +76,12 @@ private:
     /// Within the clips, which must not overlap.
     static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Clip> clips,
                           int boxUniform);
-    /// Draw, with each batch confined to its clips in `clips` instead of its own, where they are given.
-    static void DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                           const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                           std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips);
+    /// Draw of only those of the list's batches, each confined to its clips in `clips` instead of its own, where they
+    /// are given.
+    static void DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batches, const RenderTexture* target,
+                           const DrawList::Clip& viewport, const std::optional<Color>& clear,
+                           const std::optional<Rect>& frame, std::span<const DrawList::Clip> within,
+                           std::span<const std::vector<DrawList::Clip>> clips);
     /// The rectangles where a batch that writes the stencil surely writes it, in whole pixels of the list, as far as
     /// they reach into `within`: where its quads show opaque texels, or a flat colour.
     static std::vector<DrawList::Clip> SurelyWritten(const DrawList& list, const DrawList::Batch& batch,
