@@ -18,6 +18,11 @@
 namespace engine {
 namespace {
 
+using covering::Blocks;
+using covering::CutOut;
+using covering::kMostParts;
+using covering::OpaqueArea;
+
 constexpr Rect kWholePicture{0, 0, 1, 1};
 
 // Everything on the device has its colour multiplied by its alpha, so that filtering leaves no dark fringes.
@@ -72,14 +77,6 @@ struct Program {
     GLint pixelsToClip = 0, threshold = 0, box = 0;
 };
 
-/// A rectangle of a picture's texels, all opaque (or, among a level's clear areas, all clear), counted in the
-/// picture's columns and rows from the bottom left.
-struct OpaqueArea {
-    int left = 0, bottom = 0, right = 0, top = 0;
-    /// Rows opaque from side to side, which stay opaque however far the picture repeats or stretches sideways.
-    bool across = false;
-};
-
 /// A level of baked art on the device, and the part of the picture that it holds.
 struct Level {
     GLuint name = 0;
@@ -96,108 +93,8 @@ struct Level {
     float seenFrom = 0, seenTo = 1;
 };
 
-/// The longest run of rows of the picture, bottom first, in which every texel is opaque.
-std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int height) {
-    std::pair<int, int> best{0, 0};
-    for (int row = 0, from = 0; row <= height; ++row) {
-        const bool opaque = row < height && std::ranges::all_of(pixels.subspan(static_cast<size_t>(row) * width, width),
-                                                                [](const Pixel& texel) { return texel.a == 255; });
-        if (opaque) continue;
-        if (row - from > best.second - best.first) best = {from, row};
-        from = row + 1;
-    }
-    return best;
-}
-
-/// Texels are looked at in blocks of this side: a block counts as opaque, or clear, when all its texels are.
-constexpr int kOpaqueBlock = 4;
-/// The most rectangles kept of a level where it is opaque and where it is clear, and the fewest blocks one must hold.
-constexpr int kOpaqueRectangles = 3, kClearRectangles = 8, kFewestOpaqueBlocks = 64;
-
-/// Of each block of a picture's texels, from the bottom left, row by row: whether all its texels are opaque, and
-/// whether all are clear (every channel 0). Both are found in one pass over the texels.
-struct Blocks {
-    int columns = 0, rows = 0;
-    std::vector<uint8_t> opaque, clear;
-};
-
-Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height) {
-    Blocks blocks{width / kOpaqueBlock, height / kOpaqueBlock, {}, {}};
-    const int columns = blocks.columns;
-    blocks.opaque.resize(static_cast<size_t>(columns) * blocks.rows);
-    blocks.clear.resize(blocks.opaque.size());
-    // For each block of the row: the least alpha of its texels, and all the bits set in any of their channels.
-    std::vector<uint8_t> least(static_cast<size_t>(columns)), bits(static_cast<size_t>(columns));
-    for (int row = 0; row < blocks.rows; ++row) {
-        std::ranges::fill(least, 255);
-        std::ranges::fill(bits, 0);
-        for (int y = row * kOpaqueBlock; y < (row + 1) * kOpaqueBlock; ++y) {
-            const Pixel* line = pixels.data() + static_cast<size_t>(y) * width;
-            for (int column = 0; column < columns; ++column) {
-                uint8_t low = least[column], set = bits[column];
-                for (const Pixel& texel : std::span(line + column * kOpaqueBlock, kOpaqueBlock)) {
-                    low = std::min(low, texel.a);
-                    set |= texel.r | texel.g | texel.b | texel.a;
-                }
-                least[column] = low;
-                bits[column] = set;
-            }
-        }
-        for (int column = 0; column < columns; ++column) {
-            blocks.opaque[static_cast<size_t>(row) * columns + column] = least[column] == 255;
-            blocks.clear[static_cast<size_t>(row) * columns + column] = bits[column] == 0;
-        }
-    }
-    return blocks;
-}
-
-/// The largest rectangles of the blocks marked in `free`, one after another, each leaving out those before it and
-/// every block that a `taken` rectangle touches, in texels of the picture.
-std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
-                                     std::span<const OpaqueArea> taken, int most) {
-    if (static_cast<long>(columns) * rows < kFewestOpaqueBlocks) return {};
-    const auto take = [&](int left, int bottom, int right, int top) {
-        for (int row = std::max(bottom, 0); row < std::min(top, rows); ++row)
-            for (int column = std::max(left, 0); column < std::min(right, columns); ++column)
-                free[static_cast<size_t>(row) * columns + column] = 0;
-    };
-    for (const OpaqueArea& area : taken)
-        take(area.left / kOpaqueBlock, area.bottom / kOpaqueBlock, (area.right + kOpaqueBlock - 1) / kOpaqueBlock,
-             (area.top + kOpaqueBlock - 1) / kOpaqueBlock);
-
-    std::vector<OpaqueArea> found;
-    std::vector<int> heights(static_cast<size_t>(columns) + 1);
-    std::vector<int> stack;
-    for (int round = 0; round < most; ++round) {
-        // The largest rectangle under a skyline of free blocks, row by row.
-        OpaqueArea best;
-        long bestBlocks = 0;
-        std::ranges::fill(heights, 0);
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column)
-                heights[column] = free[static_cast<size_t>(row) * columns + column] ? heights[column] + 1 : 0;
-            stack.clear();
-            for (int column = 0; column <= columns; ++column) {
-                while (!stack.empty() && heights[stack.back()] >= heights[column]) {
-                    const int tall = heights[stack.back()];
-                    stack.pop_back();
-                    const int from = stack.empty() ? 0 : stack.back() + 1;
-                    const long blocks = static_cast<long>(tall) * (column - from);
-                    if (blocks > bestBlocks) {
-                        bestBlocks = blocks;
-                        best = {from, row + 1 - tall, column, row + 1};
-                    }
-                }
-                stack.push_back(column);
-            }
-        }
-        if (bestBlocks < kFewestOpaqueBlocks) break;
-        take(best.left, best.bottom, best.right, best.top);
-        found.push_back(
-            {best.left * kOpaqueBlock, best.bottom * kOpaqueBlock, best.right * kOpaqueBlock, best.top * kOpaqueBlock});
-    }
-    return found;
-}
+/// The most rectangles kept of a level where it is opaque and where it is clear.
+constexpr int kOpaqueRectangles = 3, kClearRectangles = 8;
 
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
 std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
@@ -280,15 +177,18 @@ void Start() {
 
 constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
 
-/// Where the pixels of the list being drawn start in the target.
-Vec2 frameOrigin{0.f};
-/// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that this
-/// drawing is confined to.
-DrawList::Clip scissor, limit = kEverywhere;
-/// The parts of the target that this drawing touches, which do not overlap.
-std::span<const DrawList::Clip> parts;
-/// Whether the clips given for the batches already leave out where their pictures are clear.
-bool clearLeftOut = false;
+/// Of the drawing under way: set as it begins, and read by each of its steps.
+struct Drawing {
+    /// Where the pixels of the list being drawn start in the target.
+    Vec2 frameOrigin{0.f};
+    /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that
+    /// this drawing is confined to.
+    DrawList::Clip scissor, limit = kEverywhere;
+    /// The parts of the target that this drawing touches, which do not overlap.
+    std::span<const DrawList::Clip> parts;
+    /// Whether the clips given for the batches already leave out where their pictures are clear.
+    bool clearLeftOut = false;
+} drawing;
 
 constexpr DrawList::Clip kNowhere = DrawList::Clip::Nowhere();
 
@@ -326,8 +226,8 @@ DrawList::Clip TriangleBounds(const DrawList& list, uint32_t first) {
 }
 
 void Scissor(const DrawList::Clip& clip) {
-    const DrawList::Clip seen = clip.Moved(frameOrigin).Overlap(limit);
-    scissor = seen.Moved(-frameOrigin);
+    const DrawList::Clip seen = clip.Moved(drawing.frameOrigin).Overlap(drawing.limit);
+    drawing.scissor = seen.Moved(-drawing.frameOrigin);
     const int left = std::lround(seen.left), bottom = std::lround(seen.bottom);
     glScissor(left, bottom, std::max<int>(std::lround(seen.right) - left, 0),
               std::max<int>(std::lround(seen.top) - bottom, 0));
@@ -531,23 +431,6 @@ std::vector<DrawList::Clip> ClearPartsOf(const DrawList& list, const DrawList::B
     return ClearParts(list, state, levels->second[level], first, end, within);
 }
 
-/// Takes `over` out of the rectangles, which do not overlap, into `next`: what lies below and above it, whole across,
-/// then beside it.
-void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next) {
-    next.clear();
-    for (const DrawList::Clip& part : left) {
-        if (!part.Overlaps(over)) {
-            next.push_back(part);
-            continue;
-        }
-        const float bottom = std::max(part.bottom, over.bottom), top = std::min(part.top, over.top);
-        if (part.bottom < bottom) next.push_back({part.left, part.bottom, part.right, bottom});
-        if (top < part.top) next.push_back({part.left, top, part.right, part.top});
-        if (part.left < over.left) next.push_back({part.left, bottom, over.left, top});
-        if (over.right < part.right) next.push_back({over.right, bottom, part.right, top});
-    }
-}
-
 /// Takes out of the clips, which do not overlap, the parts where the triangles from `first` up to `end` change
 /// nothing, so long as that leaves at most `most` clips.
 void LeaveOutClear(const DrawList& list, const DrawList::State& state, const Level& copy, uint32_t first, uint32_t end,
@@ -559,7 +442,7 @@ void LeaveOutClear(const DrawList& list, const DrawList::State& state, const Lev
     std::vector<DrawList::Clip> next;
     for (const DrawList::Clip& part : ClearParts(list, state, copy, first, end, within)) {
         // Only where it is drawn: elsewhere it would split the drawing for nothing.
-        if (!ReachesAny(part.Moved(frameOrigin), parts)) continue;
+        if (!ReachesAny(part.Moved(drawing.frameOrigin), drawing.parts)) continue;
         CutOut(clips, part, next);
         // Each part is drawn on its own, so a clear part that would split the drawing too finely is passed over.
         if (next.size() <= most) std::swap(clips, next);
@@ -573,12 +456,12 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
                         std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    const auto reaches = [&](uint32_t index) { return TriangleBounds(list, index).Overlaps(scissor); };
-    for (const DrawList::Clip& part : parts)
+    const auto reaches = [&](uint32_t index) { return TriangleBounds(list, index).Overlaps(drawing.scissor); };
+    for (const DrawList::Clip& part : drawing.parts)
         for (const DrawList::Clip& clip : clips) {
-            limit = part;
+            drawing.limit = part;
             Scissor(clip);
-            if (scissor.IsEmpty()) continue;
+            if (drawing.scissor.IsEmpty()) continue;
             uint32_t from = first, to = end;
             while (from < to && !reaches(from)) from += 3;
             while (to > from && !reaches(to - 3)) to -= 3;
@@ -586,7 +469,7 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(from * sizeof(uint32_t)));
             for (uint32_t index = from; index < to; index += 3)
-                _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+                _filledPixels += FootprintAt(list, index).AreaWithin(drawing.scissor);
         }
 }
 
@@ -623,13 +506,13 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     // Cropped only at the top and the bottom, its rows are the picture's.
     std::optional<OpaqueArea> rows;
     if (size.left == 0 && size.boxWidth == size.width) {
-        const auto [from, to] = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
+        const auto [from, to] = covering::OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
         if (from < to) rows = OpaqueArea{0, from, size.boxWidth, to, true};
     }
-    const Blocks blocks = BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
+    const Blocks blocks = covering::BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
     const auto found = [&](const std::vector<uint8_t>& free, std::span<const OpaqueArea> taken, int most) {
         std::vector<OpaqueArea> areas;
-        for (OpaqueArea area : RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
+        for (OpaqueArea area : covering::RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
             areas.push_back(
                 {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
         return areas;
@@ -740,7 +623,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
         // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
-        const bool clear = !(clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
+        const bool clear = !(drawing.clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
                            !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
@@ -798,14 +681,14 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
                            ? Rect{0.f, 0.f, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
                            : Rect::FromMinMax({}, Screen::WindowSize());
     const Rect area = frame.value_or(whole);
-    frameOrigin = area.Min();
+    drawing.frameOrigin = area.Min();
     const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
     const bool masks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.stencil >= 0; });
-    parts = within.empty() ? std::span(&kEverywhere, 1) : within;
-    for (const DrawList::Clip& part : parts) {
-        limit = part;
+    drawing.parts = within.empty() ? std::span(&kEverywhere, 1) : within;
+    for (const DrawList::Clip& part : drawing.parts) {
+        drawing.limit = part;
         Scissor(viewport);
         glClear((masks ? GL_STENCIL_BUFFER_BIT : 0) | (clear ? GL_COLOR_BUFFER_BIT : 0));
     }
@@ -831,12 +714,12 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
             const DrawList::Clip box =
                 BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
-            for (const DrawList::Clip& part : parts) {
-                limit = part;
+            for (const DrawList::Clip& part : drawing.parts) {
+                drawing.limit = part;
                 Scissor(box);
-                if (scissor.IsEmpty()) continue;
+                if (drawing.scissor.IsEmpty()) continue;
                 glClear(GL_STENCIL_BUFFER_BIT);
-                _filledPixels += static_cast<double>(scissor.right - scissor.left) * (scissor.top - scissor.bottom);
+                _filledPixels += static_cast<double>(drawing.scissor.Area());
             }
             raisedTo.assign(1, kEverywhere);
             continue;
@@ -866,13 +749,14 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
         const DrawList::Clip bounds =
-            parts.size() > 1 ? BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(frameOrigin)
-                             : kEverywhere;
-        if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return bounds.Overlaps(part); }))
+            drawing.parts.size() > 1
+                ? BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(drawing.frameOrigin)
+                : kEverywhere;
+        if (std::ranges::any_of(drawing.parts, [&](const DrawList::Clip& part) { return bounds.Overlaps(part); }))
             DrawBatch(list, batch, clip, program.box);
     }
-    limit = kEverywhere;
-    parts = {};
+    drawing.limit = kEverywhere;
+    drawing.parts = {};
 }
 
 void Gpu::Present(const RenderTexture& picture, const DrawList::Clip& part) {
@@ -1082,8 +966,8 @@ private:
 
 }  // namespace
 
-std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
-    std::vector<Cover> covers;
+std::vector<covering::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
+    std::vector<covering::Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const DrawList& list = *layers[layer].list;
         const Rect& frame = layers[layer].frame;
@@ -1137,34 +1021,13 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
     return covers;
 }
 
-std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
-                                           size_t batch, std::span<const DrawList::Clip> clear) {
-    // The largest first, as the parts are few.
-    std::vector<DrawList::Clip> over;
-    const auto add = [&](const DrawList::Clip& part) {
-        const DrawList::Clip inside = part.Overlap(rect);
-        if (!inside.IsEmpty()) over.push_back(inside);
-    };
-    for (const DrawList::Clip& part : clear) add(part);
-    for (const Cover& cover : covers)
-        if (batch == kBeneath || cover.layer > layer || (cover.layer == layer && cover.batch > batch)) add(cover.rect);
-    std::ranges::stable_sort(over, std::ranges::greater{}, [](const DrawList::Clip& part) { return part.Area(); });
-    std::vector<DrawList::Clip> left{rect}, next;
-    for (const DrawList::Clip& part : over) {
-        CutOut(left, part, next);
-        // Each part is drawn on its own, so a rectangle that would split it too finely is passed over.
-        if (next.size() <= kMostParts) std::swap(left, next);
-    }
-    return left;
-}
-
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
     if (!leaveOutHidden) return {parts.begin(), parts.end()};
-    const std::vector<Cover> covers = CoversOf(layers, parts);
+    const std::vector<covering::Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
         const DrawList::Clip pixels = part.Widened();
-        const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, 0, kBeneath);
+        const std::vector<DrawList::Clip> left = covering::Uncovered(covers, pixels, 0, covering::kBeneath);
         if (left.size() == 1 && left[0] == pixels)
             seen.push_back(part);
         else
@@ -1180,7 +1043,7 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             DrawWithin(*layer.list, layer.Batches(), target, layer.viewport, layer.clear, layer.frame, within, {});
         return;
     }
-    const std::vector<Cover> covers = CoversOf(layers, within);
+    const std::vector<covering::Cover> covers = CoversOf(layers, within);
     std::vector<std::vector<DrawList::Clip>> clips;
     std::vector<DrawList::Clip> clear;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
@@ -1207,7 +1070,7 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             clear.clear();
             for (const DrawList::Clip& part : ClearPartsOf(list, batch, pixels.Moved(-origin)))
                 if (ReachesAny(part.Moved(origin), within)) clear.push_back(part.Moved(origin));
-            const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index, clear);
+            const std::vector<DrawList::Clip> left = covering::Uncovered(covers, pixels, layer, index, clear);
             if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;
             parts.clear();
@@ -1215,8 +1078,8 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
         }
         // Set only while these lists are drawn, also if the drawing ends early.
         const struct LeftOut {
-            LeftOut() { clearLeftOut = true; }
-            ~LeftOut() { clearLeftOut = false; }
+            LeftOut() { drawing.clearLeftOut = true; }
+            ~LeftOut() { drawing.clearLeftOut = false; }
         } leftOut;
         DrawWithin(list, batches, target, drawn.viewport, drawn.clear, drawn.frame, within,
                    narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), batches.size())

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/covering.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 
@@ -95,21 +96,10 @@ private:
                               std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
 
-    /// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
-    struct Cover {
-        DrawList::Clip rect;
-        size_t layer = 0, batch = 0;
-    };
-    static constexpr size_t kBeneath = static_cast<size_t>(-1);
-    /// The most rectangles that what a batch leaves seen is split into.
-    static constexpr size_t kMostParts = 16;
-    /// Those that reach into the parts of the target given, or all of them.
-    static std::vector<Cover> CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within = {});
-    /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap, once the
-    /// `clear` rectangles, where it draws nothing, are taken out first. `kBeneath` for a batch lies under all.
-    static std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect,
-                                                 size_t layer, size_t batch,
-                                                 std::span<const DrawList::Clip> clear = {});
+    /// Where the layers' opaque quads hide what lies beneath them, as the device has their pictures: those that reach
+    /// into the parts of the target given, or all of them.
+    static std::vector<covering::Cover> CoversOf(std::span<const Layer> layers,
+                                                 std::span<const DrawList::Clip> within = {});
 
     static inline double _filledPixels = 0;
 };
