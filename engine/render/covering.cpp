@@ -108,8 +108,8 @@ void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, st
     }
 }
 
-std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer, size_t batch,
-                                      std::span<const DrawList::Clip> clear) {
+std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
+                                      size_t batch, std::span<const DrawList::Clip> clear) {
     // The largest first, as the parts are few.
     std::vector<DrawList::Clip> over;
     const auto add = [&](const DrawList::Clip& part) {

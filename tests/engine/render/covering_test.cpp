@@ -16,7 +16,8 @@ namespace {
 constexpr Pixel kOpaque{10, 20, 30, 255}, kClear{0, 0, 0, 0};
 
 float AreaOf(const std::vector<Clip>& parts) {
-    return std::accumulate(parts.begin(), parts.end(), 0.f, [](float sum, const Clip& part) { return sum + part.Area(); });
+    return std::accumulate(parts.begin(), parts.end(), 0.f,
+                           [](float sum, const Clip& part) { return sum + part.Area(); });
 }
 
 bool Apart(const std::vector<Clip>& parts) {
@@ -61,8 +62,7 @@ TEST(Covering, TheLargestRectanglesComeFirstAndLeaveOutWhatIsTaken) {
     std::vector<uint8_t> free(kColumns * kRows, 1);
     for (int row = 0; row < kRows; ++row) free[row * kColumns + 12] = 0;
 
-    EXPECT_EQ(RectanglesOf(free, kColumns, kRows, {}, 3),
-              (std::vector<OpaqueArea>{{0, 0, 48, 40}, {52, 0, 80, 40}}));
+    EXPECT_EQ(RectanglesOf(free, kColumns, kRows, {}, 3), (std::vector<OpaqueArea>{{0, 0, 48, 40}, {52, 0, 80, 40}}));
     EXPECT_EQ(RectanglesOf(free, kColumns, kRows, {}, 1), (std::vector<OpaqueArea>{{0, 0, 48, 40}}));
     // A rectangle taken before, in texels, takes every block it touches.
     const std::array taken{OpaqueArea{0, 0, 9, 40}};
@@ -109,8 +109,7 @@ TEST(Covering, OnlyWhatIsDrawnAfterABatchCoversIt) {
 TEST(Covering, ACoverThatWouldSplitTooFinelyIsPassedOver) {
     // Strips across a band, each splitting one of its parts in two.
     std::vector<Cover> strips;
-    for (int strip = 0; strip < 20; ++strip)
-        strips.push_back({{10.f * strip + 4, 0, 10.f * strip + 6, 10}, 0, 1});
+    for (int strip = 0; strip < 20; ++strip) strips.push_back({{10.f * strip + 4, 0, 10.f * strip + 6, 10}, 0, 1});
     const std::vector<Clip> left = Uncovered(strips, {0, 0, 200, 10}, 0, 0);
     EXPECT_EQ(left.size(), kMostParts);
     EXPECT_FLOAT_EQ(AreaOf(left), 200 * 10 - 2 * 10 * (kMostParts - 1));

@@ -232,7 +232,9 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     camera->keepsStill = true;
     Screen::Capture();
     expectSame("the picture was first kept");
-    EXPECT_DOUBLE_EQ(expectSame("the picture was copied in again").kept, 1) << "nothing is drawn again";
+    const Filled copied = expectSame("the picture was copied in again");
+    EXPECT_DOUBLE_EQ(copied.kept, 1) << "nothing is drawn again";
+    EXPECT_GE(copied.whole, 2) << "drawing whole keeps nothing: the wall and the floor over all of it";
 
     paint->Fill(kGreen);
     paint->Apply();
