@@ -42,13 +42,6 @@ protected:
 
     static Color At(float x, float y) { return test::ColorAt(*Screen::Capture(), {x, y}); }
 
-    /// The screen drawn whole, keeping nothing, to compare what keeps something with.
-    static TexturePtr Whole() {
-        const RenderTexture picture(static_cast<int>(Screen::WindowSize().x), static_cast<int>(Screen::WindowSize().y));
-        ScenePainter::Shared().PaintScreenWhole(&picture);
-        return picture.Read();
-    }
-
     Ref<Camera> camera;
 };
 
@@ -222,7 +215,7 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     };
     const auto expectSame = [&](const char* after) {
         TexturePtr whole, kept;
-        const double wholeFill = screens([&] { whole = Whole(); });
+        const double wholeFill = screens([&] { whole = test::WholeScreen(); });
         const double keptFill = screens([&] { kept = Screen::Capture(); });
         EXPECT_EQ(kept->Width(), whole->Width()) << after;
         EXPECT_TRUE(kept->Width() == whole->Width() && std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
@@ -326,7 +319,7 @@ TEST_F(Drawing, AKeptPictureIsKeptAgainWhereWhatItKeptChanged) {
         const double before = Gpu::FilledPixels();
         const TexturePtr kept = Screen::Capture();
         const double filled = (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), Whole()->Pixels())) << after;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::WholeScreen()->Pixels())) << after;
         return filled;
     };
     camera->keepsStill = true;
