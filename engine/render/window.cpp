@@ -272,7 +272,7 @@ void DrawWindow() {
     swapped = false;
     if (!running) return;
     if (DrawsWhole()) {
-        ScenePainter::Shared().PaintScreen(nullptr);
+        ScenePainter::Shared().PaintScreenWhole(nullptr);
         SDL_GL_SwapWindow(window);
         swapped = true;
         ++presentedFrames;

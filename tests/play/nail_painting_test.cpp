@@ -123,11 +123,8 @@ TEST_F(NailPainting, TheFirstStrokesAreUntouchedByTwentyMore) {
 TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
     // The main camera draws again only what changed, over what it kept of the frames before.
     const auto sameAsWhole = [&] {
-        Camera::Main()->keepsStill = false;
-        const TexturePtr whole = Screen::Capture();
-        Camera::Main()->keepsStill = true;
         const TexturePtr kept = Screen::Capture();
-        return std::ranges::equal(kept->Pixels(), whole->Pixels());
+        return std::ranges::equal(kept->Pixels(), test::WholeScreen()->Pixels());
     };
     for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
         SCOPED_TRACE(mechanic);
@@ -240,10 +237,7 @@ TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {
             EXPECT_LE(std::ranges::max(fills), 3.2) << "in the stroke at " << height;
         }
     }
-    Camera::Main()->keepsStill = false;
-    const TexturePtr whole = Screen::Capture();
-    Camera::Main()->keepsStill = true;
-    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), whole->Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), test::WholeScreen()->Pixels()));
 }
 
 TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {

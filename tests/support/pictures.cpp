@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 
 using namespace engine;
@@ -33,6 +35,13 @@ testing::AssertionResult SameColor(Color actual, Color expected, float tolerance
 
 int VisiblePixels(const Texture& picture) {
     return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.a > 0; }));
+}
+
+TexturePtr WholeScreen() {
+    const Vec2 size = Screen::WindowSize();
+    const RenderTexture picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    ScenePainter::Shared().PaintScreenWhole(&picture);
+    return picture.Read();
 }
 
 }  // namespace test

@@ -5,10 +5,12 @@
 #include <functional>
 #include <utility>
 
+#include "engine/render/damage.h"
 #include "engine/render/gpu.h"
-#include "engine/render/kept_picture.h"
+#include "engine/render/kept_tiles.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 
 using namespace engine;
@@ -282,11 +284,13 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
     }
 }
 
-// A camera's kept picture, which the play driver's screenshots go through, draws what it draws with what opaque
-// pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
-TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
+// Kept squares, which the window and the screenshots of a camera that keeps what holds still go through, draw what
+// they draw with what opaque pictures hide left out, as drawing the layers does, and show the same pixels as they do.
+TEST(CoveredDrawing, KeptSquaresLeaveOutWhatIsHiddenAsDrawingTheLayersDo) {
+    Screen::SetSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
     const Pictures art;
-    KeptPicture kept;
+    Damage damage;
+    KeptTiles kept;
     RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight)),
         throughKept(static_cast<int>(kWidth), static_cast<int>(kHeight));
     const Rect frame{0, 0, kWidth, kHeight};
@@ -300,14 +304,18 @@ TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
         // The first drawing loads the pictures, and with them learns where they are opaque.
         if (step == 0) DrawInto(target, layers, true);
         const Drawn drawn = DrawInto(target, layers, true);
+        damage.Begin(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        damage.Add(list, kAll, background);
+        const std::vector<DrawList::Clip> changed = damage.Changed();
         const double before = Gpu::FilledPixels();
-        kept.Draw(list, &throughKept, background, frame);
+        kept.Draw(damage, layers, changed, &throughKept);
         const double keptFill = Gpu::FilledPixels() - before;
         EXPECT_TRUE(std::ranges::equal(drawn.pixels->Pixels(), throughKept.Read()->Pixels())) << step;
-        // At first all of it changes, and it is drawn straight into the target.
-        if (step == 0) {
+        // At first all of it changes, and it is drawn as the layers are; then only the squares the red one touches.
+        if (step == 0)
             EXPECT_NEAR(keptFill, drawn.filled, 1);
-        }
+        else
+            EXPECT_LT(keptFill, drawn.filled / 2) << step;
     }
 }
 
