@@ -199,6 +199,9 @@ std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int
     return found;
 }
 
+/// Counts the contexts drawn in, from 1: names made in one that is gone mean nothing in the next.
+unsigned contextNumber = 1;
+
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
 std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
     static auto& levels = *new std::unordered_map<const Texture*, std::vector<Level>>;
@@ -236,6 +239,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 const Program& ProgramFor(const DrawList::State& state) {
     static std::array<Program, kFragmentBodies.size()> programs;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, contextNumber) != contextNumber) programs = {};
     const bool flat = state.shading == DrawList::Shading::Plain && state.texture == &Texture::White();
     const size_t body = flat ? programs.size() - 1 : static_cast<size_t>(state.shading);
     Program& program = programs[body];
@@ -255,10 +260,10 @@ const Program& ProgramFor(const DrawList::State& state) {
 }
 
 void Start() {
-    static bool started = false;
-    if (started) return;
+    static unsigned startedIn = 0;
+    if (startedIn == contextNumber) return;
     Window::EnsureContext();
-    started = true;
+    startedIn = contextNumber;
 
     GLuint layout = 0, buffers[2] = {};
     glGenVertexArrays(1, &layout);
@@ -596,7 +601,9 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
                         std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    const auto reaches = [&](uint32_t index) { return Overlaps(TriangleBounds(list, index), scissor); };
+    const auto reaches = [&](uint32_t index) {
+        return leaveOutNothing || Overlaps(TriangleBounds(list, index), scissor);
+    };
     for (const DrawList::Clip& part : parts)
         for (const DrawList::Clip& clip : clips) {
             limit = part;
@@ -674,6 +681,7 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
 
 void Gpu::BindPainted(const Texture& texture) {
     Texture::GpuCopy& copy = texture._gpu;
+    if (copy.context != contextNumber) copy = {.context = contextNumber};
     const int width = texture.Width(), height = texture.Height();
     copy.name ? glBindTexture(GL_TEXTURE_2D, copy.name) : BindNewTexture(copy.name, width, height, nullptr);
     if (!std::exchange(copy.stale, false)) return;
@@ -707,7 +715,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        if (!ClearDrawsNothing(state) || state.repeat || state.mask)
+        if (leaveOutNothing || !ClearDrawsNothing(state) || state.repeat || state.mask)
             return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
         // Beyond the part that is not clear, which has a texel to spare for the filter, every pixel reads only clear
         // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
@@ -742,7 +750,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         return FootprintAt(list, index).Level(texture.Width(), texture.Height());
     };
     // A picture that only repeats sideways is drawn only where its rows show something.
-    const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
+    const bool sideways = !leaveOutNothing && state.repeat && !state.mask && whole &&
+                          state.stencilWrite == DrawList::StencilWrite::None &&
                           !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
     std::vector<DrawList::Clip> drawn;
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
@@ -763,8 +772,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
         // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
-        const bool clear = !(clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
-                           !BakedLevels()[&texture][level].clear.empty();
+        const bool clear = !leaveOutNothing && !(clearLeftOut && ClearDrawsNothing(state)) &&
+                           ClearChangesNothing(state) && !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
@@ -777,6 +786,9 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
 }
 
 void Gpu::Bind(const RenderTexture& target) {
+    // A picture made in a context that is gone starts again transparent.
+    if (std::exchange(target._context, contextNumber) != contextNumber)
+        target._framebuffer = target._color = target._stencil = target._texture = 0;
     if (target._framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
     glGenFramebuffers(1, &target._framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
@@ -842,8 +854,9 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
     // the stencil clears it first. So a mask's closing at the end of a list is left out.
     size_t read = list.Batches().size();
-    while (read > 0 && !(list.Batches()[read - 1].state.stencil >= 0 &&
-                         list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+    while (!leaveOutNothing && read > 0 &&
+           !(list.Batches()[read - 1].state.stencil >= 0 &&
+             list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
         --read;
     for (size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
@@ -851,8 +864,11 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
         if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
+            // Nothing is left in the stencil beyond the box round the shapes, so it may as well be cleared everywhere.
             const DrawList::Clip box =
-                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+                leaveOutNothing
+                    ? BoxOf(clip)
+                    : Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
             for (const DrawList::Clip& part : parts) {
                 limit = part;
                 Scissor(box);
@@ -871,7 +887,7 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
             raisedTo[to] = Around(raisedTo[to], touched);
         }
         // Elsewhere the stencil test fails, so the pixels left out would not have changed.
-        if (state.stencil > 0) {
+        if (state.stencil > 0 && !leaveOutNothing) {
             const DrawList::Clip box =
                 static_cast<size_t>(state.stencil) < raisedTo.size() ? raisedTo[state.stencil] : kNowhere;
             confined.clear();
@@ -949,6 +965,8 @@ void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> p
                  GL_STREAM_DRAW);
     static GLuint copying = 0;
     static GLint pixelsToClip = 0;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, contextNumber) != contextNumber) copying = 0;
     if (!copying) {
         copying = glCreateProgram();
         Attach(copying, GL_VERTEX_SHADER, kVertexShader);
@@ -973,7 +991,7 @@ void Gpu::Finish() {
 
 TexturePtr Gpu::Read(const RenderTexture& target) {
     auto texture = std::make_shared<Texture>(target.Width(), target.Height());
-    if (!target._framebuffer) return texture;
+    if (!target._framebuffer || target._context != contextNumber) return texture;
     Bind(target);
     const std::span<Pixel> pixels = texture->EditPixels();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -981,15 +999,21 @@ TexturePtr Gpu::Read(const RenderTexture& target) {
     return texture;
 }
 
+void Gpu::LoseContext() {
+    CollectGarbage();
+    BakedLevels().clear();
+    ++contextNumber;
+}
+
 void Gpu::Forget(const Texture& texture) {
-    if (texture._gpu.name) TheGarbage().textures.push_back(texture._gpu.name);
+    if (texture._gpu.name && texture._gpu.context == contextNumber) TheGarbage().textures.push_back(texture._gpu.name);
     texture._gpu = {};
     if (const auto baked = BakedLevels().extract(&texture))
         for (const Level& level : baked.mapped()) TheGarbage().textures.push_back(level.name);
 }
 
 void Gpu::Forget(const RenderTexture& target) {
-    if (!target._framebuffer) return;
+    if (!target._framebuffer || target._context != contextNumber) return;
     TheGarbage().framebuffers.push_back(target._framebuffer);
     TheGarbage().renderbuffers.insert(TheGarbage().renderbuffers.end(), {target._color, target._stencil});
     if (target._texture) TheGarbage().textures.push_back(target._texture);
@@ -1186,7 +1210,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const 
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
-    if (!leaveOutHidden) return {parts.begin(), parts.end()};
+    if (!leaveOutHidden || leaveOutNothing) return {parts.begin(), parts.end()};
     const std::vector<Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
@@ -1203,7 +1227,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
-    if (!leaveOutHidden) {
+    if (!leaveOutHidden || leaveOutNothing) {
         for (const Layer& layer : layers) Draw(*layer.list, target, layer.viewport, layer.clear, layer.frame, within);
         return;
     }

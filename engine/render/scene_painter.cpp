@@ -38,7 +38,7 @@ ScenePainter& ScenePainter::Shared() {
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
     const std::span<const Pass> passes = std::span(_passes).first(_passCount);
-    if (std::ranges::none_of(passes, [](const Pass& pass) { return pass.kept != nullptr; })) {
+    if (Gpu::leaveOutNothing || std::ranges::none_of(passes, [](const Pass& pass) { return pass.kept != nullptr; })) {
         _layers.clear();
         for (const Pass& pass : passes) _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
         return Gpu::DrawLayers(_layers, target);
@@ -142,7 +142,7 @@ void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
     Compose(&camera);
     // Drawn apart from the window's picture, whose kept parts and damage follow the masks as they close.
-    _list.LeaveOutUnreadStencil();
+    if (!Gpu::leaveOutNothing) _list.LeaveOutUnreadStencil();
     Gpu::Draw(_list, target, Whole(camera.PixelSize()), camera.clears ? std::optional(background) : std::nullopt,
               frame);
 }

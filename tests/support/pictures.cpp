@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/screen.h"
 
 using namespace engine;
@@ -33,6 +34,14 @@ testing::AssertionResult SameColor(Color actual, Color expected, float tolerance
 
 int VisiblePixels(const Texture& picture) {
     return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.a > 0; }));
+}
+
+engine::TexturePtr PlainCapture() {
+    struct Plainly {
+        Plainly() { engine::Gpu::leaveOutNothing = true; }
+        ~Plainly() { engine::Gpu::leaveOutNothing = false; }
+    } const plainly;
+    return engine::Screen::Capture();
 }
 
 }  // namespace test
