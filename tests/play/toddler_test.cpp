@@ -89,8 +89,8 @@ TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
         play.Monkey(6);
         play.afterEachFrame = nullptr;
         EXPECT_GT(compared, 0) << "no frame was compared";
-        EXPECT_EQ(unseen, 0) << "of " << frames
-                             << " frames showed no main camera, so nothing of the scene was compared";
+        EXPECT_EQ(unseen, 0) << "frames of " << frames
+                             << " showed no main camera, so nothing of the scene was compared in them";
         EXPECT_EQ(differing, 0) << "of " << compared << " frames; the first at " << first;
     }
 }
