@@ -157,11 +157,7 @@ TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
             const auto frame = [&](auto step) {
                 step();
                 ScenePainter::Shared().PaintWindow(copying, false, &window);
-                Camera::Main()->keepsStill = false;
-                Gpu::leaveOutHidden = false;
-                const TexturePtr whole = Screen::Capture();
-                Gpu::leaveOutHidden = true;
-                Camera::Main()->keepsStill = true;
+                const TexturePtr whole = test::PlainCapture();
                 ++frames;
                 differing += !std::ranges::equal(Gpu::Read(window)->Pixels(), whole->Pixels());
             };
@@ -187,9 +183,7 @@ TEST_F(NailPainting, TheWaysOutAndInShowWhatDrawingEveryPictureWholeShows) {
     int frames = 0, differing = 0;
     const auto frame = [&] {
         const TexturePtr leavingOut = Screen::Capture();
-        Gpu::leaveOutHidden = false;
-        const TexturePtr whole = Screen::Capture();
-        Gpu::leaveOutHidden = true;
+        const TexturePtr whole = test::PlainCapture();
         ++frames;
         differing += !std::ranges::equal(leavingOut->Pixels(), whole->Pixels());
     };
