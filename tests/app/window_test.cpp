@@ -201,7 +201,7 @@ protected:
         return pixel & 0xFFFFFF;
     }
 
-    /// How many pixels of the screen differ from a whole drawing of the scene now.
+    /// How many pixels of the screen differ from the plainest drawing of the scene now, with nothing left out.
     int PixelsDifferingFromAWholeDrawing() const {
         const TexturePtr whole = test::PlainCapture();
         const std::string screen = Files::Read(_folder / "Xvfb_screen0").value();
