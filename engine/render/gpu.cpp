@@ -96,6 +96,23 @@ struct Level {
 /// The most rectangles kept of a level where it is opaque and where it is clear.
 constexpr int kOpaqueRectangles = 3, kClearRectangles = 8;
 
+constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+
+/// Of the drawing under way: set as it begins, and read by each of its steps; and the context it is drawn in.
+struct Drawing {
+    /// Counts the contexts drawn in, from 1: names made in one that is gone mean nothing in the next.
+    unsigned context = 1;
+    /// Where the pixels of the list being drawn start in the target.
+    Vec2 frameOrigin{0.f};
+    /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that
+    /// this drawing is confined to.
+    DrawList::Clip scissor, limit = kEverywhere;
+    /// The parts of the target that this drawing touches, which do not overlap.
+    std::span<const DrawList::Clip> parts;
+    /// Whether the clips given for the batches already leave out where their pictures are clear.
+    bool clearLeftOut = false;
+} drawing;
+
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
 std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
     static auto& levels = *new std::unordered_map<const Texture*, std::vector<Level>>;
@@ -133,6 +150,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 const Program& ProgramFor(const DrawList::State& state) {
     static std::array<Program, kFragmentBodies.size()> programs;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, drawing.context) != drawing.context) programs = {};
     const bool flat = state.shading == DrawList::Shading::Plain && state.texture == &Texture::White();
     const size_t body = flat ? programs.size() - 1 : static_cast<size_t>(state.shading);
     Program& program = programs[body];
@@ -152,10 +171,10 @@ const Program& ProgramFor(const DrawList::State& state) {
 }
 
 void Start() {
-    static bool started = false;
-    if (started) return;
+    static unsigned startedIn = 0;
+    if (startedIn == drawing.context) return;
     Window::EnsureContext();
-    started = true;
+    startedIn = drawing.context;
 
     GLuint layout = 0, buffers[2] = {};
     glGenVertexArrays(1, &layout);
@@ -174,21 +193,6 @@ void Start() {
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
 }
-
-constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
-
-/// Of the drawing under way: set as it begins, and read by each of its steps.
-struct Drawing {
-    /// Where the pixels of the list being drawn start in the target.
-    Vec2 frameOrigin{0.f};
-    /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that
-    /// this drawing is confined to.
-    DrawList::Clip scissor, limit = kEverywhere;
-    /// The parts of the target that this drawing touches, which do not overlap.
-    std::span<const DrawList::Clip> parts;
-    /// Whether the clips given for the batches already leave out where their pictures are clear.
-    bool clearLeftOut = false;
-} drawing;
 
 constexpr DrawList::Clip kNowhere = DrawList::Clip::Nowhere();
 
@@ -456,7 +460,9 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
                         std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    const auto reaches = [&](uint32_t index) { return TriangleBounds(list, index).Overlaps(drawing.scissor); };
+    const auto reaches = [&](uint32_t index) {
+        return leaveOutNothing || TriangleBounds(list, index).Overlaps(drawing.scissor);
+    };
     for (const DrawList::Clip& part : drawing.parts)
         for (const DrawList::Clip& clip : clips) {
             drawing.limit = part;
@@ -534,6 +540,7 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
 
 void Gpu::BindPainted(const Texture& texture) {
     Texture::GpuCopy& copy = texture._gpu;
+    if (copy.context != drawing.context) copy = {.context = drawing.context};
     const int width = texture.Width(), height = texture.Height();
     copy.name ? glBindTexture(GL_TEXTURE_2D, copy.name) : BindNewTexture(copy.name, width, height, nullptr);
     if (!std::exchange(copy.stale, false)) return;
@@ -567,7 +574,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        if (!ClearDrawsNothing(state) || state.repeat || state.mask)
+        if (leaveOutNothing || !ClearDrawsNothing(state) || state.repeat || state.mask)
             return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
         // Beyond the part that is not clear, which has a texel to spare for the filter, every pixel reads only clear
         // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
@@ -602,7 +609,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         return FootprintAt(list, index).Level(texture.Width(), texture.Height());
     };
     // A picture that only repeats sideways is drawn only where its rows show something.
-    const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
+    const bool sideways = !leaveOutNothing && state.repeat && !state.mask && whole &&
+                          state.stencilWrite == DrawList::StencilWrite::None &&
                           !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
     std::vector<DrawList::Clip> drawn;
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
@@ -623,8 +631,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
         // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
-        const bool clear = !(drawing.clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
-                           !BakedLevels()[&texture][level].clear.empty();
+        const bool clear = !leaveOutNothing && !(drawing.clearLeftOut && ClearDrawsNothing(state)) &&
+                           ClearChangesNothing(state) && !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
@@ -637,6 +645,9 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
 }
 
 void Gpu::Bind(const RenderTexture& target) {
+    // A picture made in a context that is gone starts again transparent.
+    if (std::exchange(target._context, drawing.context) != drawing.context)
+        target._framebuffer = target._color = target._stencil = target._texture = 0;
     if (target._framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
     glGenFramebuffers(1, &target._framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
@@ -703,8 +714,9 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
     // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
     // the stencil clears it first. So a mask's closing at the end of a list is left out.
     size_t read = batches.size();
-    while (read > 0 && !(batches[read - 1].state.stencil >= 0 &&
-                         batches[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+    while (
+        !leaveOutNothing && read > 0 &&
+        !(batches[read - 1].state.stencil >= 0 && batches[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
         --read;
     for (size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
@@ -712,8 +724,11 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
         if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
+            // Nothing is left in the stencil beyond the box round the shapes, so it may as well be cleared everywhere.
             const DrawList::Clip box =
-                BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
+                leaveOutNothing
+                    ? BoxOf(clip)
+                    : BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
             for (const DrawList::Clip& part : drawing.parts) {
                 drawing.limit = part;
                 Scissor(box);
@@ -732,7 +747,7 @@ void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batc
             raisedTo[to] = Around(raisedTo[to], touched);
         }
         // Elsewhere the stencil test fails, so the pixels left out would not have changed.
-        if (state.stencil > 0) {
+        if (state.stencil > 0 && !leaveOutNothing) {
             const DrawList::Clip box =
                 static_cast<size_t>(state.stencil) < raisedTo.size() ? raisedTo[state.stencil] : kNowhere;
             confined.clear();
@@ -810,6 +825,8 @@ void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> p
                  GL_STREAM_DRAW);
     static GLuint copying = 0;
     static GLint pixelsToClip = 0;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, drawing.context) != drawing.context) copying = 0;
     if (!copying) {
         copying = glCreateProgram();
         Attach(copying, GL_VERTEX_SHADER, kVertexShader);
@@ -834,7 +851,7 @@ void Gpu::Finish() {
 
 TexturePtr Gpu::Read(const RenderTexture& target) {
     auto texture = std::make_shared<Texture>(target.Width(), target.Height());
-    if (!target._framebuffer) return texture;
+    if (!target._framebuffer || target._context != drawing.context) return texture;
     Bind(target);
     const std::span<Pixel> pixels = texture->EditPixels();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -842,15 +859,22 @@ TexturePtr Gpu::Read(const RenderTexture& target) {
     return texture;
 }
 
+void Gpu::LoseContext() {
+    CollectGarbage();
+    BakedLevels().clear();
+    ++drawing.context;
+}
+
 void Gpu::Forget(const Texture& texture) {
-    if (texture._gpu.name) TheGarbage().textures.push_back(texture._gpu.name);
+    if (texture._gpu.name && texture._gpu.context == drawing.context)
+        TheGarbage().textures.push_back(texture._gpu.name);
     texture._gpu = {};
     if (const auto baked = BakedLevels().extract(&texture))
         for (const Level& level : baked.mapped()) TheGarbage().textures.push_back(level.name);
 }
 
 void Gpu::Forget(const RenderTexture& target) {
-    if (!target._framebuffer) return;
+    if (!target._framebuffer || target._context != drawing.context) return;
     TheGarbage().framebuffers.push_back(target._framebuffer);
     TheGarbage().renderbuffers.insert(TheGarbage().renderbuffers.end(), {target._color, target._stencil});
     if (target._texture) TheGarbage().textures.push_back(target._texture);
@@ -1022,7 +1046,7 @@ std::vector<covering::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::s
 }
 
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
-    if (!leaveOutHidden) return {parts.begin(), parts.end()};
+    if (!leaveOutHidden || leaveOutNothing) return {parts.begin(), parts.end()};
     const std::vector<covering::Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
@@ -1038,7 +1062,7 @@ std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::s
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
-    if (!leaveOutHidden) {
+    if (!leaveOutHidden || leaveOutNothing) {
         for (const Layer& layer : layers)
             DrawWithin(*layer.list, layer.Batches(), target, layer.viewport, layer.clear, layer.frame, within, {});
         return;

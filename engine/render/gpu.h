@@ -64,9 +64,18 @@ public:
     /// Whether DrawLayers and Uncovered leave out what opaque pictures hide. Turned off only to see that leaving it out
     /// gives the same pixels.
     static inline bool leaveOutHidden = true;
+    /// Draws every batch whole, one list after another, and nothing kept: nothing is left out of a batch where it is
+    /// hidden, where its picture is clear or repeats only sideways, beyond where the stencil lets it through, nor what
+    /// writes the stencil after the last batch that reads it, and a whole drawing of the screen draws every layer whole
+    /// even where a camera keeps what holds still, leaving what it keeps as it was. Only for tests, as the plainest
+    /// drawing to compare what leaves things out with.
+    static inline bool leaveOutNothing = false;
 
     static void Forget(const Texture& texture);
     static void Forget(const RenderTexture& target);
+    /// Before the context goes: what was made on the device goes with it, and the next drawing, in another context,
+    /// makes again whatever it needs. Pictures drawn into start again transparent.
+    static void LoseContext();
 
 private:
     /// Binds a level of baked art, loading it if need be, and returns the part of the picture that the device has:

@@ -37,6 +37,8 @@ ScenePainter& ScenePainter::Shared() {
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
     const std::span<const Pass> passes = std::span(_passes).first(_passCount);
+    // Drawn plainly, every layer whole, and what is kept is left as it was for the next drawing.
+    if (Gpu::leaveOutNothing) return Gpu::DrawLayers(Layers(), target);
     if (std::ranges::none_of(passes, &Pass::keepsStill)) {
         _keptScreen.reset();
         return Gpu::DrawLayers(Layers(), target);
@@ -154,7 +156,7 @@ void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
     Compose(&camera);
     // Drawn apart from the window's picture, whose kept parts and damage follow the masks as they close.
-    _list.LeaveOutUnreadStencil();
+    if (!Gpu::leaveOutNothing) _list.LeaveOutUnreadStencil();
     Gpu::Draw(_list, target, Whole(camera.PixelSize()), camera.clears ? std::optional(background) : std::nullopt,
               frame);
 }

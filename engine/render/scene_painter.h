@@ -50,6 +50,12 @@ public:
     std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll, const RenderTexture* window = nullptr);
     /// The next PaintWindow draws the whole picture again, as the window's back buffer no longer holds the last one.
     void ForgetWindowPicture() { _damage.Forget(); }
+    /// Nothing drawn before is kept, as when the context that held it has gone: the next drawings, into the window or
+    /// whole, draw all of the picture again.
+    void ForgetKeptPictures() {
+        _damage.Forget();
+        _keptScreen.reset();
+    }
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);

@@ -185,8 +185,11 @@ protected:
     }
 
     void TearDown() override {
-        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program.
+        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program,
+        // and the window of the next is made and drawn as a window is by default.
         intervalSeemsTaken = scribbleAfterSwaps = false;
+        unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+        unsetenv("TIBLO_DRAW_WHOLE");
         if (_server > 0) kill(_server, SIGTERM);
     }
 
@@ -198,9 +201,9 @@ protected:
         return pixel & 0xFFFFFF;
     }
 
-    /// How many pixels of the screen differ from a whole drawing of the scene now.
+    /// How many pixels of the screen differ from the plainest drawing of the scene now, with nothing left out.
     int PixelsDifferingFromAWholeDrawing() const {
-        const TexturePtr whole = Screen::Capture();
+        const TexturePtr whole = test::PlainCapture();
         const std::string screen = Files::Read(_folder / "Xvfb_screen0").value();
         const char* pixels = screen.data() + screen.size() - 4 * 400 * 300;
         int differ = 0;
@@ -215,7 +218,10 @@ protected:
     }
 
 private:
-    const std::filesystem::path _folder = Folders::Data() / "x";
+    /// A folder of each test's own: the server of the test before, run in the same program, may still be ending in its
+    /// own, and takes its screen's file with it.
+    const std::filesystem::path _folder = Folders::Data() / fmt::format("x{}", ++_servers);
+    static inline int _servers = 0;
     int _server = 0;
 };
 
@@ -502,7 +508,7 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
     Window::Run();
 
     EXPECT_EQ(Window::PresentedFrames(), presentedWhenStill) << "a still picture was drawn again";
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -557,7 +563,7 @@ TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
     Window::Run();
 
     ASSERT_EQ(step, 12);
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -727,7 +733,7 @@ void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
     };
     std::vector<std::pair<Size, int>> differing;
     const auto compare = [&](Size size) {
-        const TexturePtr whole = Screen::Capture();
+        const TexturePtr whole = test::PlainCapture();
         int differ = whole->Width() == size.width && whole->Height() == size.height ? 0 : -1;
         for (int y = 0; differ >= 0 && y < size.height; ++y)
             for (int x = 0; x < size.width; ++x) {
@@ -892,7 +898,7 @@ TEST_F(RealWindow, RedrawsInsideMasksAndUnderAFadeAsAWholeDrawingDoes) {
     Window::Run();
 
     ASSERT_EQ(step, kSteps);
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {

@@ -124,7 +124,7 @@ TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
     // The main camera draws again only what changed, over what it kept of the frames before.
     const auto sameAsWhole = [&] {
         const TexturePtr kept = Screen::Capture();
-        return std::ranges::equal(kept->Pixels(), test::WholeScreen()->Pixels());
+        return std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels());
     };
     for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
         SCOPED_TRACE(mechanic);
@@ -159,11 +159,7 @@ TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
             const auto frame = [&](auto step) {
                 step();
                 ScenePainter::Shared().PaintWindow(copying, false, &window);
-                Camera::Main()->keepsStill = false;
-                Gpu::leaveOutHidden = false;
-                const TexturePtr whole = Screen::Capture();
-                Gpu::leaveOutHidden = true;
-                Camera::Main()->keepsStill = true;
+                const TexturePtr whole = test::PlainCapture();
                 ++frames;
                 differing += !std::ranges::equal(Gpu::Read(window)->Pixels(), whole->Pixels());
             };
@@ -189,9 +185,7 @@ TEST_F(NailPainting, TheWaysOutAndInShowWhatDrawingEveryPictureWholeShows) {
     int frames = 0, differing = 0;
     const auto frame = [&] {
         const TexturePtr leavingOut = Screen::Capture();
-        Gpu::leaveOutHidden = false;
-        const TexturePtr whole = Screen::Capture();
-        Gpu::leaveOutHidden = true;
+        const TexturePtr whole = test::PlainCapture();
         ++frames;
         differing += !std::ranges::equal(leavingOut->Pixels(), whole->Pixels());
     };
@@ -237,7 +231,7 @@ TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {
             EXPECT_LE(std::ranges::max(fills), 3.2) << "in the stroke at " << height;
         }
     }
-    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), test::WholeScreen()->Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), test::PlainCapture()->Pixels()));
 }
 
 TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {

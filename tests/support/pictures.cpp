@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
@@ -42,6 +43,14 @@ TexturePtr WholeScreen() {
     const RenderTexture picture(static_cast<int>(size.x), static_cast<int>(size.y));
     ScenePainter::Shared().PaintScreenWhole(&picture);
     return picture.Read();
+}
+
+TexturePtr PlainCapture() {
+    struct Plainly {
+        Plainly() { Gpu::leaveOutNothing = true; }
+        ~Plainly() { Gpu::leaveOutNothing = false; }
+    } const plainly;
+    return Screen::Capture();
 }
 
 }  // namespace test

@@ -15,8 +15,12 @@ engine::SpritePtr PlainSprite(engine::Color color, float units = 1.f);
 engine::Color ColorAt(const engine::Texture& screenshot, engine::Vec2 world);
 testing::AssertionResult SameColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f);
 int VisiblePixels(const engine::Texture& picture);
-/// The window's picture drawn whole, keeping nothing, to compare what keeps something from one drawing to the next
-/// with: unlike a screenshot taken with the cameras' `keepsStill` turned off, it leaves what they keep as it was.
+/// The window's picture drawn whole, keeping nothing, as a window drawn whole draws it: what it hides is still left
+/// out. Unlike a screenshot taken with the cameras' `keepsStill` turned off, it leaves what they keep as it was.
 engine::TexturePtr WholeScreen();
+/// The whole window, bars and all, drawn as plainly as it can be: every batch whole, nothing left out and nothing kept
+/// (`Gpu::leaveOutNothing`), what the cameras keep being left as it was. What leaves things out, or draws only what
+/// changed, must give these pixels.
+engine::TexturePtr PlainCapture();
 
 }  // namespace test

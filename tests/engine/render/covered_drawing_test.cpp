@@ -44,6 +44,16 @@ Drawn DrawInto(RenderTexture& target, std::span<const Gpu::Layer> layers, bool t
     return {target.Read(), Gpu::FilledPixels() - before};
 }
 
+/// The layers drawn as plainly as they can be, with nothing left out of any batch: what a fault in leaving things out
+/// would not share.
+testing::AssertionResult SameAsPlainly(RenderTexture& target, std::span<const Gpu::Layer> layers, const Drawn& drawn) {
+    Gpu::leaveOutNothing = true;
+    const Drawn plain = DrawInto(target, layers, false);
+    Gpu::leaveOutNothing = false;
+    if (std::ranges::equal(plain.pixels->Pixels(), drawn.pixels->Pixels())) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixels differ from a drawing that leaves nothing out";
+}
+
 struct Case {
     const char* what;
     /// Fills a list drawn first, over a clear, and one drawn over it.
@@ -275,6 +285,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
         const Drawn alone = DrawInto(target, layers, false);
         const Drawn together = DrawInto(target, layers, true);
         EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << c.what;
+        EXPECT_TRUE(SameAsPlainly(target, layers, together)) << c.what;
         if (c.hides) {
             // The hills' opaque rows reach a fifth of the way up the view, at least.
             EXPECT_LT(together.filled, alone.filled - kWidth * kHeight / 5) << c.what;
@@ -398,7 +409,9 @@ TEST(CoveredDrawing, AStripRepeatedSidewaysDrawsOnlyTheRowsThatShowSomething) {
             const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
             RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
             DrawInto(target, layers, false);
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << strip.what;
+            return drawn;
         };
         const Drawn narrowed = draw(false), whole = draw(true);
         EXPECT_TRUE(std::ranges::equal(narrowed.pixels->Pixels(), whole.pixels->Pixels())) << strip.what;
@@ -651,7 +664,9 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
             RenderTexture target(static_cast<int>(kAllLarger.right), static_cast<int>(kAllLarger.top));
             // The first drawing loads the pictures, and with them learns where they are clear.
             DrawInto(target, layers, false);
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << c.what;
+            return drawn;
         };
         const Drawn whole = draw(false), quads = draw(true);
         EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << c.what;
@@ -700,7 +715,9 @@ TEST(CoveredDrawing, APicturePaintedAtRunTimeIsDrawnOnlyRoundWhatIsNotClear) {
             list.AddQuad(&painted, {20.3f, 6.6f, 150, 104}, Color::White(), c.uv);
             const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
             RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << c.what;
+            return drawn;
         };
         const Drawn all = draw(&through), narrowed = draw(nullptr);
         EXPECT_TRUE(std::ranges::equal(all.pixels->Pixels(), narrowed.pixels->Pixels())) << c.what;

@@ -204,7 +204,8 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     const auto paint = std::make_shared<Texture>(8, 8, kRed);
     root->Find("Paint")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(paint, {0.5f, 0.5f}, 4);
 
-    // Each comparison returns the screens of pixels that the kept picture filled, and what drawing it whole did.
+    // Each comparison returns the screens of pixels that the kept picture filled, and what drawing it whole, as a
+    // window drawn whole does, did. Its pixels are compared with the plainest drawing.
     struct Filled {
         double kept, whole;
     };
@@ -214,9 +215,10 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
         return (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
     };
     const auto expectSame = [&](const char* after) {
-        TexturePtr whole, kept;
-        const double wholeFill = screens([&] { whole = test::WholeScreen(); });
+        TexturePtr kept;
+        const double wholeFill = screens([&] { test::WholeScreen(); });
         const double keptFill = screens([&] { kept = Screen::Capture(); });
+        const TexturePtr whole = test::PlainCapture();
         EXPECT_EQ(kept->Width(), whole->Width()) << after;
         EXPECT_TRUE(kept->Width() == whole->Width() && std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
         return Filled{keptFill, wholeFill};
@@ -319,7 +321,7 @@ TEST_F(Drawing, AKeptPictureIsKeptAgainWhereWhatItKeptChanged) {
         const double before = Gpu::FilledPixels();
         const TexturePtr kept = Screen::Capture();
         const double filled = (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::WholeScreen()->Pixels())) << after;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels())) << after;
         return filled;
     };
     camera->keepsStill = true;
