@@ -263,6 +263,25 @@ TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
 }
 
+// The pictures that whole drawings of the screen keep, while a camera keeps what holds still, went with the last
+// window's context: a window opened after it draws them all again rather than only what changed over nothing.
+TEST_F(RealWindow, AWindowOpenedAfterAnotherKeepsNothingOfTheLastOnesWholeDrawings) {
+    Window::Open({"Test", 400, 300});
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040', keepStill: true}}");
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
+    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
+    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    for (int frame = 0; frame < 3; ++frame) Screen::Capture();
+    Window::Close();
+
+    Window::Open({"Test", 400, 300});
+    scene->Find("Moving")->SetLocalPositionXY({-1, 1});
+    const TexturePtr kept = Screen::Capture();
+    EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels()));
+    Window::Close();
+}
+
 // The work given to do meanwhile runs beside the opening, on a thread of its own, and is over when Open returns or
 // throws; what it throws goes no further.
 TEST_F(RealWindow, TheWorkDoneMeanwhileIsOverWhenOpenReturnsOrThrows) {
