@@ -36,11 +36,16 @@ int VisiblePixels(const Texture& picture) {
     return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.a > 0; }));
 }
 
+Plainly::Plainly() {
+    Gpu::leaveOutNothing = true;
+}
+
+Plainly::~Plainly() {
+    Gpu::leaveOutNothing = false;
+}
+
 engine::TexturePtr PlainCapture() {
-    struct Plainly {
-        Plainly() { engine::Gpu::leaveOutNothing = true; }
-        ~Plainly() { engine::Gpu::leaveOutNothing = false; }
-    } const plainly;
+    const Plainly plainly;
     return engine::Screen::Capture();
 }
 

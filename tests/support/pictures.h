@@ -14,6 +14,13 @@ engine::SpritePtr PlainSprite(engine::Color color, float units = 1.f);
 engine::Color ColorAt(const engine::Texture& screenshot, engine::Vec2 world);
 testing::AssertionResult SameColor(engine::Color actual, engine::Color expected, float tolerance = 0.02f);
 int VisiblePixels(const engine::Texture& picture);
+/// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`).
+struct Plainly {
+    Plainly();
+    ~Plainly();
+    Plainly(const Plainly&) = delete;
+    Plainly& operator=(const Plainly&) = delete;
+};
 /// The whole window, bars and all, drawn as plainly as it can be: every batch whole, nothing left out and nothing kept
 /// (`Gpu::leaveOutNothing`). What leaves things out, or draws only what changed, must give these pixels.
 engine::TexturePtr PlainCapture();
