@@ -45,11 +45,16 @@ TexturePtr WholeScreen() {
     return picture.Read();
 }
 
+Plainly::Plainly() {
+    Gpu::leaveOutNothing = true;
+}
+
+Plainly::~Plainly() {
+    Gpu::leaveOutNothing = false;
+}
+
 TexturePtr PlainCapture() {
-    struct Plainly {
-        Plainly() { Gpu::leaveOutNothing = true; }
-        ~Plainly() { Gpu::leaveOutNothing = false; }
-    } const plainly;
+    const Plainly plainly;
     return Screen::Capture();
 }
 
