@@ -263,15 +263,21 @@ TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
 }
 
-// The pictures that whole drawings of the screen keep, while a camera keeps what holds still, went with the last
-// window's context: a window opened after it draws them all again rather than only what changed over nothing.
-TEST_F(RealWindow, AWindowOpenedAfterAnotherKeepsNothingOfTheLastOnesWholeDrawings) {
-    Window::Open({"Test", 400, 300});
-    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040', keepStill: true}}");
+/// A camera with the keys given, and a small red square, `Moving`, over a large yellow one.
+Ref<SceneObject> SquareOverBack(const std::string& camera = "") {
+    test::Spawn(fmt::format("{{at: [0, 0, -10], Camera: {{background: '#203040'{}}}}}", camera));
     const auto scene = test::Spawn(
         "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
     scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
     scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    return scene;
+}
+
+// The pictures that whole drawings of the screen keep, while a camera keeps what holds still, went with the last
+// window's context: a window opened after it draws them all again rather than only what changed over nothing.
+TEST_F(RealWindow, AWindowOpenedAfterAnotherKeepsNothingOfTheLastOnesWholeDrawings) {
+    Window::Open({"Test", 400, 300});
+    const auto scene = SquareOverBack(", keepStill: true");
     for (int frame = 0; frame < 3; ++frame) Screen::Capture();
     Window::Close();
 
@@ -741,11 +747,7 @@ TEST_F(RealWindow, WhatComesAndGoesBeneathOrInAnEarlierListShowsWhatAWholeDrawin
 // drawing of its new size does, with no rows left from the old size, and go on running.
 void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
     Window::Open({"Test", 400, 300});
-    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
-    const auto scene = test::Spawn(
-        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
-    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
-    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto scene = SquareOverBack();
     const auto moving = scene->Find("Moving");
     struct Size {
         int width, height;
