@@ -820,7 +820,8 @@ TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {
 
 /// Spoils the paths of the checkout that a program was built with, so that it has nothing there to fall back on.
 void CutOffFromCheckout(const std::filesystem::path& program) {
-    std::string bytes = Files::Read(program).value();
+    // A program built for the sanitizers is far larger than any file the game reads.
+    std::string bytes = Files::Read(program, static_cast<std::size_t>(std::filesystem::file_size(program))).value();
     for (const auto& folder : {Content::SourceFolder(), Content::BakedFolder()}) {
         const std::size_t at = bytes.find(folder.string() + '\0');
         ASSERT_NE(at, bytes.npos) << folder;
