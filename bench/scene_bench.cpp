@@ -146,14 +146,18 @@ std::ofstream FramesFile() {
 }
 
 /// How a frame of the nail scene is drawn: as a window draws it that keeps its back buffer and copies the parts that
-/// changed to the screen (as on this renderer), as one that swaps and keeps its picture apart, or whole, as with
-/// TIBLO_DRAW_WHOLE, where only the main camera's picture of what holds still is kept.
+/// changed to the screen (as on this renderer), as one that swaps and keeps its picture apart, or whole, keeping
+/// nothing, as with TIBLO_DRAW_WHOLE.
 enum class Drawing { CopyingParts, Swapping, Whole };
 
 void DrawAs(Drawing drawing) {
     // There is no window, so a picture of its size stands for its back buffer, which keeps its pixels.
     static const RenderTexture& window = *new RenderTexture(Screen::Width(), Screen::Height());
-    if (drawing == Drawing::Whole) return Draw();
+    if (drawing == Drawing::Whole) {
+        static const RenderTexture& picture = *new RenderTexture(Screen::Width(), Screen::Height());
+        ScenePainter::Shared().PaintScreenWhole(&picture);
+        return Gpu::Finish();
+    }
     const bool copying = drawing == Drawing::CopyingParts;
     ScenePainter::Shared().PaintWindow(copying, false, copying ? &window : nullptr);
     Gpu::Finish();

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class KeptPicture;
 class RenderTexture;
 
 /// An orthographic view, centred on its object and turned with it. Every enabled camera without a target draws to
@@ -72,11 +71,10 @@ public:
     /// camera on the screen keeps the view at this shape, between bars of `barColor` (see Screen).
     float narrowestAspect = 0.f;
     Color barColor = Color::Black();
-    /// A camera on the screen that clears keeps the picture of its view and of what holds still at the bottom of it,
-    /// and draws again only what changed (see KeptPicture). Worth it where a few big still layers lie under the rest.
+    /// While a camera on the screen that clears keeps what holds still, whole drawings of the screen (captures, the
+    /// play driver) keep their picture and draw again only what changed, as the window does (see
+    /// ScenePainter::PaintScreen). Worth it where a few big still layers lie under the rest.
     bool keepsStill = false;
-    /// Made when first drawn.
-    mutable std::shared_ptr<KeptPicture> keptPicture;
 
 private:
     /// The widest shape, [width, height], that the scene has pictures for; none when 0. Whatever fitted the view as the

@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -17,25 +18,8 @@ static_assert(sizeof(Vertex) == 20, "vertices are compared byte for byte");
 
 using Clip = DrawList::Clip;
 
-Clip Overlap(const Clip& a, const Clip& b) {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
-}
-
-Clip Union(const Clip& a, const Clip& b) {
-    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
-}
-
-Clip Moved(const Clip& clip, Vec2 by) {
-    return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
-}
-
-bool IsEmpty(const Clip& clip) {
-    return !(clip.left < clip.right && clip.bottom < clip.top);
-}
-
 Clip BoundsOf(const Vertex* triangle) {
-    const Vec2 a = triangle[0].position, b = triangle[1].position, c = triangle[2].position;
-    return {std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})};
+    return Clip::Around(std::array{triangle[0].position, triangle[1].position, triangle[2].position});
 }
 
 /// A part of a picture that is not repeated, reaching past the picture's edges as far as the triangle's corners do:
@@ -94,7 +78,7 @@ public:
             const std::uint64_t shape = ShapeOf(list, batch, texture, mask);
             if (raises && _raising && !_open.empty() && _open.back().level == state.stencil) {
                 _open.back().shapes.push_back(shape);
-                _open.back().bounds = Union(_open.back().bounds, bounds);
+                _open.back().bounds = _open.back().bounds.Joined(bounds);
             } else if (raises) {
                 // Inside masks alone nest so that taking one out leaves the stencil as it was.
                 _known = _known && state.stencil == static_cast<int>(_open.size());
@@ -119,8 +103,8 @@ public:
         return hash;
     }
     Clip Bounds() const {
-        Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
-        for (const Group& group : _open) bounds = Union(bounds, group.bounds);
+        Clip bounds = Clip::Nowhere();
+        for (const Group& group : _open) bounds = bounds.Joined(group.bounds);
         return bounds;
     }
 
@@ -149,7 +133,7 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
     Pass pass{viewport, clear, origin, static_cast<uint32_t>(_next.drawn.size())};
     // In the list's pixels.
     const Clip picture =
-        Overlap(viewport, Moved({0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)}, -origin));
+        viewport.Overlap(Clip{0, 0, static_cast<float>(_next.width), static_cast<float>(_next.height)}.Moved(-origin));
     const auto vertices = list.Vertices();
     const auto indices = list.Indices();
     OpenMasks masks;
@@ -162,10 +146,10 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
             Clip reach{picture.right, picture.top, picture.left, picture.bottom};
             for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
                 const Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
-                reach = Union(reach, BoundsOf(triangle));
+                reach = reach.Joined(BoundsOf(triangle));
             }
             masks.Next(list, batch, drawn.texture, drawn.mask,
-                       Moved(Overlap(reach, Overlap(state.clip, picture)), origin));
+                       reach.Overlap(state.clip.Overlap(picture)).Moved(origin));
         } else {
             masks.Next(list, batch, drawn.texture, drawn.mask, {});
         }
@@ -180,7 +164,7 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
         drawn.list = static_cast<uint32_t>(_next.passes.size());
         drawn.batch = static_cast<uint32_t>(&batch - list.Batches().data());
         Clip bounds{picture.right, picture.top, picture.left, picture.bottom};
-        const Clip seen = Overlap(state.clip, picture);
+        const Clip seen = state.clip.Overlap(picture);
         // A picture painted at run time shows only where it is not clear (a photograph of a little paint on a wide
         // page), unless its clear pixels count too: to the stencil, in tiles, or where it erases or reveals.
         const bool narrowed = state.texture && !state.repeat && state.stencilWrite == DrawList::StencilWrite::None &&
@@ -193,14 +177,14 @@ void Damage::Add(const DrawList& list, const DrawList::Clip& viewport, const std
             const bool clear = triangle[0].color.a == 0 && triangle[1].color.a == 0 && triangle[2].color.a == 0;
             if (clear && state.stencilWrite == DrawList::StencilWrite::None) continue;
             const Clip shown =
-                Overlap(whole ? BoundsOf(triangle)
-                              : Footprint(triangle[0], triangle[1], triangle[2]).BoundsOf(Reaching(part, triangle)),
-                        seen);
-            if (IsEmpty(shown)) continue;
+                (whole ? BoundsOf(triangle)
+                       : Footprint(triangle[0], triangle[1], triangle[2]).BoundsOf(Reaching(part, triangle)))
+                    .Overlap(seen);
+            if (shown.IsEmpty()) continue;
             _next.vertices.insert(_next.vertices.end(), triangle, triangle + 3);
-            bounds = Union(bounds, shown);
+            bounds = bounds.Joined(shown);
         }
-        drawn.bounds = Moved(bounds, origin);
+        drawn.bounds = bounds.Moved(origin);
         drawn.count = static_cast<uint32_t>(_next.vertices.size()) - drawn.first;
         if (drawn.count > 0) _next.drawn.push_back(drawn);
     }
@@ -229,8 +213,7 @@ std::vector<DrawList::Clip> Damage::Changed() {
         for (int tile = 1; marked && tile <= 8 && (tile == 1 || changed.size() > kMostRectangles); tile *= 2)
             changed = Rectangles(tile);
         float area = 0;
-        for (const Clip& rectangle : changed)
-            area += (rectangle.right - rectangle.left) * (rectangle.top - rectangle.bottom);
+        for (const Clip& rectangle : changed) area += rectangle.Area();
         if (changed.size() > kMostRectangles || area > kMostShare * _next.width * _next.height) changed = whole;
     }
     std::swap(_last, _next);
@@ -238,7 +221,7 @@ std::vector<DrawList::Clip> Damage::Changed() {
 }
 
 void Damage::Mark(const DrawList::Clip& area, uint32_t seen) {
-    if (IsEmpty(area)) return;
+    if (area.IsEmpty()) return;
     // A pixel more on every side, for any rounding on the way to the rasteriser.
     const int left = std::max(static_cast<int>(std::floor(area.left - 1)) / kTile, 0);
     const int bottom = std::max(static_cast<int>(std::floor(area.bottom - 1)) / kTile, 0);
@@ -287,14 +270,14 @@ void Damage::Compare(const Pass& before, const Pass& now) {
     const auto mark = [&](const Drawn& drawn, const std::vector<Vertex>& vertices, uint32_t seen) {
         if (masksKnown && drawn.WritesStencil()) return;
         for (uint32_t i = 0; i < drawn.count; i += 3)
-            Mark(Overlap(Moved(BoundsOf(vertices.data() + drawn.first + i), now.origin), drawn.bounds), seen);
+            Mark(BoundsOf(vertices.data() + drawn.first + i).Moved(now.origin).Overlap(drawn.bounds), seen);
     };
     uint32_t i = before.firstDrawn, j = now.firstDrawn;
     while (i < before.endDrawn && j < now.endDrawn) {
         if (old[i].SameKind(fresh[j])) {
             if (!(masksKnown && fresh[j].WritesStencil())) CompareTriangles(old[i], fresh[j], now.origin, j);
             if (masksKnown && old[i].masks != fresh[j].masks)
-                Mark(Overlap(Union(old[i].bounds, fresh[j].bounds), Union(old[i].maskBounds, fresh[j].maskBounds)), j);
+                Mark(old[i].bounds.Joined(fresh[j].bounds).Overlap(old[i].maskBounds.Joined(fresh[j].maskBounds)), j);
             ++i;
             ++j;
             continue;
@@ -334,8 +317,8 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin
         if (std::memcmp(old, fresh, now.count * sizeof(Vertex)) == 0) return;
         for (uint32_t i = 0; i < now.count; i += 3) {
             if (same(old + i, fresh + i)) continue;
-            Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds), seen);
-            Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds), seen);
+            Mark(BoundsOf(old + i).Moved(origin).Overlap(before.bounds), seen);
+            Mark(BoundsOf(fresh + i).Moved(origin).Overlap(now.bounds), seen);
         }
         return;
     }
@@ -345,8 +328,8 @@ void Damage::CompareTriangles(const Drawn& before, const Drawn& now, Vec2 origin
         oldEnd -= 3;
         freshEnd -= 3;
     }
-    for (uint32_t i = start; i < oldEnd; i += 3) Mark(Overlap(Moved(BoundsOf(old + i), origin), before.bounds), seen);
-    for (uint32_t i = start; i < freshEnd; i += 3) Mark(Overlap(Moved(BoundsOf(fresh + i), origin), now.bounds), seen);
+    for (uint32_t i = start; i < oldEnd; i += 3) Mark(BoundsOf(old + i).Moved(origin).Overlap(before.bounds), seen);
+    for (uint32_t i = start; i < freshEnd; i += 3) Mark(BoundsOf(fresh + i).Moved(origin).Overlap(now.bounds), seen);
 }
 
 bool Damage::Drawn::Repaintable(const Drawn& other) const {
@@ -366,7 +349,7 @@ bool Damage::CompareRepainted(const Drawn& before, const Drawn& now, Vec2 origin
     const Vertex* old = _last.vertices.data() + before.first;
     const Vertex* fresh = _next.vertices.data() + now.first;
     if (std::memcmp(old, fresh, now.count * sizeof(Vertex)) != 0) return false;
-    const Clip within = Union(before.bounds, now.bounds);
+    const Clip within = before.bounds.Joined(now.bounds);
     // Runs of squares that differ along each row, with a pixel more of the picture on every side for the filtering.
     const auto markChanged = [&](const Texture::Squares& was, const Texture::Squares& is) {
         constexpr int kSide = Texture::Squares::kSide;
@@ -384,7 +367,7 @@ bool Damage::CompareRepainted(const Drawn& before, const Drawn& now, Vec2 origin
                 for (uint32_t i = 0; i < now.count; i += 3) {
                     const Clip shown =
                         Footprint(fresh[i], fresh[i + 1], fresh[i + 2]).BoundsOf(Reaching(part, fresh + i));
-                    Mark(Overlap(Moved(shown, origin), within), seen);
+                    Mark(shown.Moved(origin).Overlap(within), seen);
                 }
                 column = end;
             }

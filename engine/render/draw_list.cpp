@@ -9,15 +9,6 @@
 namespace engine {
 namespace {
 
-DrawList::Clip BoundsOf(const std::array<Vec2, 4>& p) {
-    return {std::min({p[0].x, p[1].x, p[2].x, p[3].x}), std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
-            std::max({p[0].x, p[1].x, p[2].x, p[3].x}), std::max({p[0].y, p[1].y, p[2].y, p[3].y})};
-}
-
-DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
-}
-
 /// The four cuts across one direction of a sliced sprite.
 struct Cuts {
     std::array<float, 4> at, uv;
@@ -99,8 +90,7 @@ void DrawList::Quad(State state, const Rect& rect, const Color& color, const Rec
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     const std::array corners{_toPixels(rect.x, rect.y), _toPixels(right, rect.y), _toPixels(right, top),
                              _toPixels(rect.x, top)};
-    const Clip seen = Overlap(BoundsOf(corners), state.clip);
-    if (!(seen.left < seen.right && seen.bottom < seen.top)) return;
+    if (Clip::Around(corners).Overlap(state.clip).IsEmpty()) return;
 
     Extend(state, 6);
     const auto first = static_cast<uint32_t>(_vertices.size());
@@ -149,16 +139,11 @@ void DrawList::AddGlyph(const Texture& page, const Rect& rect, const Color& colo
     Quad(state, rect, color, uv);
 }
 
-void DrawList::KeepBatches(size_t first, size_t end) {
-    _batches.erase(_batches.begin() + static_cast<std::ptrdiff_t>(std::min(end, _batches.size())), _batches.end());
-    _batches.erase(_batches.begin(), _batches.begin() + static_cast<std::ptrdiff_t>(std::min(first, _batches.size())));
-}
-
 void DrawList::PushClip(const Rect& rect) {
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     _clips.push_back(_state.clip);
-    _state.clip = Overlap(_state.clip, BoundsOf({_toPixels(rect.x, rect.y), _toPixels(right, rect.y),
-                                                 _toPixels(right, top), _toPixels(rect.x, top)}));
+    _state.clip = _state.clip.Overlap(Clip::Around(std::array{_toPixels(rect.x, rect.y), _toPixels(right, rect.y),
+                                                              _toPixels(right, top), _toPixels(rect.x, top)}));
 }
 
 void DrawList::PopClip() {

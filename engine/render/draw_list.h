@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,6 +33,33 @@ public:
     /// In pixels of the target.
     struct Clip {
         float left = 0, bottom = 0, right = 0, top = 0;
+
+        /// Holds nothing, and grows into just what it is joined with.
+        static constexpr Clip Nowhere() { return {1e9f, 1e9f, -1e9f, -1e9f}; }
+        /// The box round the points.
+        template <class Points>
+        static Clip Around(const Points& points) {
+            Clip box = Nowhere();
+            for (const Vec2& point : points) box = box.Joined({point.x, point.y, point.x, point.y});
+            return box;
+        }
+
+        bool IsEmpty() const { return !(left < right && bottom < top); }
+        float Area() const { return (right - left) * (top - bottom); }
+        /// What lies in both; empty where they do not meet.
+        Clip Overlap(const Clip& other) const {
+            return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                    std::min(top, other.top)};
+        }
+        bool Overlaps(const Clip& other) const { return !Overlap(other).IsEmpty(); }
+        /// The box round both.
+        Clip Joined(const Clip& other) const {
+            return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                    std::max(top, other.top)};
+        }
+        Clip Moved(Vec2 by) const { return {left + by.x, bottom + by.y, right + by.x, top + by.y}; }
+        /// Out to the whole pixels that it touches.
+        Clip Widened() const { return {std::floor(left), std::floor(bottom), std::ceil(right), std::ceil(top)}; }
         bool operator==(const Clip&) const = default;
     };
 
@@ -85,8 +114,6 @@ public:
     void EndMask(bool showInside = true);
     void PopMask();
 
-    /// Leaves only the batches from `first` up to `end`; they keep their triangles.
-    void KeepBatches(size_t first, size_t end);
     /// Leaves out what writes the stencil after the last batch that it confines. Where the stencil is cleared before
     /// it is read again, as it is for each picture drawn into a target, that changes no pixel.
     void LeaveOutUnreadStencil();

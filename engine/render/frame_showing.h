@@ -20,9 +20,15 @@ public:
     };
 
     /// A display may take a swap interval and still not wait for it, as a virtual one does: once this many swaps in a
-    /// row come faster by a fifth than its refresh rate, the clock paces the frames instead.
+    /// row come faster by a fifth than the display's refresh rate, the clock paces the frames instead. The rate a
+    /// display reports may be lower than the one it paces at, so no display is taken to refresh more slowly than the
+    /// fastest that are made.
     static constexpr int kSwapsToTrust = 30;
     static constexpr float kFastestTrusted = 1.2f;
+    static constexpr int kFastestDisplay = 360;
+    /// Once the clock paces the frames, the display is trusted again after this long and its swaps judged anew, as
+    /// the window may have moved to another display or this one been set otherwise.
+    static constexpr std::chrono::seconds kTrustedAgainAfter{20};
 
     FrameShowing() = default;
     FrameShowing(bool intervalTaken, bool copyOffered);
@@ -31,16 +37,19 @@ public:
     bool PacedByDisplay() const { return _pacedByDisplay; }
 
     /// After each frame, whether it swapped and when it began. `refreshRate` gives the display's swaps a second, asked
-    /// only when there are swaps enough to judge. Returns true when this frame found that the display does not wait
-    /// for its swaps: from then on the clock paces the frames and, where the copy is offered, parts are shown by it.
+    /// only when there are swaps enough to judge. Returns true when this frame found, for the first time, that the
+    /// display does not wait for its swaps: then the clock paces the frames and, where the copy is offered, parts are
+    /// shown by it, until the display is trusted again.
     bool AfterFrame(bool swapped, Clock::time_point began, const std::function<int()>& refreshRate);
 
 private:
+    bool _intervalTaken = false;
     bool _copyOffered = false;
     bool _pacedByDisplay = false;
+    bool _foundOut = false;
     Way _way = Way::Swap;
     int _swapsInARow = 0;
-    Clock::time_point _firstSwap;
+    Clock::time_point _firstSwap, _lastFoundOut;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@
 namespace engine {
 namespace {
 
+using covering::Blocks;
+using covering::CutOut;
+using covering::kMostParts;
+using covering::OpaqueArea;
+
 constexpr Rect kWholePicture{0, 0, 1, 1};
 
 // Everything on the device has its colour multiplied by its alpha, so that filtering leaves no dark fringes.
@@ -72,14 +77,6 @@ struct Program {
     GLint pixelsToClip = 0, threshold = 0, box = 0;
 };
 
-/// A rectangle of a picture's texels, all opaque (or, among a level's clear areas, all clear), counted in the
-/// picture's columns and rows from the bottom left.
-struct OpaqueArea {
-    int left = 0, bottom = 0, right = 0, top = 0;
-    /// Rows opaque from side to side, which stay opaque however far the picture repeats or stretches sideways.
-    bool across = false;
-};
-
 /// A level of baked art on the device, and the part of the picture that it holds.
 struct Level {
     GLuint name = 0;
@@ -96,108 +93,25 @@ struct Level {
     float seenFrom = 0, seenTo = 1;
 };
 
-/// The longest run of rows of the picture, bottom first, in which every texel is opaque.
-std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int height) {
-    std::pair<int, int> best{0, 0};
-    for (int row = 0, from = 0; row <= height; ++row) {
-        const bool opaque = row < height && std::ranges::all_of(pixels.subspan(static_cast<size_t>(row) * width, width),
-                                                                [](const Pixel& texel) { return texel.a == 255; });
-        if (opaque) continue;
-        if (row - from > best.second - best.first) best = {from, row};
-        from = row + 1;
-    }
-    return best;
-}
+/// The most rectangles kept of a level where it is opaque and where it is clear.
+constexpr int kOpaqueRectangles = 3, kClearRectangles = 8;
 
-/// Texels are looked at in blocks of this side: a block counts as opaque, or clear, when all its texels are.
-constexpr int kOpaqueBlock = 4;
-/// The most rectangles kept of a level where it is opaque and where it is clear, and the fewest blocks one must hold.
-constexpr int kOpaqueRectangles = 3, kClearRectangles = 8, kFewestOpaqueBlocks = 64;
+constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
 
-/// Of each block of a picture's texels, from the bottom left, row by row: whether all its texels are opaque, and
-/// whether all are clear (every channel 0). Both are found in one pass over the texels.
-struct Blocks {
-    int columns = 0, rows = 0;
-    std::vector<uint8_t> opaque, clear;
-};
-
-Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height) {
-    Blocks blocks{width / kOpaqueBlock, height / kOpaqueBlock, {}, {}};
-    const int columns = blocks.columns;
-    blocks.opaque.resize(static_cast<size_t>(columns) * blocks.rows);
-    blocks.clear.resize(blocks.opaque.size());
-    // For each block of the row: the least alpha of its texels, and all the bits set in any of their channels.
-    std::vector<uint8_t> least(static_cast<size_t>(columns)), bits(static_cast<size_t>(columns));
-    for (int row = 0; row < blocks.rows; ++row) {
-        std::ranges::fill(least, 255);
-        std::ranges::fill(bits, 0);
-        for (int y = row * kOpaqueBlock; y < (row + 1) * kOpaqueBlock; ++y) {
-            const Pixel* line = pixels.data() + static_cast<size_t>(y) * width;
-            for (int column = 0; column < columns; ++column) {
-                uint8_t low = least[column], set = bits[column];
-                for (const Pixel& texel : std::span(line + column * kOpaqueBlock, kOpaqueBlock)) {
-                    low = std::min(low, texel.a);
-                    set |= texel.r | texel.g | texel.b | texel.a;
-                }
-                least[column] = low;
-                bits[column] = set;
-            }
-        }
-        for (int column = 0; column < columns; ++column) {
-            blocks.opaque[static_cast<size_t>(row) * columns + column] = least[column] == 255;
-            blocks.clear[static_cast<size_t>(row) * columns + column] = bits[column] == 0;
-        }
-    }
-    return blocks;
-}
-
-/// The largest rectangles of the blocks marked in `free`, one after another, each leaving out those before it and
-/// every block that a `taken` rectangle touches, in texels of the picture.
-std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
-                                     std::span<const OpaqueArea> taken, int most) {
-    if (static_cast<long>(columns) * rows < kFewestOpaqueBlocks) return {};
-    const auto take = [&](int left, int bottom, int right, int top) {
-        for (int row = std::max(bottom, 0); row < std::min(top, rows); ++row)
-            for (int column = std::max(left, 0); column < std::min(right, columns); ++column)
-                free[static_cast<size_t>(row) * columns + column] = 0;
-    };
-    for (const OpaqueArea& area : taken)
-        take(area.left / kOpaqueBlock, area.bottom / kOpaqueBlock, (area.right + kOpaqueBlock - 1) / kOpaqueBlock,
-             (area.top + kOpaqueBlock - 1) / kOpaqueBlock);
-
-    std::vector<OpaqueArea> found;
-    std::vector<int> heights(static_cast<size_t>(columns) + 1);
-    std::vector<int> stack;
-    for (int round = 0; round < most; ++round) {
-        // The largest rectangle under a skyline of free blocks, row by row.
-        OpaqueArea best;
-        long bestBlocks = 0;
-        std::ranges::fill(heights, 0);
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column)
-                heights[column] = free[static_cast<size_t>(row) * columns + column] ? heights[column] + 1 : 0;
-            stack.clear();
-            for (int column = 0; column <= columns; ++column) {
-                while (!stack.empty() && heights[stack.back()] >= heights[column]) {
-                    const int tall = heights[stack.back()];
-                    stack.pop_back();
-                    const int from = stack.empty() ? 0 : stack.back() + 1;
-                    const long blocks = static_cast<long>(tall) * (column - from);
-                    if (blocks > bestBlocks) {
-                        bestBlocks = blocks;
-                        best = {from, row + 1 - tall, column, row + 1};
-                    }
-                }
-                stack.push_back(column);
-            }
-        }
-        if (bestBlocks < kFewestOpaqueBlocks) break;
-        take(best.left, best.bottom, best.right, best.top);
-        found.push_back(
-            {best.left * kOpaqueBlock, best.bottom * kOpaqueBlock, best.right * kOpaqueBlock, best.top * kOpaqueBlock});
-    }
-    return found;
-}
+/// Of the drawing under way: set as it begins, and read by each of its steps; and the context it is drawn in.
+struct Drawing {
+    /// Counts the contexts drawn in, from 1: names made in one that is gone mean nothing in the next.
+    unsigned context = 1;
+    /// Where the pixels of the list being drawn start in the target.
+    Vec2 frameOrigin{0.f};
+    /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that
+    /// this drawing is confined to.
+    DrawList::Clip scissor, limit = kEverywhere;
+    /// The parts of the target that this drawing touches, which do not overlap.
+    std::span<const DrawList::Clip> parts;
+    /// Whether the clips given for the batches already leave out where their pictures are clear.
+    bool clearLeftOut = false;
+} drawing;
 
 /// Only the levels that were drawn are loaded: a doll on a card takes a small part of what she takes on the stage.
 std::unordered_map<const Texture*, std::vector<Level>>& BakedLevels() {
@@ -236,6 +150,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 const Program& ProgramFor(const DrawList::State& state) {
     static std::array<Program, kFragmentBodies.size()> programs;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, drawing.context) != drawing.context) programs = {};
     const bool flat = state.shading == DrawList::Shading::Plain && state.texture == &Texture::White();
     const size_t body = flat ? programs.size() - 1 : static_cast<size_t>(state.shading);
     Program& program = programs[body];
@@ -255,10 +171,10 @@ const Program& ProgramFor(const DrawList::State& state) {
 }
 
 void Start() {
-    static bool started = false;
-    if (started) return;
+    static unsigned startedIn = 0;
+    if (startedIn == drawing.context) return;
     Window::EnsureContext();
-    started = true;
+    startedIn = drawing.context;
 
     GLuint layout = 0, buffers[2] = {};
     glGenVertexArrays(1, &layout);
@@ -278,29 +194,13 @@ void Start() {
     glDisable(GL_DITHER);
 }
 
-constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+constexpr DrawList::Clip kNowhere = DrawList::Clip::Nowhere();
 
-/// Where the pixels of the list being drawn start in the target.
-Vec2 frameOrigin{0.f};
-/// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that this
-/// drawing is confined to.
-DrawList::Clip scissor, limit = kEverywhere;
-/// The parts of the target that this drawing touches, which do not overlap.
-std::span<const DrawList::Clip> parts;
-/// Whether the clips given for the batches already leave out where their pictures are clear.
-bool clearLeftOut = false;
-
-DrawList::Clip Overlap(const DrawList::Clip& a, const DrawList::Clip& b) {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
-}
-
-constexpr DrawList::Clip kNowhere{1e9f, 1e9f, -1e9f, -1e9f};
-
-/// The box round both; `kNowhere` adds nothing.
+/// The box round both, what is empty adding nothing.
 DrawList::Clip Around(const DrawList::Clip& a, const DrawList::Clip& b) {
-    if (!(b.left < b.right && b.bottom < b.top)) return a;
-    if (!(a.left < a.right && a.bottom < a.top)) return b;
-    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+    if (b.IsEmpty()) return a;
+    if (a.IsEmpty()) return b;
+    return a.Joined(b);
 }
 
 DrawList::Clip BoxOf(std::span<const DrawList::Clip> clips) {
@@ -309,28 +209,17 @@ DrawList::Clip BoxOf(std::span<const DrawList::Clip> clips) {
     return box;
 }
 
-bool Overlaps(const DrawList::Clip& a, const DrawList::Clip& b) {
-    const DrawList::Clip both = Overlap(a, b);
-    return both.left < both.right && both.bottom < both.top;
-}
-
 /// Whether the rectangle reaches into any of the parts, all being everywhere.
 bool ReachesAny(const DrawList::Clip& rect, std::span<const DrawList::Clip> parts) {
-    return parts.empty() ||
-           std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(rect, part); });
-}
-
-DrawList::Clip Moved(const DrawList::Clip& clip, Vec2 by) {
-    return {clip.left + by.x, clip.bottom + by.y, clip.right + by.x, clip.top + by.y};
+    return parts.empty() || std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return rect.Overlaps(part); });
 }
 
 /// Where the triangles from `first` up to `end` lie, in the list's pixels.
 DrawList::Clip BoundsOf(const DrawList& list, uint32_t first, uint32_t end) {
-    DrawList::Clip bounds{1e9f, 1e9f, -1e9f, -1e9f};
+    DrawList::Clip bounds = kNowhere;
     for (uint32_t i = first; i < end; ++i) {
         const Vec2 at = list.Vertices()[list.Indices()[i]].position;
-        bounds = {std::min(bounds.left, at.x), std::min(bounds.bottom, at.y), std::max(bounds.right, at.x),
-                  std::max(bounds.top, at.y)};
+        bounds = bounds.Joined({at.x, at.y, at.x, at.y});
     }
     // The rasteriser's pixels touched by a triangle lie within a pixel of its corners.
     return {bounds.left - 1, bounds.bottom - 1, bounds.right + 1, bounds.top + 1};
@@ -341,8 +230,8 @@ DrawList::Clip TriangleBounds(const DrawList& list, uint32_t first) {
 }
 
 void Scissor(const DrawList::Clip& clip) {
-    const DrawList::Clip seen = Overlap(Moved(clip, frameOrigin), limit);
-    scissor = Moved(seen, -frameOrigin);
+    const DrawList::Clip seen = clip.Moved(drawing.frameOrigin).Overlap(drawing.limit);
+    drawing.scissor = seen.Moved(-drawing.frameOrigin);
     const int left = std::lround(seen.left), bottom = std::lround(seen.bottom);
     glScissor(left, bottom, std::max<int>(std::lround(seen.right) - left, 0),
               std::max<int>(std::lround(seen.top) - bottom, 0));
@@ -381,11 +270,9 @@ DrawList::Clip Narrowed(const DrawList::Clip& clip, const DrawList& list, uint32
     DrawList::Clip all{clip.right, clip.top, clip.left, clip.bottom};
     for (uint32_t index = first; index < end; index += 3) {
         const DrawList::Clip one = FootprintAt(list, index).BoundsOf(part);
-        all = {std::min(all.left, one.left), std::min(all.bottom, one.bottom), std::max(all.right, one.right),
-               std::max(all.top, one.top)};
+        all = all.Joined(one);
     }
-    return {std::max(all.left, clip.left), std::max(all.bottom, clip.bottom), std::min(all.right, clip.right),
-            std::min(all.top, clip.top)};
+    return all.Overlap(clip);
 }
 
 /// Covers narrower than this, in pixels, are not worth the parts they split what lies beneath into.
@@ -523,14 +410,11 @@ std::vector<DrawList::Clip> ClearParts(const DrawList& list, const DrawList::Sta
         for (const DrawList::Clip& part : PartsShowing(list, quad, copy, copy.clear, state.repeat, within)) {
             bool alone = true;
             for (uint32_t other = first; other < end && alone; other += 3)
-                alone = (other == quad || other == quad + 3) || !Overlaps(TriangleBounds(list, other), part);
-            if (alone && (part.right - part.left) * (part.top - part.bottom) >= kFewestClearPixels)
-                found.push_back(part);
+                alone = (other == quad || other == quad + 3) || !TriangleBounds(list, other).Overlaps(part);
+            if (alone && part.Area() >= kFewestClearPixels) found.push_back(part);
         }
     }
-    std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) {
-        return (part.right - part.left) * (part.top - part.bottom);
-    });
+    std::ranges::stable_sort(found, std::ranges::greater{}, [](const DrawList::Clip& part) { return part.Area(); });
     return found;
 }
 
@@ -551,38 +435,18 @@ std::vector<DrawList::Clip> ClearPartsOf(const DrawList& list, const DrawList::B
     return ClearParts(list, state, levels->second[level], first, end, within);
 }
 
-/// Takes `over` out of the rectangles, which do not overlap, into `next`: what lies below and above it, whole across,
-/// then beside it.
-void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next) {
-    next.clear();
-    for (const DrawList::Clip& part : left) {
-        if (!Overlaps(part, over)) {
-            next.push_back(part);
-            continue;
-        }
-        const float bottom = std::max(part.bottom, over.bottom), top = std::min(part.top, over.top);
-        if (part.bottom < bottom) next.push_back({part.left, part.bottom, part.right, bottom});
-        if (top < part.top) next.push_back({part.left, top, part.right, part.top});
-        if (part.left < over.left) next.push_back({part.left, bottom, over.left, top});
-        if (over.right < part.right) next.push_back({over.right, bottom, part.right, top});
-    }
-}
-
 /// Takes out of the clips, which do not overlap, the parts where the triangles from `first` up to `end` change
 /// nothing, so long as that leaves at most `most` clips.
 void LeaveOutClear(const DrawList& list, const DrawList::State& state, const Level& copy, uint32_t first, uint32_t end,
                    std::vector<DrawList::Clip>& clips, size_t most) {
-    std::erase_if(clips,
-                  [](const DrawList::Clip& clip) { return !(clip.left < clip.right && clip.bottom < clip.top); });
+    std::erase_if(clips, [](const DrawList::Clip& clip) { return clip.IsEmpty(); });
     if (clips.empty()) return;
     DrawList::Clip within = clips.front();
-    for (const DrawList::Clip& clip : clips)
-        within = {std::min(within.left, clip.left), std::min(within.bottom, clip.bottom),
-                  std::max(within.right, clip.right), std::max(within.top, clip.top)};
+    for (const DrawList::Clip& clip : clips) within = within.Joined(clip);
     std::vector<DrawList::Clip> next;
     for (const DrawList::Clip& part : ClearParts(list, state, copy, first, end, within)) {
         // Only where it is drawn: elsewhere it would split the drawing for nothing.
-        if (!ReachesAny(Moved(part, frameOrigin), parts)) continue;
+        if (!ReachesAny(part.Moved(drawing.frameOrigin), drawing.parts)) continue;
         CutOut(clips, part, next);
         // Each part is drawn on its own, so a clear part that would split the drawing too finely is passed over.
         if (next.size() <= most) std::swap(clips, next);
@@ -596,12 +460,14 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
                         std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end) {
     SetWrap(state.repeat);
     glUniform4f(boxUniform, box.x, box.y, box.width, box.height);
-    const auto reaches = [&](uint32_t index) { return Overlaps(TriangleBounds(list, index), scissor); };
-    for (const DrawList::Clip& part : parts)
+    const auto reaches = [&](uint32_t index) {
+        return leaveOutNothing || TriangleBounds(list, index).Overlaps(drawing.scissor);
+    };
+    for (const DrawList::Clip& part : drawing.parts)
         for (const DrawList::Clip& clip : clips) {
-            limit = part;
+            drawing.limit = part;
             Scissor(clip);
-            if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+            if (drawing.scissor.IsEmpty()) continue;
             uint32_t from = first, to = end;
             while (from < to && !reaches(from)) from += 3;
             while (to > from && !reaches(to - 3)) to -= 3;
@@ -609,7 +475,7 @@ void Gpu::DrawTriangles(const DrawList& list, const DrawList::State& state, int 
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(to - from), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(from * sizeof(uint32_t)));
             for (uint32_t index = from; index < to; index += 3)
-                _filledPixels += FootprintAt(list, index).AreaWithin(scissor);
+                _filledPixels += FootprintAt(list, index).AreaWithin(drawing.scissor);
         }
 }
 
@@ -646,13 +512,13 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
     // Cropped only at the top and the bottom, its rows are the picture's.
     std::optional<OpaqueArea> rows;
     if (size.left == 0 && size.boxWidth == size.width) {
-        const auto [from, to] = OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
+        const auto [from, to] = covering::OpaqueRowsOf(picture->pixels, size.boxWidth, size.boxHeight);
         if (from < to) rows = OpaqueArea{0, from, size.boxWidth, to, true};
     }
-    const Blocks blocks = BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
+    const Blocks blocks = covering::BlocksOf(picture->pixels, size.boxWidth, size.boxHeight);
     const auto found = [&](const std::vector<uint8_t>& free, std::span<const OpaqueArea> taken, int most) {
         std::vector<OpaqueArea> areas;
-        for (OpaqueArea area : RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
+        for (OpaqueArea area : covering::RectanglesOf(free, blocks.columns, blocks.rows, taken, most))
             areas.push_back(
                 {area.left + size.left, area.bottom + size.bottom, area.right + size.left, area.top + size.bottom});
         return areas;
@@ -674,6 +540,7 @@ Rect Gpu::BindBaked(const Texture& texture, int level, bool whole) {
 
 void Gpu::BindPainted(const Texture& texture) {
     Texture::GpuCopy& copy = texture._gpu;
+    if (copy.context != drawing.context) copy = {.context = drawing.context};
     const int width = texture.Width(), height = texture.Height();
     copy.name ? glBindTexture(GL_TEXTURE_2D, copy.name) : BindNewTexture(copy.name, width, height, nullptr);
     if (!std::exchange(copy.stale, false)) return;
@@ -707,7 +574,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
     const uint32_t batchEnd = batch.firstIndex + batch.indexCount;
     if (texture._file.empty()) {
         BindPainted(texture);
-        if (!ClearDrawsNothing(state) || state.repeat || state.mask)
+        if (leaveOutNothing || !ClearDrawsNothing(state) || state.repeat || state.mask)
             return DrawTriangles(list, state, boxUniform, kWholePicture, clips, batch.firstIndex, batchEnd);
         // Beyond the part that is not clear, which has a texel to spare for the filter, every pixel reads only clear
         // texels and stays as it was; past an edge that the part reaches, the edge's texels are read.
@@ -731,7 +598,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         const DrawList::Clip seen =
             Narrowed(kEverywhere, list, batch.firstIndex, batchEnd, Rect::FromMinMax(low, high));
         std::vector<DrawList::Clip> drawn;
-        for (const DrawList::Clip& clip : clips) drawn.push_back(Overlap(clip, seen));
+        for (const DrawList::Clip& clip : clips) drawn.push_back(clip.Overlap(seen));
         return DrawTriangles(list, state, boxUniform, kWholePicture, drawn, batch.firstIndex, batchEnd);
     }
 
@@ -742,7 +609,8 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         return FootprintAt(list, index).Level(texture.Width(), texture.Height());
     };
     // A picture that only repeats sideways is drawn only where its rows show something.
-    const bool sideways = state.repeat && !state.mask && whole && state.stencilWrite == DrawList::StencilWrite::None &&
+    const bool sideways = !leaveOutNothing && state.repeat && !state.mask && whole &&
+                          state.stencilWrite == DrawList::StencilWrite::None &&
                           !(state.shading == DrawList::Shading::Cutout && state.threshold <= 0);
     std::vector<DrawList::Clip> drawn;
     for (uint32_t first = batch.firstIndex, end = first; first < batchEnd; first = end) {
@@ -763,20 +631,23 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
                                  {uv.x, copy.seenFrom, uv.width, copy.seenTo - copy.seenFrom});
         }
         // Drawing layers leaves out a batch's clear parts beforehand, but not those of a mask's shapes.
-        const bool clear = !(clearLeftOut && ClearDrawsNothing(state)) && ClearChangesNothing(state) &&
-                           !BakedLevels()[&texture][level].clear.empty();
+        const bool clear = !leaveOutNothing && !(drawing.clearLeftOut && ClearDrawsNothing(state)) &&
+                           ClearChangesNothing(state) && !BakedLevels()[&texture][level].clear.empty();
         if (!shown && !clear) {
             DrawTriangles(list, state, boxUniform, box, clips, first, end);
             continue;
         }
         drawn.clear();
-        for (const DrawList::Clip& clip : clips) drawn.push_back(shown ? Overlap(clip, *shown) : clip);
+        for (const DrawList::Clip& clip : clips) drawn.push_back(shown ? clip.Overlap(*shown) : clip);
         if (clear) LeaveOutClear(list, state, BakedLevels()[&texture][level], first, end, drawn, kMostParts);
         DrawTriangles(list, state, boxUniform, box, drawn, first, end);
     }
 }
 
 void Gpu::Bind(const RenderTexture& target) {
+    // A picture made in a context that is gone starts again transparent.
+    if (std::exchange(target._context, drawing.context) != drawing.context)
+        target._framebuffer = target._color = target._stencil = target._texture = 0;
     if (target._framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
     glGenFramebuffers(1, &target._framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
@@ -806,12 +677,13 @@ void Gpu::Bind(const RenderTexture& target) {
 void Gpu::Draw(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
                const std::optional<Color>& clear, const std::optional<Rect>& frame,
                std::span<const DrawList::Clip> within) {
-    DrawWithin(list, target, viewport, clear, frame, within, {});
+    DrawWithin(list, list.Batches(), target, viewport, clear, frame, within, {});
 }
 
-void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                     const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                     std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips) {
+void Gpu::DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batches, const RenderTexture* target,
+                     const DrawList::Clip& viewport, const std::optional<Color>& clear,
+                     const std::optional<Rect>& frame, std::span<const DrawList::Clip> within,
+                     std::span<const std::vector<DrawList::Clip>> clips) {
     Start();
     CollectGarbage();
     SetStencil({});
@@ -820,14 +692,14 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
                            ? Rect{0.f, 0.f, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
                            : Rect::FromMinMax({}, Screen::WindowSize());
     const Rect area = frame.value_or(whole);
-    frameOrigin = area.Min();
+    drawing.frameOrigin = area.Min();
     const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
     glViewport(static_cast<int>(area.x), static_cast<int>(area.y), width, height);
     if (clear) glClearColor(clear->r * clear->a, clear->g * clear->a, clear->b * clear->a, clear->a);
-    const bool masks = std::ranges::any_of(list.Batches(), [](const auto& batch) { return batch.state.stencil >= 0; });
-    parts = within.empty() ? std::span(&kEverywhere, 1) : within;
-    for (const DrawList::Clip& part : parts) {
-        limit = part;
+    const bool masks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.stencil >= 0; });
+    drawing.parts = within.empty() ? std::span(&kEverywhere, 1) : within;
+    for (const DrawList::Clip& part : drawing.parts) {
+        drawing.limit = part;
         Scissor(viewport);
         glClear((masks ? GL_STENCIL_BUFFER_BIT : 0) | (clear ? GL_COLOR_BUFFER_BIT : 0));
     }
@@ -841,24 +713,28 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
     std::vector<DrawList::Clip> confined;
     // What writes the stencil after the last batch that reads it changes nothing that is seen: each drawing that reads
     // the stencil clears it first. So a mask's closing at the end of a list is left out.
-    size_t read = list.Batches().size();
-    while (read > 0 && !(list.Batches()[read - 1].state.stencil >= 0 &&
-                         list.Batches()[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
+    size_t read = batches.size();
+    while (
+        !leaveOutNothing && read > 0 &&
+        !(batches[read - 1].state.stencil >= 0 && batches[read - 1].state.stencilWrite == DrawList::StencilWrite::None))
         --read;
-    for (size_t index = 0; index < list.Batches().size(); ++index) {
-        const DrawList::Batch& batch = list.Batches()[index];
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         const DrawList::State& state = batch.state;
         if (index >= read && state.stencilWrite != DrawList::StencilWrite::None) continue;
         std::span<const DrawList::Clip> clip = clips.empty() ? std::span(&state.clip, 1) : clips[index];
         if (state.stencilWrite == DrawList::StencilWrite::Clear) {
+            // Nothing is left in the stencil beyond the box round the shapes, so it may as well be cleared everywhere.
             const DrawList::Clip box =
-                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
-            for (const DrawList::Clip& part : parts) {
-                limit = part;
+                leaveOutNothing
+                    ? BoxOf(clip)
+                    : BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
+            for (const DrawList::Clip& part : drawing.parts) {
+                drawing.limit = part;
                 Scissor(box);
-                if (!(scissor.left < scissor.right && scissor.bottom < scissor.top)) continue;
+                if (drawing.scissor.IsEmpty()) continue;
                 glClear(GL_STENCIL_BUFFER_BIT);
-                _filledPixels += static_cast<double>(scissor.right - scissor.left) * (scissor.top - scissor.bottom);
+                _filledPixels += static_cast<double>(drawing.scissor.Area());
             }
             raisedTo.assign(1, kEverywhere);
             continue;
@@ -867,19 +743,18 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
             const auto to = static_cast<size_t>(state.stencil) + 1;
             if (raisedTo.size() <= to) raisedTo.resize(to + 1, kNowhere);
             const DrawList::Clip touched =
-                Overlap(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), BoxOf(clip));
+                BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Overlap(BoxOf(clip));
             raisedTo[to] = Around(raisedTo[to], touched);
         }
         // Elsewhere the stencil test fails, so the pixels left out would not have changed.
-        if (state.stencil > 0) {
+        if (state.stencil > 0 && !leaveOutNothing) {
             const DrawList::Clip box =
                 static_cast<size_t>(state.stencil) < raisedTo.size() ? raisedTo[state.stencil] : kNowhere;
             confined.clear();
-            for (const DrawList::Clip& part : clip) confined.push_back(Overlap(part, box));
+            for (const DrawList::Clip& part : clip) confined.push_back(part.Overlap(box));
             clip = confined;
         }
-        if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return c.left < c.right && c.bottom < c.top; }))
-            continue;
+        if (std::ranges::none_of(clip, [](const DrawList::Clip& c) { return !c.IsEmpty(); })) continue;
         const Program& program = ProgramFor(state);
         if (std::exchange(last, &program) != &program) {
             glUseProgram(program.name);
@@ -889,13 +764,14 @@ void Gpu::DrawWithin(const DrawList& list, const RenderTexture* target, const Dr
         glBlendFuncSeparate(GL_ONE, state.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         SetStencil(state);
         const DrawList::Clip bounds =
-            parts.size() > 1 ? Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), frameOrigin)
-                             : kEverywhere;
-        if (std::ranges::any_of(parts, [&](const DrawList::Clip& part) { return Overlaps(bounds, part); }))
+            drawing.parts.size() > 1
+                ? BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(drawing.frameOrigin)
+                : kEverywhere;
+        if (std::ranges::any_of(drawing.parts, [&](const DrawList::Clip& part) { return bounds.Overlaps(part); }))
             DrawBatch(list, batch, clip, program.box);
     }
-    limit = kEverywhere;
-    parts = {};
+    drawing.limit = kEverywhere;
+    drawing.parts = {};
 }
 
 void Gpu::Present(const RenderTexture& picture, const DrawList::Clip& part) {
@@ -949,6 +825,8 @@ void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> p
                  GL_STREAM_DRAW);
     static GLuint copying = 0;
     static GLint pixelsToClip = 0;
+    static unsigned madeIn = 0;
+    if (std::exchange(madeIn, drawing.context) != drawing.context) copying = 0;
     if (!copying) {
         copying = glCreateProgram();
         Attach(copying, GL_VERTEX_SHADER, kVertexShader);
@@ -973,7 +851,7 @@ void Gpu::Finish() {
 
 TexturePtr Gpu::Read(const RenderTexture& target) {
     auto texture = std::make_shared<Texture>(target.Width(), target.Height());
-    if (!target._framebuffer) return texture;
+    if (!target._framebuffer || target._context != drawing.context) return texture;
     Bind(target);
     const std::span<Pixel> pixels = texture->EditPixels();
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -981,15 +859,22 @@ TexturePtr Gpu::Read(const RenderTexture& target) {
     return texture;
 }
 
+void Gpu::LoseContext() {
+    CollectGarbage();
+    BakedLevels().clear();
+    ++drawing.context;
+}
+
 void Gpu::Forget(const Texture& texture) {
-    if (texture._gpu.name) TheGarbage().textures.push_back(texture._gpu.name);
+    if (texture._gpu.name && texture._gpu.context == drawing.context)
+        TheGarbage().textures.push_back(texture._gpu.name);
     texture._gpu = {};
     if (const auto baked = BakedLevels().extract(&texture))
         for (const Level& level : baked.mapped()) TheGarbage().textures.push_back(level.name);
 }
 
 void Gpu::Forget(const RenderTexture& target) {
-    if (!target._framebuffer) return;
+    if (!target._framebuffer || target._context != drawing.context) return;
     TheGarbage().framebuffers.push_back(target._framebuffer);
     TheGarbage().renderbuffers.insert(TheGarbage().renderbuffers.end(), {target._color, target._stencil});
     if (target._texture) TheGarbage().textures.push_back(target._texture);
@@ -1029,10 +914,10 @@ std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawL
                        b = list.Vertices()[list.Indices()[quad + 2]].position;
             const DrawList::Clip box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
             const DrawList::Clip inside =
-                Overlap({std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
-                         std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)},
-                        within);
-            if (inside.left < inside.right && inside.bottom < inside.top) written.push_back(inside);
+                DrawList::Clip{std::floor(box.left + kEdge - 0.5f) + 1, std::floor(box.bottom + kEdge - 0.5f) + 1,
+                               std::ceil(box.right - kEdge - 0.5f), std::ceil(box.top - kEdge - 0.5f)}
+                    .Overlap(within);
+            if (!inside.IsEmpty()) written.push_back(inside);
             continue;
         }
         const Texture& texture = *state.texture;
@@ -1075,8 +960,8 @@ public:
         std::vector<DrawList::Clip> raised;
         for (const DrawList::Clip& rect : written)
             for (const DrawList::Clip& held : _sure[was]) {
-                const DrawList::Clip both = Overlap(rect, held);
-                if (both.left < both.right && both.bottom < both.top) raised.push_back(both);
+                const DrawList::Clip both = rect.Overlap(held);
+                if (!both.IsEmpty()) raised.push_back(both);
             }
         std::vector<DrawList::Clip> next;
         CutOut(_sure[was], touched, next);
@@ -1093,12 +978,9 @@ public:
 
 private:
     static std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
-        std::erase_if(rects,
-                      [](const DrawList::Clip& rect) { return !(rect.left < rect.right && rect.bottom < rect.top); });
+        std::erase_if(rects, [](const DrawList::Clip& rect) { return rect.IsEmpty(); });
         if (rects.size() <= kMostSureParts) return rects;
-        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) {
-            return (rect.right - rect.left) * (rect.top - rect.bottom);
-        });
+        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) { return rect.Area(); });
         rects.resize(kMostSureParts);
         return rects;
     }
@@ -1108,21 +990,23 @@ private:
 
 }  // namespace
 
-std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
-    std::vector<Cover> covers;
+std::vector<covering::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
+    std::vector<covering::Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const DrawList& list = *layers[layer].list;
         const Rect& frame = layers[layer].frame;
         const Vec2 origin = frame.Min();
         const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
         SureStencil stencil;
-        for (size_t index = 0; index < list.Batches().size(); ++index) {
-            const DrawList::Batch& batch = list.Batches()[index];
+        const std::span<const DrawList::Batch> batches = layers[layer].Batches();
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
             const DrawList::State& state = batch.state;
             // Where the scissor lets it draw, as the rasteriser rounds it.
-            const DrawList::Clip clip = Moved(state.clip, origin);
-            const DrawList::Clip seen = Overlap(
-                {std::round(clip.left), std::round(clip.bottom), std::round(clip.right), std::round(clip.top)}, area);
+            const DrawList::Clip clip = state.clip.Moved(origin);
+            const DrawList::Clip seen = DrawList::Clip{std::round(clip.left), std::round(clip.bottom),
+                                                       std::round(clip.right), std::round(clip.top)}
+                                            .Overlap(area);
             if (state.stencilWrite != DrawList::StencilWrite::None) {
                 using enum DrawList::StencilWrite;
                 if (state.stencilWrite == Clear) {
@@ -1131,29 +1015,28 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
                 }
                 if (batch.indexCount == 0) continue;
                 std::vector<DrawList::Clip> written;
-                if (seen.left < seen.right && seen.bottom < seen.top)
-                    for (const DrawList::Clip& part : SurelyWritten(list, batch, Moved(seen, -origin)))
-                        written.push_back(Moved(part, origin));
+                if (!seen.IsEmpty())
+                    for (const DrawList::Clip& part : SurelyWritten(list, batch, seen.Moved(-origin)))
+                        written.push_back(part.Moved(origin));
                 const DrawList::Clip bounds =
-                    Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin);
+                    BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount).Moved(origin);
                 const DrawList::Clip touched{std::floor(bounds.left) - 1, std::floor(bounds.bottom) - 1,
                                              std::ceil(bounds.right) + 1, std::ceil(bounds.top) + 1};
                 stencil.Write(state.stencil, state.stencilWrite == Raise ? state.stencil + 1 : state.stencil - 1,
                               written, touched);
                 continue;
             }
-            if (!(seen.left < seen.right && seen.bottom < seen.top)) continue;
+            if (seen.IsEmpty()) continue;
             const std::span<const DrawList::Clip> through = stencil.Holding(state.stencil);
             if (through.empty()) continue;
             for (uint32_t quad = batch.firstIndex; quad + 6 <= batch.firstIndex + batch.indexCount; quad += 6) {
-                if (!ReachesAny(Moved(BoundsOf(list, quad, quad + 6), origin), within)) continue;
-                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, Moved(seen, -origin))) {
-                    const DrawList::Clip rect = Overlap(Moved(part, origin), seen);
-                    if (!(rect.left < rect.right && rect.bottom < rect.top)) continue;
+                if (!ReachesAny(BoundsOf(list, quad, quad + 6).Moved(origin), within)) continue;
+                for (const DrawList::Clip& part : OpaqueParts(list, state, quad, seen.Moved(-origin))) {
+                    const DrawList::Clip rect = part.Moved(origin).Overlap(seen);
+                    if (rect.IsEmpty()) continue;
                     for (const DrawList::Clip& open : through) {
-                        const DrawList::Clip shown = Overlap(rect, open);
-                        if (shown.left < shown.right && shown.bottom < shown.top)
-                            covers.push_back({shown, layer, index});
+                        const DrawList::Clip shown = rect.Overlap(open);
+                        if (!shown.IsEmpty()) covers.push_back({shown, layer, index});
                     }
                 }
             }
@@ -1162,91 +1045,68 @@ std::vector<Gpu::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<c
     return covers;
 }
 
-std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
-                                           size_t batch, std::span<const DrawList::Clip> clear) {
-    // The largest first, as the parts are few.
-    std::vector<DrawList::Clip> over;
-    const auto add = [&](const DrawList::Clip& part) {
-        const DrawList::Clip inside = Overlap(part, rect);
-        if (inside.left < inside.right && inside.bottom < inside.top) over.push_back(inside);
-    };
-    for (const DrawList::Clip& part : clear) add(part);
-    for (const Cover& cover : covers)
-        if (batch == kBeneath || cover.layer > layer || (cover.layer == layer && cover.batch > batch)) add(cover.rect);
-    std::ranges::stable_sort(over, std::ranges::greater{}, [](const DrawList::Clip& part) {
-        return (part.right - part.left) * (part.top - part.bottom);
-    });
-    std::vector<DrawList::Clip> left{rect}, next;
-    for (const DrawList::Clip& part : over) {
-        CutOut(left, part, next);
-        // Each part is drawn on its own, so a rectangle that would split it too finely is passed over.
-        if (next.size() <= kMostParts) std::swap(left, next);
-    }
-    return left;
-}
-
 std::vector<DrawList::Clip> Gpu::Uncovered(std::span<const Layer> layers, std::span<const DrawList::Clip> parts) {
-    if (!leaveOutHidden) return {parts.begin(), parts.end()};
-    const std::vector<Cover> covers = CoversOf(layers, parts);
+    if (!leaveOutHidden || leaveOutNothing) return {parts.begin(), parts.end()};
+    const std::vector<covering::Cover> covers = CoversOf(layers, parts);
     std::vector<DrawList::Clip> seen;
     for (const DrawList::Clip& part : parts) {
-        const DrawList::Clip pixels{std::floor(part.left), std::floor(part.bottom), std::ceil(part.right),
-                                    std::ceil(part.top)};
-        const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, 0, kBeneath);
+        const DrawList::Clip pixels = part.Widened();
+        const std::vector<DrawList::Clip> left = covering::Uncovered(covers, pixels, 0, covering::kBeneath);
         if (left.size() == 1 && left[0] == pixels)
             seen.push_back(part);
         else
-            for (const DrawList::Clip& piece : left) seen.push_back(Overlap(part, piece));
+            for (const DrawList::Clip& piece : left) seen.push_back(part.Overlap(piece));
     }
     return seen;
 }
 
 void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
                      std::span<const DrawList::Clip> within) {
-    if (!leaveOutHidden) {
-        for (const Layer& layer : layers) Draw(*layer.list, target, layer.viewport, layer.clear, layer.frame, within);
+    if (!leaveOutHidden || leaveOutNothing) {
+        for (const Layer& layer : layers)
+            DrawWithin(*layer.list, layer.Batches(), target, layer.viewport, layer.clear, layer.frame, within, {});
         return;
     }
-    const std::vector<Cover> covers = CoversOf(layers, within);
+    const std::vector<covering::Cover> covers = CoversOf(layers, within);
     std::vector<std::vector<DrawList::Clip>> clips;
     std::vector<DrawList::Clip> clear;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
         const Layer& drawn = layers[layer];
         const DrawList& list = *drawn.list;
         const Vec2 origin = drawn.frame.Min();
-        clips.resize(list.Batches().size());
+        const std::span<const DrawList::Batch> batches = drawn.Batches();
+        clips.resize(batches.size());
         bool narrowed = false;
-        for (size_t index = 0; index < list.Batches().size(); ++index) {
-            const DrawList::Batch& batch = list.Batches()[index];
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
             std::vector<DrawList::Clip>& parts = clips[index];
             parts.assign(1, batch.state.clip);
             // What writes the stencil leaves its mark even where it is hidden.
             if (batch.state.stencilWrite != DrawList::StencilWrite::None || batch.indexCount == 0) continue;
-            const DrawList::Clip bounds =
-                Overlap(Moved(BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount), origin),
-                        Moved(batch.state.clip, origin));
+            const DrawList::Clip bounds = BoundsOf(list, batch.firstIndex, batch.firstIndex + batch.indexCount)
+                                              .Moved(origin)
+                                              .Overlap(batch.state.clip.Moved(origin));
             // Every pixel that the batch may touch.
-            const DrawList::Clip pixels{std::floor(bounds.left), std::floor(bounds.bottom), std::ceil(bounds.right),
-                                        std::ceil(bounds.top)};
+            const DrawList::Clip pixels = bounds.Widened();
             // A batch that reaches none of the parts is not drawn at all.
             if (!ReachesAny(pixels, within)) continue;
             // Where its own picture is clear comes first, as it is the batch's alone.
             clear.clear();
-            for (const DrawList::Clip& part : ClearPartsOf(list, batch, Moved(pixels, -origin)))
-                if (ReachesAny(Moved(part, origin), within)) clear.push_back(Moved(part, origin));
-            const std::vector<DrawList::Clip> left = Uncovered(covers, pixels, layer, index, clear);
+            for (const DrawList::Clip& part : ClearPartsOf(list, batch, pixels.Moved(-origin)))
+                if (ReachesAny(part.Moved(origin), within)) clear.push_back(part.Moved(origin));
+            const std::vector<DrawList::Clip> left = covering::Uncovered(covers, pixels, layer, index, clear);
             if (left.size() == 1 && left[0] == pixels) continue;
             narrowed = true;
             parts.clear();
-            for (const DrawList::Clip& part : left) parts.push_back(Overlap(batch.state.clip, Moved(part, -origin)));
+            for (const DrawList::Clip& part : left) parts.push_back(batch.state.clip.Overlap(part.Moved(-origin)));
         }
         // Set only while these lists are drawn, also if the drawing ends early.
         const struct LeftOut {
-            LeftOut() { clearLeftOut = true; }
-            ~LeftOut() { clearLeftOut = false; }
+            LeftOut() { drawing.clearLeftOut = true; }
+            ~LeftOut() { drawing.clearLeftOut = false; }
         } leftOut;
-        DrawWithin(list, target, drawn.viewport, drawn.clear, drawn.frame, within,
-                   narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), list.Batches().size())
+        DrawWithin(list, batches, target, drawn.viewport, drawn.clear, drawn.frame, within,
+                   narrowed ? std::span<const std::vector<DrawList::Clip>>(clips.data(), batches.size())
                             : std::span<const std::vector<DrawList::Clip>>{});
     }
 }

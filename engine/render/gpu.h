@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/covering.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_texture.h"
 
@@ -16,10 +18,20 @@ public:
     /// One list drawn into the target, after filling its viewport with `clear` if there is one; its pixels fill
     /// `frame`.
     struct Layer {
+        static constexpr size_t kAllBatches = static_cast<size_t>(-1);
+
         const DrawList* list = nullptr;
         DrawList::Clip viewport;
         std::optional<Color> clear;
         Rect frame;
+        /// Only the list's batches from `firstBatch` up to `endBatch` are drawn, with their own triangles.
+        size_t firstBatch = 0, endBatch = kAllBatches;
+
+        std::span<const DrawList::Batch> Batches() const {
+            const std::span<const DrawList::Batch> all = list->Batches();
+            const size_t end = std::min(endBatch, all.size());
+            return all.subspan(std::min(firstBatch, end), end - std::min(firstBatch, end));
+        }
     };
 
     /// Draws into the target, or into the window when there is none, after filling `viewport` with `clear`. The list's
@@ -52,9 +64,18 @@ public:
     /// Whether DrawLayers and Uncovered leave out what opaque pictures hide. Turned off only to see that leaving it out
     /// gives the same pixels.
     static inline bool leaveOutHidden = true;
+    /// Draws every batch whole, one list after another, and nothing kept: nothing is left out of a batch where it is
+    /// hidden, where its picture is clear or repeats only sideways, beyond where the stencil lets it through, nor what
+    /// writes the stencil after the last batch that reads it, and a whole drawing of the screen draws every layer whole
+    /// even where a camera keeps what holds still, leaving what it keeps as it was. Baked art is still drawn from the
+    /// box round what is visible. Only for tests, as the plainest drawing to compare what leaves things out with.
+    static inline bool leaveOutNothing = false;
 
     static void Forget(const Texture& texture);
     static void Forget(const RenderTexture& target);
+    /// Before the context goes: what was made on the device goes with it, and the next drawing, in another context,
+    /// makes again whatever it needs. Pictures drawn into start again transparent.
+    static void LoseContext();
 
 private:
     /// Binds a level of baked art, loading it if need be, and returns the part of the picture that the device has:
@@ -65,10 +86,12 @@ private:
     /// Within the clips, which must not overlap.
     static void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Clip> clips,
                           int boxUniform);
-    /// Draw, with each batch confined to its clips in `clips` instead of its own, where they are given.
-    static void DrawWithin(const DrawList& list, const RenderTexture* target, const DrawList::Clip& viewport,
-                           const std::optional<Color>& clear, const std::optional<Rect>& frame,
-                           std::span<const DrawList::Clip> within, std::span<const std::vector<DrawList::Clip>> clips);
+    /// Draw of only those of the list's batches, each confined to its clips in `clips` instead of its own, where they
+    /// are given.
+    static void DrawWithin(const DrawList& list, std::span<const DrawList::Batch> batches, const RenderTexture* target,
+                           const DrawList::Clip& viewport, const std::optional<Color>& clear,
+                           const std::optional<Rect>& frame, std::span<const DrawList::Clip> within,
+                           std::span<const std::vector<DrawList::Clip>> clips);
     /// The rectangles where a batch that writes the stencil surely writes it, in whole pixels of the list, as far as
     /// they reach into `within`: where its quads show opaque texels, or a flat colour.
     static std::vector<DrawList::Clip> SurelyWritten(const DrawList& list, const DrawList::Batch& batch,
@@ -82,21 +105,10 @@ private:
                               std::span<const DrawList::Clip> clips, uint32_t first, uint32_t end);
     static void Bind(const RenderTexture& target);
 
-    /// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
-    struct Cover {
-        DrawList::Clip rect;
-        size_t layer = 0, batch = 0;
-    };
-    static constexpr size_t kBeneath = static_cast<size_t>(-1);
-    /// The most rectangles that what a batch leaves seen is split into.
-    static constexpr size_t kMostParts = 16;
-    /// Those that reach into the parts of the target given, or all of them.
-    static std::vector<Cover> CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within = {});
-    /// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap, once the
-    /// `clear` rectangles, where it draws nothing, are taken out first. `kBeneath` for a batch lies under all.
-    static std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect,
-                                                 size_t layer, size_t batch,
-                                                 std::span<const DrawList::Clip> clear = {});
+    /// Where the layers' opaque quads hide what lies beneath them, as the device has their pictures: those that reach
+    /// into the parts of the target given, or all of them.
+    static std::vector<covering::Cover> CoversOf(std::span<const Layer> layers,
+                                                 std::span<const DrawList::Clip> within = {});
 
     static inline double _filledPixels = 0;
 };

@@ -17,16 +17,8 @@ constexpr float kMostMadeShare = 0.15f;
 
 float Area(std::span<const DrawList::Clip> rectangles) {
     float area = 0;
-    for (const DrawList::Clip& rectangle : rectangles)
-        area += (rectangle.right - rectangle.left) * (rectangle.top - rectangle.bottom);
+    for (const DrawList::Clip& rectangle : rectangles) area += rectangle.Area();
     return area;
-}
-
-/// The list's batches from `first` up to `end` alone.
-DrawList Part(const DrawList& list, size_t first, size_t end) {
-    DrawList part = list;
-    part.KeepBatches(first, end);
-    return part;
 }
 
 /// The distinct values other than none, in order.
@@ -47,11 +39,9 @@ void KeptTiles::Forget() {
 }
 
 std::vector<KeptTiles::Layer> KeptTiles::Range(const Damage& damage, std::span<const Layer> layers, uint32_t from,
-                                               uint32_t to, std::vector<DrawList>& parts) {
+                                               uint32_t to) {
     const uint32_t all = damage.SeenBatches();
     std::vector<Layer> range;
-    parts.clear();
-    parts.reserve(layers.size());
     for (uint32_t index = 0; index < layers.size(); ++index) {
         const Layer& layer = layers[index];
         const uint32_t first = damage.FirstOf(index), end = damage.FirstOf(index + 1);
@@ -60,10 +50,8 @@ std::vector<KeptTiles::Layer> KeptTiles::Range(const Damage& damage, std::span<c
         if (whole ? !(first < to || to == all) : from >= end) continue;
         const size_t firstBatch = whole ? 0 : damage.BatchOf(from);
         const size_t endBatch = to < end ? damage.BatchOf(to) : layer.list->Batches().size();
-        const DrawList* list = layer.list;
-        if (firstBatch != 0 || endBatch != layer.list->Batches().size())
-            list = &parts.emplace_back(Part(*layer.list, firstBatch, endBatch));
-        range.push_back({list, layer.viewport, whole ? layer.clear : std::nullopt, layer.frame});
+        range.push_back(
+            {layer.list, layer.viewport, whole ? layer.clear : std::nullopt, layer.frame, firstBatch, endBatch});
     }
     return range;
 }
@@ -147,17 +135,16 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         return true;
     }
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
-    std::vector<DrawList> parts;
     for (const uint32_t depth : fresh)
-        Gpu::DrawLayers(Range(damage, layers, 0, depth, parts), _picture.get(), cover(_fresh, depth));
+        Gpu::DrawLayers(Range(damage, layers, 0, depth), _picture.get(), cover(_fresh, depth));
     for (const uint32_t depth : Depths(_used)) {
         const std::vector<DrawList::Clip> within = cover(_used, depth);
         if (depth > all) {
-            Gpu::DrawLayers(Range(damage, layers, 0, all, parts), window, within);
+            Gpu::DrawLayers(Range(damage, layers, 0, all), window, within);
             continue;
         }
         // What is drawn over the copy may hide some of it.
-        const std::vector<Layer> above = Range(damage, layers, depth, all, parts);
+        const std::vector<Layer> above = Range(damage, layers, depth, all);
         Gpu::CopyIn(*_picture, Gpu::Uncovered(above, within), window);
         Gpu::DrawLayers(above, window, within);
     }

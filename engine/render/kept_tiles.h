@@ -30,10 +30,9 @@ public:
     void Forget();
 
 private:
-    /// The seen batches from `from` up to `to`, with the clears that lie among them, as layers to draw. The lists cut
-    /// out of the layers' own are kept in `parts`.
-    static std::vector<Layer> Range(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to,
-                                    std::vector<DrawList>& parts);
+    /// The seen batches from `from` up to `to`, with the clears that lie among them, as layers to draw: parts of the
+    /// layers' own lists.
+    static std::vector<Layer> Range(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to);
 
     std::unique_ptr<RenderTexture> _picture;
     /// For each tile, how many of the first seen batches the picture shows there; none at first.

@@ -23,6 +23,8 @@ private:
     bool _drawnFrom;
     /// The colour is in a renderbuffer, or in a texture if drawn from.
     mutable unsigned _framebuffer = 0, _color = 0, _stencil = 0, _texture = 0;
+    /// The context they were made in.
+    mutable unsigned _context = 0;
 };
 
 }  // namespace engine

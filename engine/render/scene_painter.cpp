@@ -5,7 +5,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
-#include "engine/render/kept_picture.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -38,17 +37,40 @@ ScenePainter& ScenePainter::Shared() {
 void ScenePainter::PaintScreen(const RenderTexture* target) {
     ComposeScreen();
     const std::span<const Pass> passes = std::span(_passes).first(_passCount);
-    if (std::ranges::none_of(passes, [](const Pass& pass) { return pass.kept != nullptr; })) {
-        _layers.clear();
-        for (const Pass& pass : passes) _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
-        return Gpu::DrawLayers(_layers, target);
+    // Drawn plainly, every layer whole, and what is kept is left as it was for the next drawing.
+    if (Gpu::leaveOutNothing) return Gpu::DrawLayers(Layers(), target);
+    if (std::ranges::none_of(passes, &Pass::keepsStill)) {
+        _keptScreen.reset();
+        return Gpu::DrawLayers(Layers(), target);
     }
-    for (const Pass& pass : passes) {
-        if (pass.kept)
-            pass.kept->Draw(pass.list, target, *pass.clear, pass.frame);
-        else
-            Gpu::Draw(pass.list, target, pass.viewport, pass.clear, pass.frame);
+    // Kept at the window's size, with the view where the window has it, the rasteriser takes every pixel as it would
+    // drawing into the target.
+    const Vec2 size = Screen::WindowSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    if (target && (target->Width() != width || target->Height() != height)) return Gpu::DrawLayers(Layers(), target);
+    if (!_keptScreen) _keptScreen = std::make_unique<KeptScreen>();
+    KeptScreen& kept = *_keptScreen;
+    if (!kept.picture || kept.picture->Width() != width || kept.picture->Height() != height) {
+        kept.picture = std::make_unique<RenderTexture>(width, height);
+        kept.damage.Forget();
     }
+    kept.damage.Begin(width, height);
+    for (const Pass& pass : passes) kept.damage.Add(pass.list, pass.viewport, pass.clear, pass.frame.Min());
+    const std::vector<DrawList::Clip> changed = kept.damage.Changed();
+    if (!changed.empty()) kept.tiles.Draw(kept.damage, Layers(), changed, kept.picture.get());
+    Gpu::Copy(*kept.picture, target, Rect::FromMinMax({}, size));
+}
+
+void ScenePainter::PaintScreenWhole(const RenderTexture* target) {
+    ComposeScreen();
+    Gpu::DrawLayers(Layers(), target);
+}
+
+std::span<const Gpu::Layer> ScenePainter::Layers() {
+    _layers.clear();
+    for (const Pass& pass : std::span(_passes).first(_passCount))
+        _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
+    return _layers;
 }
 
 std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool showAll, const RenderTexture* window) {
@@ -66,15 +88,9 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
     std::vector<DrawList::Clip> changed = _damage.Changed();
     if (changed.empty() && !showAll) return changed;
     if (!changed.empty() && intoWindow) {
-        _layers.clear();
-        for (const Pass& pass : std::span(_passes).first(_passCount))
-            _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
-        if (_keptTiles.Draw(_damage, _layers, changed, window)) changed = {Whole(size)};
+        if (_keptTiles.Draw(_damage, Layers(), changed, window)) changed = {Whole(size)};
     } else if (!changed.empty()) {
-        _layers.clear();
-        for (const Pass& pass : std::span(_passes).first(_passCount))
-            _layers.push_back({&pass.list, pass.viewport, pass.clear, pass.frame});
-        Gpu::DrawLayers(_layers, _windowPicture.get(), changed);
+        Gpu::DrawLayers(Layers(), _windowPicture.get(), changed);
     }
     if (_windowPicture && window)
         Gpu::Copy(*_windowPicture, window, Rect::FromMinMax({}, size));
@@ -101,9 +117,7 @@ void ScenePainter::ComposeScreen() {
             NextPass(Whole(camera->PixelSize()),
                      camera->clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt, view);
         std::swap(_list, pass.list);
-        if (camera->clears && camera->keepsStill && !camera->keptPicture)
-            camera->keptPicture = std::make_shared<KeptPicture>();
-        pass.kept = camera->clears && camera->keepsStill ? camera->keptPicture.get() : nullptr;
+        pass.keepsStill = camera->clears && camera->keepsStill;
     }
     if (!Compose(nullptr).Batches().empty()) std::swap(_list, NextPass(Whole(view.Size()), std::nullopt, view).list);
 }
@@ -115,7 +129,7 @@ ScenePainter::Pass& ScenePainter::NextPass(const DrawList::Clip& viewport, const
     pass.viewport = viewport;
     pass.clear = clear;
     pass.frame = frame;
-    pass.kept = nullptr;
+    pass.keepsStill = false;
     return pass;
 }
 
@@ -142,7 +156,7 @@ void ScenePainter::Paint(const Camera& camera, const RenderTexture* target) {
     const std::optional<Rect> frame = camera.target ? std::nullopt : std::optional(Screen::View());
     Compose(&camera);
     // Drawn apart from the window's picture, whose kept parts and damage follow the masks as they close.
-    _list.LeaveOutUnreadStencil();
+    if (!Gpu::leaveOutNothing) _list.LeaveOutUnreadStencil();
     Gpu::Draw(_list, target, Whole(camera.PixelSize()), camera.clears ? std::optional(background) : std::nullopt,
               frame);
 }

@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/gpu.h"
 #include "engine/render/kept_tiles.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 class Renderer;
-class KeptPicture;
 class RenderTexture;
 class SpriteMask;
 
@@ -34,8 +35,13 @@ class ScenePainter {
 public:
     static ScenePainter& Shared();
 
-    /// Every screen camera by depth and then the overlays; into the window when there is no target.
+    /// Every screen camera by depth and then the overlays; into the window when there is no target. Where a camera
+    /// keeps what holds still and the target has the window's size, the picture is kept from one drawing to the next,
+    /// over squares of what holds still, as the window keeps its own (see KeptTiles): only what changed is drawn again
+    /// into it, and it is then copied whole into the target.
     void PaintScreen(const RenderTexture* target);
+    /// The same, all of it drawn, keeping nothing, whatever the cameras keep.
+    void PaintScreenWhole(const RenderTexture* target);
     /// The same, redrawing only what changed since the last time: with `intoWindow` straight into the window's back
     /// buffer, which must keep its pixels from one frame to the next, and otherwise into a picture kept for the
     /// window, which is then copied whole into the back buffer. Returns what changed, all of it with `showAll`, and
@@ -44,6 +50,12 @@ public:
     std::vector<DrawList::Clip> PaintWindow(bool intoWindow, bool showAll, const RenderTexture* window = nullptr);
     /// The next PaintWindow draws the whole picture again, as the window's back buffer no longer holds the last one.
     void ForgetWindowPicture() { _damage.Forget(); }
+    /// Nothing drawn before is kept, as when the context that held it has gone: the next drawings, into the window or
+    /// whole, draw all of the picture again.
+    void ForgetKeptPictures() {
+        _damage.Forget();
+        _keptScreen.reset();
+    }
     void Paint(const Camera& camera, const RenderTexture* target);
     /// All the work before rasterising, for one camera or, with none, for the overlays.
     const DrawList& Compose(const Camera* camera);
@@ -85,12 +97,21 @@ private:
         DrawList::Clip viewport;
         std::optional<Color> clear;
         Rect frame;
-        /// For a camera that keeps what holds still.
-        KeptPicture* kept = nullptr;
+        /// Of a camera that keeps what holds still.
+        bool keepsStill = false;
+    };
+
+    /// What whole drawings of the screen keep while a camera keeps what holds still.
+    struct KeptScreen {
+        std::unique_ptr<RenderTexture> picture;
+        Damage damage;
+        KeptTiles tiles;
     };
 
     /// Fills the passes of the screen.
     void ComposeScreen();
+    /// The passes composed, as layers to draw.
+    std::span<const Gpu::Layer> Layers();
     Pass& NextPass(const DrawList::Clip& viewport, const std::optional<Color>& clear, const Rect& frame);
     void FindMembers();
     void FindMembers(SceneObject& object, int group);
@@ -113,7 +134,9 @@ private:
     Damage _damage;
     /// Where the window's back buffer keeps its pixels.
     KeptTiles _keptTiles;
-    std::vector<KeptTiles::Layer> _layers;
+    std::vector<Gpu::Layer> _layers;
+    /// Only while a camera on the screen keeps what holds still.
+    std::unique_ptr<KeptScreen> _keptScreen;
     /// Only where the window's back buffer may lose its pixels.
     std::unique_ptr<RenderTexture> _windowPicture;
     /// While SeeScreen looks, what is composed, and the view's way to the screen.

@@ -91,6 +91,8 @@ private:
     struct GpuCopy {
         unsigned name = 0;
         bool stale = true;
+        /// The context the name was made in.
+        unsigned context = 0;
     };
 
     int _width, _height;

@@ -19,6 +19,7 @@
 #include "engine/base/log.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/frame_showing.h"
+#include "engine/render/gpu.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -49,6 +50,10 @@ bool showAll = true;
 /// The window's size changed since the last frame.
 bool resized = false;
 long presentedFrames = 0;
+/// TIBLO_DRAW_WHOLE draws and swaps the whole picture every frame, keeping nothing from one frame to the next, as the
+/// game did before it kept its picture: the figure to measure the redrawing of only what changed against. Read as the
+/// window opens.
+bool drawsWhole = false;
 
 /// Where the window system can show a part of the back buffer without a swap and the clock paces the frames, only what
 /// changed is shown, and as the back buffer is then never swapped it keeps its picture, so that the changes are drawn
@@ -253,13 +258,6 @@ void Handle(const SDL_Event& event) {
     }
 }
 
-/// TIBLO_DRAW_WHOLE draws and swaps the whole picture every frame, as the game did before it kept its picture: the
-/// figure to measure the redrawing of only what changed against.
-bool DrawsWhole() {
-    static const bool whole = SDL_getenv("TIBLO_DRAW_WHOLE") != nullptr;
-    return whole;
-}
-
 /// The display's swaps a second, or the game's own rate where it gives none.
 int RefreshRate() {
     SDL_DisplayMode mode{};
@@ -271,8 +269,8 @@ int RefreshRate() {
 void DrawWindow() {
     swapped = false;
     if (!running) return;
-    if (DrawsWhole()) {
-        ScenePainter::Shared().PaintScreen(nullptr);
+    if (drawsWhole) {
+        ScenePainter::Shared().PaintScreenWhole(nullptr);
         SDL_GL_SwapWindow(window);
         swapped = true;
         ++presentedFrames;
@@ -323,9 +321,16 @@ void Window::Open(const Options& options) {
     if (!options.icon.empty()) SetIcon(options.icon);
     const bool intervalTaken = SDL_GL_SetSwapInterval(1) == 0;
     partialShowing.Find();
+    // A window opened after another in the same process starts as the first did: nothing of the last one's showing,
+    // its count of frames, its pictures or the quit that closed it is carried over.
+    drawsWhole = SDL_getenv("TIBLO_DRAW_WHOLE") != nullptr;
     // Drawn whole, every frame is swapped however it could be shown.
-    showing = FrameShowing(intervalTaken, partialShowing.copy != nullptr && !DrawsWhole());
+    showing = FrameShowing(intervalTaken, partialShowing.copy != nullptr && !drawsWhole);
     showAll = true;
+    resized = swapped = inBackground = false;
+    presentedFrames = 0;
+    ScenePainter::Shared().ForgetKeptPictures();
+    Application::BeginRun();
     MeasureScreen();
 }
 
@@ -385,6 +390,8 @@ void Window::KeepScreenAwake() {
 }
 
 void Window::Close() {
+    // What was made on the device goes with the context, and a later one makes it again.
+    if (context) Gpu::LoseContext();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

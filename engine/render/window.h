@@ -32,7 +32,7 @@ public:
     /// From now on the screen neither dims nor sleeps.
     static void KeepScreenAwake();
 
-    /// How many pictures have been handed to the display so far.
+    /// How many pictures have been handed to the display since the window opened.
     static long PresentedFrames();
 
     /// Without an open window, makes a hidden context that needs no display.

@@ -45,7 +45,12 @@ bool hasShutDown = false;
 
 }  // namespace
 
+void Application::BeginRun() {
+    quitRequested = hasShutDown = false;
+}
+
 void Application::Start(const std::string& firstScene) {
+    BeginRun();
     SceneManager::LoadFirst(firstScene, [] { RunHooks(LoadPhase::BeforeFirstScene); });
     RunHooks(LoadPhase::AfterFirstScene);
 }

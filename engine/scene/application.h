@@ -43,7 +43,11 @@ public:
     static inline Event<> stopped;
 
     /// Loads the first scene and runs the on-load hooks. A test of a few objects can skip this and just run frames.
+    /// It begins a new run, as a window's opening does.
     static void Start(const std::string& firstScene);
+    /// Forgets the quit asked of an earlier run, and that it was shut down, so that a second run in one process
+    /// starts as the first did and is shut down in its turn.
+    static void BeginRun();
     static void RunFrame(float seconds);
     /// Run no frames between pausing and resuming.
     static void SetPaused(bool isPaused);

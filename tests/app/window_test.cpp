@@ -185,8 +185,11 @@ protected:
     }
 
     void TearDown() override {
-        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program.
+        // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program,
+        // and the window of the next is made and drawn as a window is by default.
         intervalSeemsTaken = scribbleAfterSwaps = false;
+        unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+        unsetenv("TIBLO_DRAW_WHOLE");
         if (_server > 0) kill(_server, SIGTERM);
     }
 
@@ -198,9 +201,9 @@ protected:
         return pixel & 0xFFFFFF;
     }
 
-    /// How many pixels of the screen differ from a whole drawing of the scene now.
+    /// How many pixels of the screen differ from the plainest drawing of the scene now, with nothing left out.
     int PixelsDifferingFromAWholeDrawing() const {
-        const TexturePtr whole = Screen::Capture();
+        const TexturePtr whole = test::PlainCapture();
         const std::string screen = Files::Read(_folder / "Xvfb_screen0").value();
         const char* pixels = screen.data() + screen.size() - 4 * 400 * 300;
         int differ = 0;
@@ -215,7 +218,10 @@ protected:
     }
 
 private:
-    const std::filesystem::path _folder = Folders::Data() / "x";
+    /// A folder of each test's own: the server of the test before, run in the same program, may still be ending in its
+    /// own, and takes its screen's file with it.
+    const std::filesystem::path _folder = Folders::Data() / fmt::format("x{}", ++_servers);
+    static inline int _servers = 0;
     int _server = 0;
 };
 
@@ -255,6 +261,31 @@ TEST_F(RealWindow, ClosingOrFailingToOpenLeavesSdlAsItWasFound) {
     unsetenv("DISPLAY");
     EXPECT_THROW(Window::Open({"Test", 400, 300}), std::runtime_error);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before) << "after failing to open";
+}
+
+/// A camera with the keys given, and a small red square, `Moving`, over a large yellow one.
+Ref<SceneObject> SquareOverBack(const std::string& camera = "") {
+    test::Spawn(fmt::format("{{at: [0, 0, -10], Camera: {{background: '#203040'{}}}}}", camera));
+    const auto scene = test::Spawn(
+        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
+    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
+    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    return scene;
+}
+
+// The pictures that whole drawings of the screen keep, while a camera keeps what holds still, went with the last
+// window's context: a window opened after it draws them all again rather than only what changed over nothing.
+TEST_F(RealWindow, AWindowOpenedAfterAnotherKeepsNothingOfTheLastOnesWholeDrawings) {
+    Window::Open({"Test", 400, 300});
+    const auto scene = SquareOverBack(", keepStill: true");
+    for (int frame = 0; frame < 3; ++frame) Screen::Capture();
+    Window::Close();
+
+    Window::Open({"Test", 400, 300});
+    scene->Find("Moving")->SetLocalPositionXY({-1, 1});
+    const TexturePtr kept = Screen::Capture();
+    EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels()));
+    Window::Close();
 }
 
 // The work given to do meanwhile runs beside the opening, on a thread of its own, and is over when Open returns or
@@ -502,7 +533,7 @@ int RedrawWhatChanges(const std::string& camera, const std::function<unsigned(in
     Window::Run();
 
     EXPECT_EQ(Window::PresentedFrames(), presentedWhenStill) << "a still picture was drawn again";
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -557,7 +588,7 @@ TEST_F(RealWindow, AfterAWideChangeWithNothingKeptShowsWhatAWholeDrawingShows) {
     Window::Run();
 
     ASSERT_EQ(step, 12);
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -716,18 +747,14 @@ TEST_F(RealWindow, WhatComesAndGoesBeneathOrInAnEarlierListShowsWhatAWholeDrawin
 // drawing of its new size does, with no rows left from the old size, and go on running.
 void ResizeWhileMoving(const std::function<unsigned(int, int)>& screenPixel) {
     Window::Open({"Test", 400, 300});
-    test::Spawn("{at: [0, 0, -10], Camera: {background: '#203040'}}");
-    const auto scene = test::Spawn(
-        "{children: [{name: Back, SpriteRenderer: {}}, {name: Moving, at: [-3, 2], SpriteRenderer: {order: 1}}]}");
-    scene->Find("Back")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 1, 0}, 4);
-    scene->Find("Moving")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({1, 0, 0}, 1);
+    const auto scene = SquareOverBack();
     const auto moving = scene->Find("Moving");
     struct Size {
         int width, height;
     };
     std::vector<std::pair<Size, int>> differing;
     const auto compare = [&](Size size) {
-        const TexturePtr whole = Screen::Capture();
+        const TexturePtr whole = test::PlainCapture();
         int differ = whole->Width() == size.width && whole->Height() == size.height ? 0 : -1;
         for (int y = 0; differ >= 0 && y < size.height; ++y)
             for (int x = 0; x < size.width; ++x) {
@@ -793,7 +820,8 @@ TEST_F(RealWindow, TheGameStartsAndEndsCleanlyWhenAskedTo) {
 
 /// Spoils the paths of the checkout that a program was built with, so that it has nothing there to fall back on.
 void CutOffFromCheckout(const std::filesystem::path& program) {
-    std::string bytes = Files::Read(program).value();
+    // A program built for the sanitizers is far larger than any file the game reads.
+    std::string bytes = Files::Read(program, static_cast<std::size_t>(std::filesystem::file_size(program))).value();
     for (const auto& folder : {Content::SourceFolder(), Content::BakedFolder()}) {
         const std::size_t at = bytes.find(folder.string() + '\0');
         ASSERT_NE(at, bytes.npos) << folder;
@@ -892,7 +920,7 @@ TEST_F(RealWindow, RedrawsInsideMasksAndUnderAFadeAsAWholeDrawingDoes) {
     Window::Run();
 
     ASSERT_EQ(step, kSteps);
-    const TexturePtr whole = Screen::Capture();
+    const TexturePtr whole = test::PlainCapture();
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {

@@ -123,11 +123,8 @@ TEST_F(NailPainting, TheFirstStrokesAreUntouchedByTwentyMore) {
 TEST_F(NailPainting, UnderAMovingFingerTheScreenIsWhatAWholeDrawingShows) {
     // The main camera draws again only what changed, over what it kept of the frames before.
     const auto sameAsWhole = [&] {
-        Camera::Main()->keepsStill = false;
-        const TexturePtr whole = Screen::Capture();
-        Camera::Main()->keepsStill = true;
         const TexturePtr kept = Screen::Capture();
-        return std::ranges::equal(kept->Pixels(), whole->Pixels());
+        return std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels());
     };
     for (const char* mechanic : {"Polish", "Spray", "Gradients"}) {
         SCOPED_TRACE(mechanic);
@@ -162,11 +159,7 @@ TEST_F(NailPainting, AWindowShowsEveryFrameOfAStrokeAsAWholeDrawingDoes) {
             const auto frame = [&](auto step) {
                 step();
                 ScenePainter::Shared().PaintWindow(copying, false, &window);
-                Camera::Main()->keepsStill = false;
-                Gpu::leaveOutHidden = false;
-                const TexturePtr whole = Screen::Capture();
-                Gpu::leaveOutHidden = true;
-                Camera::Main()->keepsStill = true;
+                const TexturePtr whole = test::PlainCapture();
                 ++frames;
                 differing += !std::ranges::equal(Gpu::Read(window)->Pixels(), whole->Pixels());
             };
@@ -192,9 +185,7 @@ TEST_F(NailPainting, TheWaysOutAndInShowWhatDrawingEveryPictureWholeShows) {
     int frames = 0, differing = 0;
     const auto frame = [&] {
         const TexturePtr leavingOut = Screen::Capture();
-        Gpu::leaveOutHidden = false;
-        const TexturePtr whole = Screen::Capture();
-        Gpu::leaveOutHidden = true;
+        const TexturePtr whole = test::PlainCapture();
         ++frames;
         differing += !std::ranges::equal(leavingOut->Pixels(), whole->Pixels());
     };
@@ -240,10 +231,7 @@ TEST_F(NailPainting, NoFrameOfTheNextGradientStrokeFillsMoreThanAFewScreens) {
             EXPECT_LE(std::ranges::max(fills), 3.2) << "in the stroke at " << height;
         }
     }
-    Camera::Main()->keepsStill = false;
-    const TexturePtr whole = Screen::Capture();
-    Camera::Main()->keepsStill = true;
-    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), whole->Pixels()));
+    EXPECT_TRUE(std::ranges::equal(Screen::Capture()->Pixels(), test::PlainCapture()->Pixels()));
 }
 
 TEST_F(NailPainting, SmudgingDragsOneColourIntoAnother) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ranges>
-#include <utility>
 
 #include "core/localization/localization_manager.h"
 #include "engine/render/camera.h"
@@ -14,6 +13,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
+#include "tests/support/pictures.h"
 #include "tests/support/play_driver.h"
 #include "tests/support/town.h"
 
@@ -46,10 +46,10 @@ TEST_P(Toddler, BreaksNothingAndIsNeverShutIn) {
 }
 
 // A window draws again only what changed since its last frame. Whatever random hands do, every frame it shows is what
-// drawing the whole picture shows, every picture drawn whole: drawn as this renderer's window draws, into a back buffer
-// that keeps its pixels and of which only the parts given back are copied to the screen, and as a window that swaps
-// draws, into a picture kept apart. A frame wrong on its own, as the first of a change that redraws it all, is one the
-// child sees too.
+// the plainest drawing shows, every batch drawn whole with nothing left out and nothing kept: drawn as this renderer's
+// window draws, into a back buffer that keeps its pixels and of which only the parts given back are copied to the
+// screen, and as a window that swaps draws, into a picture kept apart. A frame wrong on its own, as the first of a
+// change that redraws it all, is one the child sees too.
 TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
     test::PlayDriver play({.seed = 3});
     test::SkipTutorial();
@@ -66,7 +66,7 @@ TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
         SCOPED_TRACE(copying ? "into a back buffer that keeps its pixels" : "for a window that swaps");
         if (play.Scene() != GetParam()) play.Enter(GetParam());
         engine::ScenePainter::Shared().ForgetWindowPicture();
-        int frames = 0, compared = 0, differing = 0;
+        int frames = 0, compared = 0, unseen = 0, differing = 0;
         std::string first;
         play.afterEachFrame = [&] {
             for (const engine::DrawList::Clip& part :
@@ -74,14 +74,10 @@ TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
                 if (copying)
                     engine::Gpu::Copy(window, &screen,
                                       engine::Rect::FromMinMax({part.left, part.bottom}, {part.right, part.top}));
-            const engine::Ref<engine::Camera> camera = engine::Camera::Main();
             ++frames;
-            if (!camera) return;
-            const bool keeps = std::exchange(camera->keepsStill, false);
-            engine::Gpu::leaveOutHidden = false;
-            const engine::TexturePtr whole = engine::Screen::Capture();
-            engine::Gpu::leaveOutHidden = true;
-            camera->keepsStill = keeps;
+            // A frame with no camera showing the scene is black on both sides, and compares nothing of it.
+            unseen += !engine::Camera::Main();
+            const engine::TexturePtr whole = test::PlainCapture();
             const engine::TexturePtr picture = engine::Gpu::Read(copying ? screen : window);
             const auto shown = picture->Pixels(), drawn = whole->Pixels();
             ++compared;
@@ -92,6 +88,9 @@ TEST_P(Toddler, NeverLeavesTheWindowShowingOtherThanAWholeDrawing) {
         };
         play.Monkey(6);
         play.afterEachFrame = nullptr;
+        EXPECT_GT(compared, 0) << "no frame was compared";
+        EXPECT_EQ(unseen, 0) << "frames of " << frames
+                             << " showed no main camera, so nothing of the scene was compared in them";
         EXPECT_EQ(differing, 0) << "of " << compared << " frames; the first at " << first;
     }
 }

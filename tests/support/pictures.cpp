@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 
 using namespace engine;
@@ -33,6 +36,26 @@ testing::AssertionResult SameColor(Color actual, Color expected, float tolerance
 
 int VisiblePixels(const Texture& picture) {
     return static_cast<int>(std::ranges::count_if(picture.Pixels(), [](const Pixel& pixel) { return pixel.a > 0; }));
+}
+
+TexturePtr WholeScreen() {
+    const Vec2 size = Screen::WindowSize();
+    const RenderTexture picture(static_cast<int>(size.x), static_cast<int>(size.y));
+    ScenePainter::Shared().PaintScreenWhole(&picture);
+    return picture.Read();
+}
+
+Plainly::Plainly() {
+    Gpu::leaveOutNothing = true;
+}
+
+Plainly::~Plainly() {
+    Gpu::leaveOutNothing = false;
+}
+
+TexturePtr PlainCapture() {
+    const Plainly plainly;
+    return Screen::Capture();
 }
 
 }  // namespace test

@@ -37,7 +37,10 @@ TEST_F(ArtBaking, SymbolsBecomeSpritesAndStaleOnesGo) {
     EXPECT_FALSE(Files::Exists(baked / "art/room/toys/ball.picture"));
 }
 
-// Baked art reaches the device cropped, and at the level that suits; a copy of its pixels goes there whole.
+// Baked art reaches the device cropped, and at the level that suits; a copy of its pixels goes there whole, and is
+// drawn with nothing left out. The plainest drawing that the window tests compare with draws baked art cropped too, as
+// drawn from the whole picture it would differ by a unit here and there in the filter's rounding: this is what checks
+// the cropping.
 TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
     ASSERT_EQ(
         Bake("<symbol id='flag' viewBox='0 0 256 128'>"
@@ -55,7 +58,11 @@ TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
             renderer->sprite = Sprite::Create(texture);
             return camera->Photograph(256, 256)->GetPixels();
         };
-        const std::vector<Color> expected = photograph(copy), drawn = photograph(flag);
+        const std::vector<Color> expected = [&] {
+            const test::Plainly plainly;
+            return photograph(copy);
+        }();
+        const std::vector<Color> drawn = photograph(flag);
         EXPECT_NE(std::ranges::count(drawn, Color{1, 0, 0}), 0) << pose;
         EXPECT_TRUE(std::ranges::equal(drawn, expected, [](Color a, Color b) -> bool {
             return test::SameColor(a, b, 0.02f);

@@ -5,10 +5,12 @@
 #include <functional>
 #include <utility>
 
+#include "engine/render/damage.h"
 #include "engine/render/gpu.h"
-#include "engine/render/kept_picture.h"
+#include "engine/render/kept_tiles.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 
 using namespace engine;
@@ -40,6 +42,16 @@ Drawn DrawInto(RenderTexture& target, std::span<const Gpu::Layer> layers, bool t
         for (const Gpu::Layer& layer : layers)
             Gpu::Draw(*layer.list, &target, layer.viewport, layer.clear, layer.frame, within);
     return {target.Read(), Gpu::FilledPixels() - before};
+}
+
+/// The layers drawn as plainly as they can be, with nothing left out of any batch: what a fault in leaving things out
+/// would not share.
+testing::AssertionResult SameAsPlainly(RenderTexture& target, std::span<const Gpu::Layer> layers, const Drawn& drawn) {
+    Gpu::leaveOutNothing = true;
+    const Drawn plain = DrawInto(target, layers, false);
+    Gpu::leaveOutNothing = false;
+    if (std::ranges::equal(plain.pixels->Pixels(), drawn.pixels->Pixels())) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "pixels differ from a drawing that leaves nothing out";
 }
 
 struct Case {
@@ -273,6 +285,7 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
         const Drawn alone = DrawInto(target, layers, false);
         const Drawn together = DrawInto(target, layers, true);
         EXPECT_TRUE(std::ranges::equal(alone.pixels->Pixels(), together.pixels->Pixels())) << c.what;
+        EXPECT_TRUE(SameAsPlainly(target, layers, together)) << c.what;
         if (c.hides) {
             // The hills' opaque rows reach a fifth of the way up the view, at least.
             EXPECT_LT(together.filled, alone.filled - kWidth * kHeight / 5) << c.what;
@@ -282,11 +295,13 @@ TEST(CoveredDrawing, LeavesOutOnlyWhatAnOpaquePictureAboveHidesAndGivesTheSamePi
     }
 }
 
-// A camera's kept picture, which the play driver's screenshots go through, draws what it draws with what opaque
-// pictures hide left out, as drawing the layers does, and shows the same pixels as they do.
-TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
+// Kept squares, which the window and the screenshots of a camera that keeps what holds still go through, draw what
+// they draw with what opaque pictures hide left out, as drawing the layers does, and show the same pixels as they do.
+TEST(CoveredDrawing, KeptSquaresLeaveOutWhatIsHiddenAsDrawingTheLayersDo) {
+    Screen::SetSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
     const Pictures art;
-    KeptPicture kept;
+    Damage damage;
+    KeptTiles kept;
     RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight)),
         throughKept(static_cast<int>(kWidth), static_cast<int>(kHeight));
     const Rect frame{0, 0, kWidth, kHeight};
@@ -300,14 +315,18 @@ TEST(CoveredDrawing, AKeptPictureLeavesOutWhatIsHiddenAsDrawingTheLayersDoes) {
         // The first drawing loads the pictures, and with them learns where they are opaque.
         if (step == 0) DrawInto(target, layers, true);
         const Drawn drawn = DrawInto(target, layers, true);
+        damage.Begin(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        damage.Add(list, kAll, background);
+        const std::vector<DrawList::Clip> changed = damage.Changed();
         const double before = Gpu::FilledPixels();
-        kept.Draw(list, &throughKept, background, frame);
+        kept.Draw(damage, layers, changed, &throughKept);
         const double keptFill = Gpu::FilledPixels() - before;
         EXPECT_TRUE(std::ranges::equal(drawn.pixels->Pixels(), throughKept.Read()->Pixels())) << step;
-        // At first all of it changes, and it is drawn straight into the target.
-        if (step == 0) {
+        // At first all of it changes, and it is drawn as the layers are; then only the squares the red one touches.
+        if (step == 0)
             EXPECT_NEAR(keptFill, drawn.filled, 1);
-        }
+        else
+            EXPECT_LT(keptFill, drawn.filled / 2) << step;
     }
 }
 
@@ -390,7 +409,9 @@ TEST(CoveredDrawing, AStripRepeatedSidewaysDrawsOnlyTheRowsThatShowSomething) {
             const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
             RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
             DrawInto(target, layers, false);
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << strip.what;
+            return drawn;
         };
         const Drawn narrowed = draw(false), whole = draw(true);
         EXPECT_TRUE(std::ranges::equal(narrowed.pixels->Pixels(), whole.pixels->Pixels())) << strip.what;
@@ -643,7 +664,9 @@ TEST(CoveredDrawing, WhereItsOwnPictureIsClearABatchLeavesItselfOutAndGivesTheSa
             RenderTexture target(static_cast<int>(kAllLarger.right), static_cast<int>(kAllLarger.top));
             // The first drawing loads the pictures, and with them learns where they are clear.
             DrawInto(target, layers, false);
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << c.what;
+            return drawn;
         };
         const Drawn whole = draw(false), quads = draw(true);
         EXPECT_TRUE(std::ranges::equal(whole.pixels->Pixels(), quads.pixels->Pixels())) << c.what;
@@ -692,7 +715,9 @@ TEST(CoveredDrawing, APicturePaintedAtRunTimeIsDrawnOnlyRoundWhatIsNotClear) {
             list.AddQuad(&painted, {20.3f, 6.6f, 150, 104}, Color::White(), c.uv);
             const std::array<Gpu::Layer, 1> layers{Gpu::Layer{&list, kAll, Color::Black(), {0, 0, kWidth, kHeight}}};
             RenderTexture target(static_cast<int>(kWidth), static_cast<int>(kHeight));
-            return DrawInto(target, layers, false);
+            const Drawn drawn = DrawInto(target, layers, false);
+            EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << c.what;
+            return drawn;
         };
         const Drawn all = draw(&through), narrowed = draw(nullptr);
         EXPECT_TRUE(std::ranges::equal(all.pixels->Pixels(), narrowed.pixels->Pixels())) << c.what;

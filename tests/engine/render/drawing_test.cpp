@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
-#include "engine/render/kept_picture.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -202,7 +204,8 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     const auto paint = std::make_shared<Texture>(8, 8, kRed);
     root->Find("Paint")->GetComponent<SpriteRenderer>()->sprite = Sprite::Create(paint, {0.5f, 0.5f}, 4);
 
-    // Each comparison returns the screens of pixels that the kept picture filled, and what drawing it whole did.
+    // Each comparison returns the screens of pixels that the kept picture filled, and what drawing it whole, as a
+    // window drawn whole does, did. Its pixels are compared with the plainest drawing.
     struct Filled {
         double kept, whole;
     };
@@ -212,11 +215,10 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
         return (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
     };
     const auto expectSame = [&](const char* after) {
-        TexturePtr whole, kept;
-        camera->keepsStill = false;
-        const double wholeFill = screens([&] { whole = Screen::Capture(); });
-        camera->keepsStill = true;
+        TexturePtr kept;
+        const double wholeFill = screens([&] { test::WholeScreen(); });
         const double keptFill = screens([&] { kept = Screen::Capture(); });
+        const TexturePtr whole = test::PlainCapture();
         EXPECT_EQ(kept->Width(), whole->Width()) << after;
         EXPECT_TRUE(kept->Width() == whole->Width() && std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
         return Filled{keptFill, wholeFill};
@@ -225,16 +227,13 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     camera->keepsStill = true;
     Screen::Capture();
     expectSame("the picture was first kept");
-    ASSERT_TRUE(camera->keptPicture);
-    const KeptPicture& picture = *camera->keptPicture;
-    const size_t kept = picture.KeptBatches();
-    EXPECT_GE(kept, 8u) << "the masked batches and the painted picture are kept with the rest";
-    EXPECT_DOUBLE_EQ(expectSame("the picture was copied in again").kept, 1) << "nothing is drawn again";
+    const Filled copied = expectSame("the picture was copied in again");
+    EXPECT_DOUBLE_EQ(copied.kept, 1) << "nothing is drawn again";
+    EXPECT_GE(copied.whole, 2) << "drawing whole keeps nothing: the wall and the floor over all of it";
 
     paint->Fill(kGreen);
     paint->Apply();
     Filled filled = expectSame("the picture painted at run time changed");
-    EXPECT_TRUE(picture.DrewChanges());
     EXPECT_LT(filled.kept, 1 + filled.whole / 4) << "only what changed is drawn again";
     root->Find("Paint")->SetPosition({-0.5f, 0.5f, 0});
     expectSame("the painted picture moved");
@@ -243,17 +242,15 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     expectSame("the picture painted at run time changed again");
     EXPECT_DOUBLE_EQ(expectSame("the picture painted at run time held still again").kept, 1);
     root->Find("Coin")->SetPosition({2, 1, 0});
-    expectSame("a kept layer moved");
-    EXPECT_TRUE(picture.DrewChanges());
+    EXPECT_LT(expectSame("a kept layer moved").kept, 1 + filled.whole / 4);
 
     auto& veil = *root->Find("Veil")->GetComponent<SpriteRenderer>();
-    for (const float alpha : {0.2f, 0.4f, 0.6f}) {
-        veil.color.a = alpha;
+    for (int frame = 1; frame <= 12; ++frame) {
+        veil.color.a = 0.05f * static_cast<float>(frame);
         filled = expectSame("the veil over all of it changed");
-        EXPECT_FALSE(picture.DrewChanges());
     }
-    EXPECT_EQ(picture.KeptBatches(), 8u) << "what lies under the veil is kept";
-    EXPECT_LT(filled.kept, filled.whole * 0.7);
+    // Beyond the copy of the kept picture into the target.
+    EXPECT_LT(filled.kept - 1, filled.whole * 0.7) << "what lies under the veil is kept";
     paint->Fill(kRed);
     paint->Apply();
     expectSame("the painted picture changed under a still veil");
@@ -266,8 +263,7 @@ TEST_F(Drawing, AKeptPictureOfWhatHoldsStillShowsWhatDrawingItAllShows) {
     expectSame("the picture was kept at the new size");
     paint->Fill(kGreen);
     paint->Apply();
-    expectSame("the picture painted at run time changed at the new size");
-    EXPECT_TRUE(picture.DrewChanges());
+    EXPECT_LT(expectSame("the picture painted at run time changed at the new size").kept, 1 + filled.whole / 4);
 }
 
 // A window that swaps keeps its picture apart and draws what changed into it; what an opaque picture hides is left out
@@ -297,7 +293,7 @@ TEST_F(Drawing, AWindowThatSwapsLeavesOutWhatIsHiddenAsAWholeDrawingDoes) {
     DestroyImmediate(root);
 }
 
-TEST_F(Drawing, AKeptPictureIsMendedWhereWhatItKeptChangedOnce) {
+TEST_F(Drawing, AKeptPictureIsKeptAgainWhereWhatItKeptChanged) {
     // Still layers over all of the view, a picture among them that is baked anew once in a while, and a stroke above
     // them that changes in every frame.
     const auto root = test::Spawn(
@@ -320,47 +316,39 @@ TEST_F(Drawing, AKeptPictureIsMendedWhereWhatItKeptChangedOnce) {
     // Each frame the stroke changes; returns the screens of pixels that the frame filled.
     float shade = 0;
     const auto frame = [&](const char* after) {
-        stroke->Fill({0, 0, shade += 0.05f});
+        stroke->Fill({0, 0, shade += 0.02f});
         stroke->Apply();
         const double before = Gpu::FilledPixels();
         const TexturePtr kept = Screen::Capture();
         const double filled = (Gpu::FilledPixels() - before) / (Screen::WindowSize().x * Screen::WindowSize().y);
-        camera->keepsStill = false;
-        const TexturePtr whole = Screen::Capture();
-        camera->keepsStill = true;
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), whole->Pixels())) << after;
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), test::PlainCapture()->Pixels())) << after;
         return filled;
     };
     camera->keepsStill = true;
-    for (int still = 0; still < 8; ++still) frame("the stroke moved over what held still");
-    const KeptPicture& kept = *camera->keptPicture;
-    const size_t depth = kept.KeptBatches();
-    ASSERT_GE(depth, 3u) << "the baked picture is kept with the layers under it";
-    const double strokeOnly = frame("the stroke moved again");
+    for (int still = 0; still < 4; ++still) frame("the stroke changed over what held still");
+    const double strokeOnly = frame("the stroke changed again");
+    ASSERT_LT(strokeOnly, 1.1) << "only the stroke is drawn over a copy of what lies beneath it";
 
-    baked.sprite = picture(kBlack);
-    frame("the baked picture changed beneath the stroke");
-    EXPECT_DOUBLE_EQ(frame("the stroke moved over the new baked picture"), strokeOnly) << "nothing kept is made again";
-    EXPECT_EQ(kept.KeptBatches(), depth);
-
-    fresh.SetEnabled(true);
-    frame("a picture came beneath the stroke");
-    EXPECT_DOUBLE_EQ(frame("the stroke moved over it"), strokeOnly);
-    EXPECT_EQ(kept.KeptBatches(), depth + 1) << "what lay above the kept picture still does";
-
-    for (const Color& color : {kRed, kGreen, kBlue}) {
-        baked.sprite = picture(color);
-        frame("the baked picture changed in every frame");
+    // What was kept changes beneath the stroke, or comes or goes among it: drawn right at once, and kept again as
+    // soon as it has held still.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"the baked picture changed beneath the stroke", [&] { baked.sprite = picture(kBlack); }},
+        {"a picture came beneath the stroke", [&] { fresh.SetEnabled(true); }},
+        {"a picture went from beneath the stroke", [&] { fresh.SetEnabled(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        frame(what);
+        double settled = 0;
+        for (int still = 0; still < 3; ++still) settled = frame(what);
+        EXPECT_NEAR(settled, strokeOnly, 1e-3) << what;
     }
-    EXPECT_LT(kept.KeptBatches(), depth + 1) << "what goes on changing is no longer kept";
-    frame("the baked picture held still again");
 }
 
 TEST_F(Drawing, AKeptPictureTakesTheCamerasNewBackground) {
     Squares("{SpriteRenderer: {}}, {at: [3, 0], SpriteRenderer: {order: 1}}");
     camera->keepsStill = true;
     for (int frame = 0; frame < 3; ++frame) Screen::Capture();
-    ASSERT_GT(camera->keptPicture->KeptBatches(), 0u);
     camera->backgroundColor = kBlue;
     for (const char* after : {"the background changed", "the new background held still"})
         EXPECT_TRUE(SameColor(At(-9, 4), kBlue)) << after;

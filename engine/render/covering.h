@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+/// The plain geometry of leaving out what nobody would see, apart from the device so that it can be tested on its own:
+/// where a picture's texels are all opaque or all clear, and what of a rectangle is left seen once the covers drawn
+/// over it are cut out. For Gpu alone.
+namespace engine::covering {
+
+/// A rectangle of a picture's texels, all opaque (or, among a level's clear areas, all clear), counted in the
+/// picture's columns and rows from the bottom left.
+struct OpaqueArea {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    /// Rows opaque from side to side, which stay opaque however far the picture repeats or stretches sideways.
+    bool across = false;
+    bool operator==(const OpaqueArea&) const = default;
+};
+
+/// Texels are looked at in blocks of this side: a block counts as opaque, or clear, when all its texels are.
+constexpr int kOpaqueBlock = 4;
+/// The fewest blocks a rectangle must hold to be kept.
+constexpr int kFewestOpaqueBlocks = 64;
+
+/// Of each block of a picture's texels, from the bottom left, row by row: whether all its texels are opaque, and
+/// whether all are clear (every channel 0).
+struct Blocks {
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> opaque, clear;
+};
+
+/// The longest run of rows of the picture, bottom first, in which every texel is opaque.
+std::pair<int, int> OpaqueRowsOf(std::span<const Pixel> pixels, int width, int height);
+/// Both kinds of block are found in one pass over the texels; a part block at the right or the top is left out.
+Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height);
+/// The largest rectangles of the blocks marked in `free`, at most `most`, one after another, each leaving out those
+/// before it and every block that a `taken` rectangle touches, in texels of the picture. None of fewer blocks than
+/// kFewestOpaqueBlocks.
+std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
+                                     std::span<const OpaqueArea> taken, int most);
+
+/// Takes `over` out of the rectangles, which do not overlap, into `next`: what lies below and above it, whole across,
+/// then beside it.
+void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next);
+
+/// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
+struct Cover {
+    DrawList::Clip rect;
+    size_t layer = 0, batch = 0;
+};
+/// As the batch of Uncovered: what lies under all the layers.
+constexpr size_t kBeneath = static_cast<size_t>(-1);
+/// The most rectangles that what a batch leaves seen is split into.
+constexpr size_t kMostParts = 16;
+
+/// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap, once the
+/// `clear` rectangles, where it draws nothing, are taken out first; largest first, and a rectangle that would split
+/// it into more than kMostParts is passed over.
+std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
+                                      size_t batch, std::span<const DrawList::Clip> clear = {});
+
+}  // namespace engine::covering
