@@ -47,10 +47,12 @@ TexturePtr WholeScreen() {
 
 Plainly::Plainly() {
     Gpu::leaveOutNothing = true;
+    DrawList::dropsWhatLiesOutside = false;
 }
 
 Plainly::~Plainly() {
     Gpu::leaveOutNothing = false;
+    DrawList::dropsWhatLiesOutside = true;
 }
 
 TexturePtr PlainCapture() {
