@@ -86,11 +86,11 @@ void DrawList::Extend(State state, uint32_t indexCount) {
 
 void DrawList::Quad(State state, const Rect& rect, const Color& color, const Rect& uv) {
     const Pixel tint = Pixel::From(color * _tint);
-    if (tint.a == 0 && state.stencilWrite == StencilWrite::None) return;
+    if (dropsWhatDrawsNothing && tint.a == 0 && state.stencilWrite == StencilWrite::None) return;
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     const std::array corners{_toPixels(rect.x, rect.y), _toPixels(right, rect.y), _toPixels(right, top),
                              _toPixels(rect.x, top)};
-    if (dropsWhatLiesOutside && Clip::Around(corners).Overlap(state.clip).IsEmpty()) return;
+    if (dropsWhatDrawsNothing && Clip::Around(corners).Overlap(state.clip).IsEmpty()) return;
 
     Extend(state, 6);
     const auto first = static_cast<uint32_t>(_vertices.size());

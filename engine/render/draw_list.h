@@ -84,9 +84,10 @@ public:
         uint32_t firstIndex = 0, indexCount = 0;
     };
 
-    /// Whether a quad that lies wholly outside its clip is dropped, as it draws nothing. Kept only by the plainest
-    /// drawing, which tests compare with, so that a fault in dropping it does not hide on both sides.
-    static inline bool dropsWhatLiesOutside = true;
+    /// Whether a quad that draws nothing is dropped: one tinted wholly clear that writes no stencil, or one that lies
+    /// wholly outside its clip. Kept only by the plainest drawing, which tests compare with, so that a fault in
+    /// dropping either does not hide on both sides.
+    static inline bool dropsWhatDrawsNothing = true;
 
     /// Empties the list, keeping its memory.
     void Begin(const Clip& viewport, const Affine& worldToPixels);

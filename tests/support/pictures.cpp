@@ -47,12 +47,12 @@ TexturePtr WholeScreen() {
 
 Plainly::Plainly() {
     Gpu::leaveOutNothing = true;
-    DrawList::dropsWhatLiesOutside = false;
+    DrawList::dropsWhatDrawsNothing = false;
 }
 
 Plainly::~Plainly() {
     Gpu::leaveOutNothing = false;
-    DrawList::dropsWhatLiesOutside = true;
+    DrawList::dropsWhatDrawsNothing = true;
 }
 
 TexturePtr PlainCapture() {

@@ -18,8 +18,8 @@ int VisiblePixels(const engine::Texture& picture);
 /// The window's picture drawn whole, keeping nothing, as a window drawn whole draws it: what it hides is still left
 /// out. Unlike a screenshot taken with the cameras' `keepsStill` turned off, it leaves what they keep as it was.
 engine::TexturePtr WholeScreen();
-/// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`), and draw lists keep what lies
-/// wholly outside their clips (`DrawList::dropsWhatLiesOutside`).
+/// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`), and draw lists keep the quads
+/// that draw nothing, wholly clear or wholly outside their clips (`DrawList::dropsWhatDrawsNothing`).
 struct Plainly {
     Plainly();
     ~Plainly();

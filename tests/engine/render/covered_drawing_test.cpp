@@ -12,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "tests/support/pictures.h"
 
 using namespace engine;
 
@@ -47,9 +48,10 @@ Drawn DrawInto(RenderTexture& target, std::span<const Gpu::Layer> layers, bool t
 /// The layers drawn as plainly as they can be, with nothing left out of any batch: what a fault in leaving things out
 /// would not share.
 testing::AssertionResult SameAsPlainly(RenderTexture& target, std::span<const Gpu::Layer> layers, const Drawn& drawn) {
-    Gpu::leaveOutNothing = true;
-    const Drawn plain = DrawInto(target, layers, false);
-    Gpu::leaveOutNothing = false;
+    const Drawn plain = [&] {
+        const test::Plainly plainly;
+        return DrawInto(target, layers, false);
+    }();
     if (std::ranges::equal(plain.pixels->Pixels(), drawn.pixels->Pixels())) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "pixels differ from a drawing that leaves nothing out";
 }
