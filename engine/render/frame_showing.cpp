@@ -28,7 +28,7 @@ bool FrameShowing::AfterFrame(bool swapped, Clock::time_point began, const std::
     if (_swapsInARow <= kSwapsToTrust) return false;
     const float perSecond = kSwapsToTrust / std::chrono::duration<float>(began - _firstSwap).count();
     _swapsInARow = 0;
-    if (perSecond <= kFastestTrusted * static_cast<float>(std::max(refreshRate(), kFastestDisplay))) return false;
+    if (perSecond <= kFastestTrusted * static_cast<float>(std::max(refreshRate(), slowestTaken))) return false;
     _pacedByDisplay = false;
     _lastFoundOut = began;
     if (_copyOffered) _way = Way::CopyParts;

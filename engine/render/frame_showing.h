@@ -26,6 +26,9 @@ public:
     static constexpr int kSwapsToTrust = 30;
     static constexpr float kFastestTrusted = 1.2f;
     static constexpr int kFastestDisplay = 360;
+    /// The rate no display is taken to refresh more slowly than: kFastestDisplay, lowered only by tests of a window on
+    /// a virtual display, which must be found not to wait even on a machine too busy to swap faster than that.
+    static inline int slowestTaken = kFastestDisplay;
     /// Once the clock paces the frames, the display is trusted again after this long and its swaps judged anew, as
     /// the window may have moved to another display or this one been set otherwise.
     static constexpr std::chrono::seconds kTrustedAgainAfter{20};

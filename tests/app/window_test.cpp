@@ -166,6 +166,9 @@ TEST(CommandLine, ASecondGameOnAFolderInUseSaysSoAndStops) {
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
+        // The virtual display answers no refresh rate, so the game's own is taken: swaps faster by a fifth than it are
+        // found not to wait however busy the machine, where the fastest displays' rate would need a quiet one.
+        FrameShowing::slowestTaken = 0;
         std::filesystem::create_directories(_folder);
         const std::string started =
             test::Shell(
@@ -188,6 +191,7 @@ protected:
         // A test that failed half way leaves the swaps as SDL makes them for the tests that follow in this program,
         // and the window of the next is made and drawn as a window is by default.
         intervalSeemsTaken = scribbleAfterSwaps = false;
+        FrameShowing::slowestTaken = FrameShowing::kFastestDisplay;
         unsetenv("SDL_VIDEO_X11_FORCE_EGL");
         unsetenv("TIBLO_DRAW_WHOLE");
         if (_server > 0) kill(_server, SIGTERM);
