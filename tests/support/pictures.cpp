@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -45,12 +46,10 @@ TexturePtr WholeScreen() {
     return picture.Read();
 }
 
-Plainly::Plainly() {
-    Gpu::leaveOutNothing = true;
-}
+Plainly::Plainly() : _before(std::exchange(Gpu::leaveOutNothing, true)) {}
 
 Plainly::~Plainly() {
-    Gpu::leaveOutNothing = false;
+    Gpu::leaveOutNothing = _before;
 }
 
 TexturePtr PlainCapture() {
