@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace engine::covering {
 
@@ -127,6 +128,42 @@ std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawL
         if (next.size() <= kMostParts) std::swap(left, next);
     }
     return left;
+}
+
+namespace {
+
+/// At most kMostSureParts of the rectangles, the largest, and none empty.
+std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
+    std::erase_if(rects, [](const DrawList::Clip& rect) { return rect.IsEmpty(); });
+    if (rects.size() <= kMostSureParts) return rects;
+    std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) { return rect.Area(); });
+    rects.resize(kMostSureParts);
+    return rects;
+}
+
+}  // namespace
+
+void SureStencil::Write(int from, int to, std::span<const DrawList::Clip> written, const DrawList::Clip& touched) {
+    if (from < 0 || to < 0) return Forget();
+    const auto was = static_cast<size_t>(from), now = static_cast<size_t>(to);
+    if (_sure.size() <= std::max(was, now)) _sure.resize(std::max(was, now) + 1);
+    std::vector<DrawList::Clip> raised;
+    for (const DrawList::Clip& rect : written)
+        for (const DrawList::Clip& held : _sure[was]) {
+            const DrawList::Clip both = rect.Overlap(held);
+            if (!both.IsEmpty()) raised.push_back(both);
+        }
+    std::vector<DrawList::Clip> next;
+    CutOut(_sure[was], touched, next);
+    _sure[was] = Trimmed(std::move(next));
+    _sure[now].insert(_sure[now].end(), raised.begin(), raised.end());
+    _sure[now] = Trimmed(std::move(_sure[now]));
+}
+
+std::span<const DrawList::Clip> SureStencil::Holding(int value) const {
+    if (value < 0) return std::span(&kEverywhere, 1);
+    const auto at = static_cast<size_t>(value);
+    return at < _sure.size() ? std::span<const DrawList::Clip>(_sure[at]) : std::span<const DrawList::Clip>{};
 }
 
 }  // namespace engine::covering

@@ -45,9 +45,38 @@ Blocks BlocksOf(std::span<const Pixel> pixels, int width, int height);
 std::vector<OpaqueArea> RectanglesOf(std::vector<uint8_t> free, int columns, int rows,
                                      std::span<const OpaqueArea> taken, int most);
 
+/// Everywhere on any target.
+constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
+
 /// Takes `over` out of the rectangles, which do not overlap, into `next`: what lies below and above it, whole across,
 /// then beside it.
 void CutOut(std::span<const DrawList::Clip> left, const DrawList::Clip& over, std::vector<DrawList::Clip>& next);
+
+/// The most rectangles kept of where the stencil surely holds a value.
+constexpr size_t kMostSureParts = 16;
+
+/// Where, in a drawing of one list, the stencil surely holds each value, in rectangles of the target that may overlap,
+/// so that what an opaque picture inside a mask hides can be left out too. Each drawing that reads the stencil clears
+/// it first, and a mask's shapes raise it by one where it holds the value below, so wherever a shape surely writes
+/// over a value surely held, the value above is then surely held; elsewhere among its triangles nothing is sure of
+/// the value below any more. Only fewer rectangles than can be sure are kept, never more.
+class SureStencil {
+public:
+    SureStencil() { Clear(); }
+    /// As when the stencil is cleared, which the outermost mask's closing does over the box round its shapes: since
+    /// the stencil held nothing else, it then holds nothing everywhere.
+    void Clear() { _sure.assign(1, {kEverywhere}); }
+    /// After a write it cannot follow, nothing is sure.
+    void Forget() { _sure.clear(); }
+    /// A batch that writes the stencil where it holds `from`, taking it to `to`: surely over `written`, and nowhere
+    /// outside `touched`.
+    void Write(int from, int to, std::span<const DrawList::Clip> written, const DrawList::Clip& touched);
+    /// Where a batch that reads `value` surely draws.
+    std::span<const DrawList::Clip> Holding(int value) const;
+
+private:
+    std::vector<std::vector<DrawList::Clip>> _sure;
+};
 
 /// Where an opaque quad hides what lies beneath it, in whole pixels of the target, and the batch it is drawn in.
 struct Cover {

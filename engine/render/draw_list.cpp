@@ -90,7 +90,7 @@ void DrawList::Quad(State state, const Rect& rect, const Color& color, const Rec
     const float right = rect.x + rect.width, top = rect.y + rect.height;
     const std::array corners{_toPixels(rect.x, rect.y), _toPixels(right, rect.y), _toPixels(right, top),
                              _toPixels(rect.x, top)};
-    if (Clip::Around(corners).Overlap(state.clip).IsEmpty()) return;
+    if (dropsWhatLiesOutside && Clip::Around(corners).Overlap(state.clip).IsEmpty()) return;
 
     Extend(state, 6);
     const auto first = static_cast<uint32_t>(_vertices.size());

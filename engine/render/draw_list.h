@@ -84,6 +84,10 @@ public:
         uint32_t firstIndex = 0, indexCount = 0;
     };
 
+    /// Whether a quad that lies wholly outside its clip is dropped, as it draws nothing. Kept only by the plainest
+    /// drawing, which tests compare with, so that a fault in dropping it does not hide on both sides.
+    static inline bool dropsWhatLiesOutside = true;
+
     /// Empties the list, keeping its memory.
     void Begin(const Clip& viewport, const Affine& worldToPixels);
 

@@ -20,6 +20,7 @@ namespace {
 
 using covering::Blocks;
 using covering::CutOut;
+using covering::kEverywhere;
 using covering::kMostParts;
 using covering::OpaqueArea;
 
@@ -95,8 +96,6 @@ struct Level {
 
 /// The most rectangles kept of a level where it is opaque and where it is clear.
 constexpr int kOpaqueRectangles = 3, kClearRectangles = 8;
-
-constexpr DrawList::Clip kEverywhere{-1e9f, -1e9f, 1e9f, 1e9f};
 
 /// Of the drawing under way: set as it begins, and read by each of its steps; and the context it is drawn in, with
 /// what was made in it for all drawings.
@@ -629,7 +628,7 @@ void Gpu::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::spa
         for (end += 3; end < batchEnd && levelAt(end) == level;) end += 3;
         const Rect box = BindBaked(texture, level, whole);
         std::optional<DrawList::Clip> shown;
-        if (!whole) shown = Narrowed(kEverywhere, list, first, end, box);
+        if (!whole && !leaveOutNothing) shown = Narrowed(kEverywhere, list, first, end, box);
         if (sideways) {
             Rect uv = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
             for (uint32_t index = first; index < end; ++index) {
@@ -933,63 +932,6 @@ std::vector<DrawList::Clip> Gpu::SurelyWritten(const DrawList& list, const DrawL
     return written;
 }
 
-namespace {
-
-/// The most rectangles kept of where the stencil surely holds a value.
-constexpr size_t kMostSureParts = 16;
-
-/// Where, in a drawing of one list, the stencil surely holds each value, in rectangles of the target that may overlap,
-/// so that what an opaque picture inside a mask hides can be left out too. Each drawing that reads the stencil clears
-/// it first, and a mask's shapes raise it by one where it holds the value below, so wherever a shape surely writes
-/// over a value surely held, the value above is then surely held; elsewhere among its triangles nothing is sure of
-/// the value below any more. Only fewer rectangles than can be sure are kept, never more.
-class SureStencil {
-public:
-    SureStencil() { Clear(); }
-    /// As when the stencil is cleared, which the outermost mask's closing does over the box round its shapes: since
-    /// the stencil held nothing else, it then holds nothing everywhere.
-    void Clear() { _sure.assign(1, {kEverywhere}); }
-    /// After a write it cannot follow, nothing is sure.
-    void Forget() { _sure.clear(); }
-    /// A batch that writes the stencil where it holds `from`, taking it to `to`: surely over `written`, and nowhere
-    /// outside `touched`.
-    void Write(int from, int to, std::span<const DrawList::Clip> written, const DrawList::Clip& touched) {
-        if (from < 0 || to < 0) return Forget();
-        const auto was = static_cast<size_t>(from), now = static_cast<size_t>(to);
-        if (_sure.size() <= std::max(was, now)) _sure.resize(std::max(was, now) + 1);
-        std::vector<DrawList::Clip> raised;
-        for (const DrawList::Clip& rect : written)
-            for (const DrawList::Clip& held : _sure[was]) {
-                const DrawList::Clip both = rect.Overlap(held);
-                if (!both.IsEmpty()) raised.push_back(both);
-            }
-        std::vector<DrawList::Clip> next;
-        CutOut(_sure[was], touched, next);
-        _sure[was] = Trimmed(std::move(next));
-        _sure[now].insert(_sure[now].end(), raised.begin(), raised.end());
-        _sure[now] = Trimmed(std::move(_sure[now]));
-    }
-    /// Where a batch that reads `value` surely draws.
-    std::span<const DrawList::Clip> Holding(int value) const {
-        if (value < 0) return std::span(&kEverywhere, 1);
-        const auto at = static_cast<size_t>(value);
-        return at < _sure.size() ? std::span<const DrawList::Clip>(_sure[at]) : std::span<const DrawList::Clip>{};
-    }
-
-private:
-    static std::vector<DrawList::Clip> Trimmed(std::vector<DrawList::Clip> rects) {
-        std::erase_if(rects, [](const DrawList::Clip& rect) { return rect.IsEmpty(); });
-        if (rects.size() <= kMostSureParts) return rects;
-        std::ranges::stable_sort(rects, std::ranges::greater{}, [](const DrawList::Clip& rect) { return rect.Area(); });
-        rects.resize(kMostSureParts);
-        return rects;
-    }
-
-    std::vector<std::vector<DrawList::Clip>> _sure;
-};
-
-}  // namespace
-
 std::vector<covering::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::span<const DrawList::Clip> within) {
     std::vector<covering::Cover> covers;
     for (size_t layer = 0; layer < layers.size(); ++layer) {
@@ -997,7 +939,7 @@ std::vector<covering::Cover> Gpu::CoversOf(std::span<const Layer> layers, std::s
         const Rect& frame = layers[layer].frame;
         const Vec2 origin = frame.Min();
         const DrawList::Clip area{frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
-        SureStencil stencil;
+        covering::SureStencil stencil;
         const std::span<const DrawList::Batch> batches = layers[layer].Batches();
         for (size_t index = 0; index < batches.size(); ++index) {
             const DrawList::Batch& batch = batches[index];

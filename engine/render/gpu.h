@@ -66,9 +66,10 @@ public:
     static inline bool leaveOutHidden = true;
     /// Draws every batch whole, one list after another, and nothing kept: nothing is left out of a batch where it is
     /// hidden, where its picture is clear or repeats only sideways, beyond where the stencil lets it through, nor what
-    /// writes the stencil after the last batch that reads it, and a whole drawing of the screen draws every layer whole
-    /// even where a camera keeps what holds still, leaving what it keeps as it was. Baked art is still drawn from the
-    /// box round what is visible. Only for tests, as the plainest drawing to compare what leaves things out with.
+    /// writes the stencil after the last batch that reads it, nor where baked art lies beyond the box round what is
+    /// visible (which keeps a clear texel at each side it cuts, so that beyond it the picture reads clear as it would
+    /// whole), and a whole drawing of the screen draws every layer whole even where a camera keeps what holds still,
+    /// leaving what it keeps as it was. Only for tests, as the plainest drawing to compare what leaves things out with.
     static inline bool leaveOutNothing = false;
 
     static void Forget(const Texture& texture);

@@ -46,10 +46,13 @@ TexturePtr WholeScreen() {
     return picture.Read();
 }
 
-Plainly::Plainly() : _before(std::exchange(Gpu::leaveOutNothing, true)) {}
+Plainly::Plainly()
+    : _leftOut(std::exchange(Gpu::leaveOutNothing, true)),
+      _dropped(std::exchange(DrawList::dropsWhatLiesOutside, false)) {}
 
 Plainly::~Plainly() {
-    Gpu::leaveOutNothing = _before;
+    Gpu::leaveOutNothing = _leftOut;
+    DrawList::dropsWhatLiesOutside = _dropped;
 }
 
 TexturePtr PlainCapture() {

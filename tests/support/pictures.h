@@ -18,7 +18,8 @@ int VisiblePixels(const engine::Texture& picture);
 /// The window's picture drawn whole, keeping nothing, as a window drawn whole draws it: what it hides is still left
 /// out. Unlike a screenshot taken with the cameras' `keepsStill` turned off, it leaves what they keep as it was.
 engine::TexturePtr WholeScreen();
-/// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`); then as before it.
+/// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`), and draw lists keep what lies
+/// wholly outside their clips (`DrawList::dropsWhatLiesOutside`); then as before it.
 struct Plainly {
     Plainly();
     ~Plainly();
@@ -26,7 +27,7 @@ struct Plainly {
     Plainly& operator=(const Plainly&) = delete;
 
 private:
-    bool _before;
+    bool _leftOut, _dropped;
 };
 /// The whole window, bars and all, drawn as plainly as it can be: every batch whole, nothing left out and nothing kept
 /// (`Gpu::leaveOutNothing`), what the cameras keep being left as it was. What leaves things out, or draws only what

@@ -38,9 +38,9 @@ TEST_F(ArtBaking, SymbolsBecomeSpritesAndStaleOnesGo) {
 }
 
 // Baked art reaches the device cropped, and at the level that suits; a copy of its pixels goes there whole, and is
-// drawn with nothing left out. The plainest drawing that the window tests compare with draws baked art cropped too, as
-// drawn from the whole picture it would differ by a unit here and there in the filter's rounding: this is what checks
-// the cropping.
+// drawn with nothing left out. The plainest drawing that the window tests compare with draws baked art from the same
+// cropped level, over all of its quads, as drawn from the whole picture it would differ by a unit here and there in
+// the filter's rounding: this is what checks the cropping itself.
 TEST_F(ArtBaking, CroppingAndHalvingDoNotShow) {
     ASSERT_EQ(
         Bake("<symbol id='flag' viewBox='0 0 256 128'>"

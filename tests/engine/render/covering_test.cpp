@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <utility>
@@ -114,4 +115,40 @@ TEST(Covering, ACoverThatWouldSplitTooFinelyIsPassedOver) {
     EXPECT_EQ(left.size(), kMostParts);
     EXPECT_FLOAT_EQ(AreaOf(left), 200 * 10 - 2 * 10 * (kMostParts - 1));
     EXPECT_TRUE(Apart(left));
+}
+
+TEST(Covering, TheStencilIsSureOnlyWhereEveryShapeSurelyWrote) {
+    const auto held = [](const SureStencil& stencil, int value) {
+        const std::span<const Clip> parts = stencil.Holding(value);
+        return std::vector<Clip>(parts.begin(), parts.end());
+    };
+    SureStencil stencil;
+    EXPECT_EQ(held(stencil, 0), (std::vector<Clip>{kEverywhere})) << "cleared, it holds nothing everywhere";
+    EXPECT_TRUE(held(stencil, 1).empty());
+    EXPECT_EQ(held(stencil, -1), (std::vector<Clip>{kEverywhere})) << "what reads no stencil draws everywhere";
+
+    // A mask's shape surely writes its opaque middle and may touch the whole of its quad.
+    stencil.Write(0, 1, std::array{Clip{10, 10, 50, 50}}, {0, 0, 60, 60});
+    EXPECT_EQ(held(stencil, 1), (std::vector<Clip>{{10, 10, 50, 50}}));
+    std::vector<Clip> around;
+    CutOut(std::array{kEverywhere}, {0, 0, 60, 60}, around);
+    EXPECT_EQ(held(stencil, 0), around) << "nothing is sure of the value below where the shape may have written";
+    // A nested mask is sure only where both shapes are.
+    stencil.Write(1, 2, std::array{Clip{30, 30, 80, 80}}, {30, 30, 80, 80});
+    EXPECT_EQ(held(stencil, 2), (std::vector<Clip>{{30, 30, 50, 50}}));
+    EXPECT_FLOAT_EQ(AreaOf(held(stencil, 1)), 40 * 40 - 20 * 20);
+
+    stencil.Write(-1, 0, std::array{Clip{0, 0, 10, 10}}, {0, 0, 10, 10});
+    EXPECT_TRUE(held(stencil, 0).empty() && held(stencil, 1).empty()) << "after a write it cannot follow";
+    stencil.Clear();
+    EXPECT_EQ(held(stencil, 0), (std::vector<Clip>{kEverywhere}));
+
+    // Many small shapes: only the largest are kept, never more than can be sure.
+    std::vector<Clip> dots;
+    for (int dot = 0; dot < 20; ++dot) dots.push_back({10.f * dot, 0, 10.f * dot + 1 + 0.1f * dot, 1});
+    stencil.Write(0, 1, dots, {0, 0, 200, 1});
+    const std::vector<Clip> kept = held(stencil, 1);
+    ASSERT_EQ(kept.size(), kMostSureParts);
+    EXPECT_EQ(kept.front(), dots.back()) << "the largest first";
+    EXPECT_EQ(std::ranges::find(kept, dots.front()), kept.end());
 }
