@@ -97,10 +97,18 @@ struct Level {
 /// The most rectangles kept of a level where it is opaque and where it is clear.
 constexpr int kOpaqueRectangles = 3, kClearRectangles = 8;
 
-/// Of the drawing under way: set as it begins, and read by each of its steps; and the context it is drawn in.
+/// Of the drawing under way: set as it begins, and read by each of its steps; and the context it is drawn in, with
+/// what was made in it for all drawings.
 struct Drawing {
     /// Counts the contexts drawn in, from 1: names made in one that is gone mean nothing in the next.
     unsigned context = 1;
+    /// Made in this context once, as it is first needed, and gone with it: the vertex layout and its buffers, and the
+    /// programs of each shading and of copying.
+    struct Made {
+        bool started = false;
+        std::array<Program, kFragmentBodies.size()> programs{};
+        Program copying;
+    } made;
     /// Where the pixels of the list being drawn start in the target.
     Vec2 frameOrigin{0.f};
     /// Where the rasteriser may write now, in the list's pixels, and the part of the target, in its own pixels, that
@@ -147,33 +155,36 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glDeleteShader(shader);
 }
 
+/// The game's vertex shader with this fragment shader, and where its uniforms are.
+Program Linked(const std::string& fragment) {
+    const GLuint name = glCreateProgram();
+    Attach(name, GL_VERTEX_SHADER, kVertexShader);
+    Attach(name, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
+    return {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold"),
+            glGetUniformLocation(name, "box")};
+}
+
 const Program& ProgramFor(const DrawList::State& state) {
-    static std::array<Program, kFragmentBodies.size()> programs;
-    static unsigned madeIn = 0;
-    if (std::exchange(madeIn, drawing.context) != drawing.context) programs = {};
+    auto& programs = drawing.made.programs;
     const bool flat = state.shading == DrawList::Shading::Plain && state.texture == &Texture::White();
     const size_t body = flat ? programs.size() - 1 : static_cast<size_t>(state.shading);
     Program& program = programs[body];
     if (program.name) return program;
 
-    const GLuint name = glCreateProgram();
-    Attach(name, GL_VERTEX_SHADER, kVertexShader);
-    Attach(name, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + kFragmentBodies[body]);
-    glLinkProgram(name);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
-    glUseProgram(name);
-    glUniform1i(glGetUniformLocation(name, "mask"), 1);
-    return program = {name, glGetUniformLocation(name, "pixelsToClip"), glGetUniformLocation(name, "threshold"),
-                      glGetUniformLocation(name, "box")};
+    program = Linked(std::string(kFragmentHead) + kFragmentBodies[body]);
+    glUseProgram(program.name);
+    glUniform1i(glGetUniformLocation(program.name, "mask"), 1);
+    return program;
 }
 
 void Start() {
-    static unsigned startedIn = 0;
-    if (startedIn == drawing.context) return;
+    if (drawing.made.started) return;
     Window::EnsureContext();
-    startedIn = drawing.context;
+    drawing.made.started = true;
 
     GLuint layout = 0, buffers[2] = {};
     glGenVertexArrays(1, &layout);
@@ -822,22 +833,10 @@ void Gpu::CopyIn(const RenderTexture& picture, std::span<const DrawList::Clip> p
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    static GLuint copying = 0;
-    static GLint pixelsToClip = 0;
-    static unsigned madeIn = 0;
-    if (std::exchange(madeIn, drawing.context) != drawing.context) copying = 0;
-    if (!copying) {
-        copying = glCreateProgram();
-        Attach(copying, GL_VERTEX_SHADER, kVertexShader);
-        Attach(copying, GL_FRAGMENT_SHADER, kCopyShader);
-        glLinkProgram(copying);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(copying, GL_LINK_STATUS, &linked);
-        if (!linked) throw std::runtime_error("The graphics driver cannot run the game's shaders.");
-        pixelsToClip = glGetUniformLocation(copying, "pixelsToClip");
-    }
-    glUseProgram(copying);
-    glUniform2f(pixelsToClip, 2.f / size.x, 2.f / size.y);
+    Program& copying = drawing.made.copying;
+    if (!copying.name) copying = Linked(kCopyShader);
+    glUseProgram(copying.name);
+    glUniform2f(copying.pixelsToClip, 2.f / size.x, 2.f / size.y);
     glBindTexture(GL_TEXTURE_2D, picture._texture);
     glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -861,6 +860,7 @@ TexturePtr Gpu::Read(const RenderTexture& target) {
 void Gpu::LoseContext() {
     CollectGarbage();
     BakedLevels().clear();
+    drawing.made = {};
     ++drawing.context;
 }
 

@@ -41,6 +41,8 @@ constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+/// The context is the hidden one made for drawing with no window open, on a driver that shows nothing.
+bool hiddenContext = false;
 bool running = false, inBackground = false;
 /// How the frames are shown and paced, and whether this frame had a swap.
 FrameShowing showing;
@@ -304,6 +306,12 @@ void DrawWindow() {
 ENGINE_FRAME_STEP(Draw, DrawWindow);
 
 void Window::Open(const Options& options) {
+    // What was drawn before with no window open goes with its hidden context, and the window opens on the display as if
+    // that had never been.
+    if (hiddenContext) {
+        Close();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     // The first subsystem to start connects SDL to the session bus, which loads a library. Should it fail, so does the
     // display below, and says so. The display holds the events for as long as it is open, so that closing it lets SDL
     // go as it was found, with no event of this window left for the next.
@@ -397,6 +405,7 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     context = nullptr;
     window = nullptr;
+    hiddenContext = false;
 }
 
 void Window::EnsureContext() {
@@ -409,6 +418,7 @@ void Window::EnsureContext() {
         throw std::runtime_error(std::string("Drawing without a window could not be started (") + SDL_GetError() +
                                  ").");
     CreateWindow({"", 1, 1}, SDL_WINDOW_HIDDEN);
+    hiddenContext = true;
 }
 
 }  // namespace engine

@@ -292,6 +292,26 @@ TEST_F(RealWindow, AWindowOpenedAfterAnotherKeepsNothingOfTheLastOnesWholeDrawin
     Window::Close();
 }
 
+// Drawing with no window open makes a hidden context of its own, on a driver that shows nothing. A window opened after
+// it is on the display all the same, draws again what was made in the hidden one, and closing it leaves SDL as it was
+// found before any of it.
+TEST_F(RealWindow, OpensOnTheDisplayAfterDrawingWithNoWindowOpen) {
+    const Uint32 before = SDL_WasInit(SDL_INIT_EVERYTHING);
+    Screen::SetSize(400, 300);
+    test::Spawn("{at: [0, 0, -10], Camera: {background: '#0000FF'}}");
+    const auto square = test::Spawn("{SpriteRenderer: {}}")->GetComponent<SpriteRenderer>();
+    square->sprite = test::PlainSprite({1, 0, 0}, 2);
+    Screen::Capture();
+
+    Window::Open({"Test", 400, 300});
+    square->CallAfter(0.5f, Application::Quit);
+    Window::Run();
+    EXPECT_EQ(ScreenPixel(200, 150), 0xFF0000u);
+    EXPECT_EQ(ScreenPixel(10, 10), 0x0000FFu);
+    Window::Close();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before);
+}
+
 // The work given to do meanwhile runs beside the opening, on a thread of its own, and is over when Open returns or
 // throws; what it throws goes no further.
 TEST_F(RealWindow, TheWorkDoneMeanwhileIsOverWhenOpenReturnsOrThrows) {

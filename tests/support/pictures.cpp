@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
@@ -45,14 +46,13 @@ TexturePtr WholeScreen() {
     return picture.Read();
 }
 
-Plainly::Plainly() {
-    Gpu::leaveOutNothing = true;
-    DrawList::dropsWhatDrawsNothing = false;
-}
+Plainly::Plainly()
+    : _leftOut(std::exchange(Gpu::leaveOutNothing, true)),
+      _dropped(std::exchange(DrawList::dropsWhatDrawsNothing, false)) {}
 
 Plainly::~Plainly() {
-    Gpu::leaveOutNothing = false;
-    DrawList::dropsWhatDrawsNothing = true;
+    Gpu::leaveOutNothing = _leftOut;
+    DrawList::dropsWhatDrawsNothing = _dropped;
 }
 
 TexturePtr PlainCapture() {

@@ -19,12 +19,16 @@ int VisiblePixels(const engine::Texture& picture);
 /// out. Unlike a screenshot taken with the cameras' `keepsStill` turned off, it leaves what they keep as it was.
 engine::TexturePtr WholeScreen();
 /// While it lives, everything is drawn as plainly as it can be (`Gpu::leaveOutNothing`), and draw lists keep the quads
-/// that draw nothing, wholly clear or wholly outside their clips (`DrawList::dropsWhatDrawsNothing`).
+/// that draw nothing, wholly clear or wholly outside their clips (`DrawList::dropsWhatDrawsNothing`); then as before
+/// it.
 struct Plainly {
     Plainly();
     ~Plainly();
     Plainly(const Plainly&) = delete;
     Plainly& operator=(const Plainly&) = delete;
+
+private:
+    bool _leftOut, _dropped;
 };
 /// The whole window, bars and all, drawn as plainly as it can be: every batch whole, nothing left out and nothing kept
 /// (`Gpu::leaveOutNothing`), what the cameras keep being left as it was. What leaves things out, or draws only what

@@ -324,6 +324,7 @@ TEST(CoveredDrawing, KeptSquaresLeaveOutWhatIsHiddenAsDrawingTheLayersDo) {
         kept.Draw(damage, layers, changed, &throughKept);
         const double keptFill = Gpu::FilledPixels() - before;
         EXPECT_TRUE(std::ranges::equal(drawn.pixels->Pixels(), throughKept.Read()->Pixels())) << step;
+        EXPECT_TRUE(SameAsPlainly(target, layers, drawn)) << step;
         // At first all of it changes, and it is drawn as the layers are; then only the squares the red one touches.
         if (step == 0)
             EXPECT_NEAR(keptFill, drawn.filled, 1);

@@ -289,6 +289,8 @@ TEST_F(Drawing, AWindowThatSwapsLeavesOutWhatIsHiddenAsAWholeDrawingDoes) {
     const double swappingFill = filling([&] { ScenePainter::Shared().PaintWindow(false, false, &backBuffer); });
     EXPECT_NEAR(swappingFill, wholeFill + 400 * 200, 1) << "beyond the copy into the back buffer";
     EXPECT_TRUE(std::ranges::equal(backBuffer.Read()->Pixels(), whole->Pixels()));
+    // Both leave out what is hidden, so they are also held to the plainest drawing, which leaves out nothing.
+    EXPECT_TRUE(std::ranges::equal(whole->Pixels(), test::PlainCapture()->Pixels()));
     EXPECT_LT(wholeFill, 2 * 400 * 200) << "the hills hide nothing of the sky";
     DestroyImmediate(root);
 }
