@@ -88,9 +88,9 @@ constexpr size_t kBeneath = static_cast<size_t>(-1);
 /// The most rectangles that what a batch leaves seen is split into.
 constexpr size_t kMostParts = 16;
 
-/// What of the rectangle the covers drawn after that batch leave seen, in rectangles that do not overlap, once the
-/// `clear` rectangles, where it draws nothing, are taken out first; largest first, and a rectangle that would split
-/// it into more than kMostParts is passed over.
+/// What of the rectangle is left seen once the covers drawn after that batch, and the `clear` rectangles where it draws
+/// nothing, are cut out of it, in rectangles that do not overlap. They are cut out largest first, whichever kind, and
+/// one that would split it into more than kMostParts is passed over.
 std::vector<DrawList::Clip> Uncovered(std::span<const Cover> covers, const DrawList::Clip& rect, size_t layer,
                                       size_t batch, std::span<const DrawList::Clip> clear = {});
 

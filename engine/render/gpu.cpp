@@ -1032,7 +1032,7 @@ void Gpu::DrawLayers(std::span<const Layer> layers, const RenderTexture* target,
             const DrawList::Clip pixels = bounds.Widened();
             // A batch that reaches none of the parts is not drawn at all.
             if (!ReachesAny(pixels, within)) continue;
-            // Where its own picture is clear comes first, as it is the batch's alone.
+            // Where its own picture is clear is cut out with the covers, the largest first whichever they are.
             clear.clear();
             for (const DrawList::Clip& part : ClearPartsOf(list, batch, pixels.Moved(-origin)))
                 if (ReachesAny(part.Moved(origin), within)) clear.push_back(part.Moved(origin));

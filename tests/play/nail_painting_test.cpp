@@ -200,10 +200,15 @@ TEST_F(NailPainting, TheWaysOutAndInShowWhatDrawingEveryPictureWholeShows) {
         return play.CanReach(target);
     };
     ASSERT_TRUE(until("ApplyToAll/Cancel"));
+    const int out = frames;
     Answer("ApplyToAll/Cancel");
     ASSERT_TRUE(until("Over2/Arrow"));
     play.Tap("Over2/Arrow");
+    const int before = frames;
     ASSERT_TRUE(until("Mechanics/Polish"));
+    // A way over before a frame of it was compared would compare nothing of it.
+    EXPECT_GT(out, 10) << "frames of the way out";
+    EXPECT_GT(frames - before, 10) << "frames of the way in";
     EXPECT_EQ(differing, 0) << "of " << frames << " frames";
 }
 
