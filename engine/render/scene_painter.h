@@ -105,7 +105,7 @@ private:
     struct KeptScreen {
         std::unique_ptr<RenderTexture> picture;
         Damage damage;
-        KeptTiles tiles;
+        KeptTiles tiles{KeptTiles::Depths::Shared};
     };
 
     /// Fills the passes of the screen.
