@@ -13,10 +13,10 @@
 
 namespace engine {
 
-/// Redraws the changed tiles of a window whose back buffer keeps its pixels, keeping for each tile a picture of what
-/// holds still beneath the first thing that changes there. A tile is then copied in from that picture and only what
-/// lies from its first change up is drawn over it, in the same order, so that every pixel comes out as drawing the
-/// whole picture would make it.
+/// Redraws the changed tiles of a window whose back buffer keeps its pixels, keeping for each tile, or for all of them
+/// alike, a picture of what holds still beneath the first thing that changes there. A tile is then copied in from that
+/// picture and only what lies from its first change up is drawn over it, in the same order, so that every pixel comes
+/// out as drawing the whole picture would make it.
 class KeptTiles {
 public:
     using Layer = Gpu::Layer;
