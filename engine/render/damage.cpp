@@ -203,6 +203,7 @@ std::vector<DrawList::Clip> Damage::Changed() {
 
     std::vector<Clip> changed = whole;
     _keptOrderBelow = redrawAll ? 0 : kUnchanged;
+    _keptOrderFrom = redrawAll ? kUnchanged : 0;
     if (!redrawAll) {
         _columns = (_next.width + kTile - 1) / kTile;
         _rows = (_next.height + kTile - 1) / kTile;
@@ -299,11 +300,13 @@ void Damage::Compare(const Pass& before, const Pass& now) {
         _keptOrderBelow = std::min(_keptOrderBelow, j);
         for (uint32_t k = 0; k < went; ++k) mark(old[i++], _last.vertices, j);
         for (uint32_t k = 0; k < came; ++k, ++j) mark(fresh[j], _next.vertices, j);
+        _keptOrderFrom = std::max(_keptOrderFrom, j);
     }
     // Batches that came or went at the end, and a list that starts elsewhere since one before it gained or lost some.
     if (before.endDrawn - before.firstDrawn != now.endDrawn - now.firstDrawn)
         _keptOrderBelow = std::min(_keptOrderBelow, j);
     if (before.firstDrawn != now.firstDrawn) _keptOrderBelow = std::min(_keptOrderBelow, now.firstDrawn);
+    if (i < before.endDrawn || j < now.endDrawn) _keptOrderFrom = std::max(_keptOrderFrom, now.endDrawn);
     for (; i < before.endDrawn; ++i) mark(old[i], _last.vertices, j);
     for (; j < now.endDrawn; ++j) mark(fresh[j], _next.vertices, j);
 }

@@ -40,6 +40,9 @@ public:
     /// each of their numbers means the same thing in both pictures; kUnchanged when all of them did.
     uint32_t KeptOrderBelow() const { return _keptOrderBelow; }
     bool KeptOrder() const { return _keptOrderBelow == kUnchanged; }
+    /// Of the picture since Changed: the seen batches numbered from this one up kept their places counted from the
+    /// last, so that each is the one as many places from the end in both pictures; kUnchanged when none did.
+    uint32_t KeptOrderFrom() const { return _keptOrderFrom; }
     /// For a tile, the number of the first batch, counting the seen batches of all lists in order, that changed there;
     /// kUnchanged when none did.
     uint32_t FirstChange(int column, int row) const { return _tiles[row * _columns + column]; }
@@ -114,7 +117,7 @@ private:
     /// What changed first in each tile, row by row from the bottom.
     std::vector<uint32_t> _tiles;
     int _columns = 0, _rows = 0;
-    uint32_t _keptOrderBelow = 0;
+    uint32_t _keptOrderBelow = 0, _keptOrderFrom = kUnchanged;
 };
 
 template <class Wanted>

@@ -14,6 +14,9 @@ constexpr uint32_t kNone = 0;
 constexpr float kDrawWholeShare = 0.3f;
 /// The most of the window's squares whose pictures a frame makes.
 constexpr float kMostMadeShare = 0.15f;
+/// With the depth shared, the picture is made once what lies below a depth has held still for that many frames, and
+/// made deeper once what lies below a deeper one has held still for that many more.
+constexpr int kSteadyToMake = 2, kSteadyToDeepen = 4;
 
 float Area(std::span<const DrawList::Clip> rectangles) {
     float area = 0;
@@ -22,7 +25,7 @@ float Area(std::span<const DrawList::Clip> rectangles) {
 }
 
 /// The distinct values other than none, in order.
-std::vector<uint32_t> Depths(const std::vector<uint32_t>& tiles) {
+std::vector<uint32_t> Distinct(const std::vector<uint32_t>& tiles) {
     std::vector<uint32_t> depths;
     for (const uint32_t depth : tiles)
         if (depth != kNone) depths.push_back(depth);
@@ -36,6 +39,21 @@ std::vector<uint32_t> Depths(const std::vector<uint32_t>& tiles) {
 void KeptTiles::Forget() {
     std::ranges::fill(_kept, kNone);
     std::ranges::fill(_changed, 0);
+    _depth = kNone;
+    _held = false;
+    _steadyFrames = 0;
+}
+
+std::vector<uint32_t> KeptTiles::CutsBelow(const Damage& damage, std::span<const Layer> layers) {
+    const uint32_t all = damage.SeenBatches();
+    std::vector<uint32_t> cutBelow(all + 1, 0);
+    for (uint32_t seen = 1; seen <= all; ++seen) {
+        const bool starts = seen == all || damage.FirstOf(damage.ListOf(seen)) == seen;
+        const bool open =
+            !starts && layers[damage.ListOf(seen)].list->Batches()[damage.BatchOf(seen)].state.stencil >= 0;
+        cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
+    }
+    return cutBelow;
 }
 
 std::vector<KeptTiles::Layer> KeptTiles::Range(const Damage& damage, std::span<const Layer> layers, uint32_t from,
@@ -64,6 +82,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     if ((_picture && (_picture->Width() != width || _picture->Height() != height)) || _columns != damage.Columns() ||
         _rows != damage.Rows()) {
         _picture.reset();
+        _depth = kNone;
         _columns = damage.Columns();
         _rows = damage.Rows();
         _kept.assign(static_cast<size_t>(_columns) * _rows, kNone);
@@ -75,21 +94,17 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         Gpu::DrawLayers(layers, window, changed);
         return false;
     }
+    const std::vector<uint32_t> cutBelow = CutsBelow(damage, layers);
+    if (_depths == Depths::Shared) {
+        DrawAtSharedDepth(damage, layers, changed, window, cutBelow);
+        return false;
+    }
     // A batch that came or went renumbers those above it, so a picture kept of more than the batches below it is
     // dropped; its square has changed before, and is kept again when it next changes.
     if (keptOrderBelow != Damage::kUnchanged)
         for (uint32_t& kept : _kept)
             if (kept > keptOrderBelow) kept = kNone;
-
-    // Where a picture may be cut: at the start of a list, or where no mask is open.
     const uint32_t all = damage.SeenBatches();
-    std::vector<uint32_t> cutBelow(all + 1, 0);
-    for (uint32_t seen = 1; seen <= all; ++seen) {
-        const bool starts = seen == all || damage.FirstOf(damage.ListOf(seen)) == seen;
-        const bool open =
-            !starts && layers[damage.ListOf(seen)].list->Batches()[damage.BatchOf(seen)].state.stencil >= 0;
-        cutBelow[seen] = open ? cutBelow[seen - 1] : seen;
-    }
 
     // What held still until now is likely to hold still a while longer. Since all were dropped, though, a square's
     // picture is made only when it changes again: one that changes once, as when a fade over all has ended, costs less
@@ -126,10 +141,10 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         return damage.Cover(
             [&](int column, int row) { return tiles[static_cast<size_t>(row) * _columns + column] == depth; });
     };
-    const std::vector<uint32_t> fresh = Depths(_fresh);
+    const std::vector<uint32_t> fresh = Distinct(_fresh);
     // With no picture to copy in, changes over much of the window cost less drawn whole, at once, than in many
     // rectangles; where nothing changed, that gives the pixels the back buffer already has.
-    if (fresh.empty() && Depths(_used) == std::vector<uint32_t>{all + 1} &&
+    if (fresh.empty() && Distinct(_used) == std::vector<uint32_t>{all + 1} &&
         Area(changed) > kDrawWholeShare * static_cast<float>(width * height)) {
         Gpu::DrawLayers(layers, window);
         return true;
@@ -137,7 +152,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     if (!fresh.empty() && !_picture) _picture = std::make_unique<RenderTexture>(width, height, true);
     for (const uint32_t depth : fresh)
         Gpu::DrawLayers(Range(damage, layers, 0, depth), _picture.get(), cover(_fresh, depth));
-    for (const uint32_t depth : Depths(_used)) {
+    for (const uint32_t depth : Distinct(_used)) {
         const std::vector<DrawList::Clip> within = cover(_used, depth);
         if (depth > all) {
             Gpu::DrawLayers(Range(damage, layers, 0, all), window, within);
@@ -149,6 +164,62 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
         Gpu::DrawLayers(above, window, within);
     }
     return false;
+}
+
+void KeptTiles::DrawAtSharedDepth(const Damage& damage, std::span<const Layer> layers,
+                                  std::span<const DrawList::Clip> changed, const RenderTexture* window,
+                                  const std::vector<uint32_t>& cutBelow) {
+    const uint32_t all = damage.SeenBatches();
+    uint32_t first = std::min(all, damage.KeptOrderBelow());
+    for (int row = 0; row < _rows; ++row)
+        for (int column = 0; column < _columns; ++column) first = std::min(first, damage.FirstChange(column, row));
+    const uint32_t still = cutBelow[first];
+    _steadyFrames = still == _steadyDepth ? _steadyFrames + 1 : 1;
+    _steadyDepth = still;
+
+    // What lay above the picture is likely to lie above it still, so where batches came or went, its depth follows
+    // them, counted from the end, as long as all above it kept their places counted so. Failing that, a batch that
+    // came or went beneath it renumbers those above it, and the picture is dropped. One that went from just beneath
+    // the picture is marked at the first batch above it.
+    uint32_t depth = _depth, below = _depth;
+    if (_depth != kNone && !damage.KeptOrder()) {
+        const int64_t fromEnd = static_cast<int64_t>(_depth) + all - _seen;
+        if (fromEnd > 0 && fromEnd <= all && damage.KeptOrderFrom() <= fromEnd && cutBelow[fromEnd] == fromEnd) {
+            depth = static_cast<uint32_t>(fromEnd);
+            below = depth + 1;
+        } else if (damage.KeptOrderBelow() < _depth) {
+            depth = kNone;
+        }
+    }
+    // Something in the picture that changes once after holding still (paint baked into what lies beneath) is mended
+    // at once, at the same depth, where it changed: that costs little more than drawing all there, and the frames
+    // after need not make the picture again. What goes on changing beneath it drops the picture, which is made again
+    // beneath it once that holds still.
+    const bool held = depth != kNone && below <= first;
+    if (!held && depth != kNone && _held) {
+        const std::vector<DrawList::Clip> stale =
+            damage.Cover([&](int column, int row) { return damage.FirstChange(column, row) < below; });
+        Gpu::DrawLayers(Range(damage, layers, 0, depth), _picture.get(), stale);
+    }
+    _depth = held || _held ? depth : kNone;
+    _held = held;
+    _seen = all;
+
+    // What held still for a few frames is likely to hold still a while longer. Every frame draws all that lies above
+    // the picture where something changed, so the picture is made deeper, by drawing over all of it what now lies
+    // beneath the new depth and above the old, only once that has held still for some frames more.
+    if (still > _depth && _steadyFrames >= (_depth == kNone ? kSteadyToMake : kSteadyToDeepen)) {
+        const Vec2 size = Screen::WindowSize();
+        if (!_picture)
+            _picture = std::make_unique<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), true);
+        Gpu::DrawLayers(Range(damage, layers, _depth, still), _picture.get());
+        _depth = still;
+    }
+    if (_depth == kNone) return Gpu::DrawLayers(layers, window, changed);
+    // What is drawn over the copy may hide some of it.
+    const std::vector<Layer> above = Range(damage, layers, _depth, all);
+    Gpu::CopyIn(*_picture, Gpu::Uncovered(above, changed), window);
+    Gpu::DrawLayers(above, window, changed);
 }
 
 }  // namespace engine

@@ -57,7 +57,11 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
     kept.damage.Begin(width, height);
     for (const Pass& pass : passes) kept.damage.Add(pass.list, pass.viewport, pass.clear, pass.frame.Min());
     const std::vector<DrawList::Clip> changed = kept.damage.Changed();
-    if (!changed.empty()) kept.tiles.Draw(kept.damage, Layers(), changed, kept.picture.get());
+    if (!changed.empty())
+        kept.tiles.Draw(kept.damage, Layers(), changed, kept.picture.get());
+    else if (!kept.damage.KeptOrder())
+        // Batches that came or went where nothing shows renumber what the pictures of what holds still are made of.
+        kept.tiles.Forget();
     Gpu::Copy(*kept.picture, target, Rect::FromMinMax({}, size));
 }
 

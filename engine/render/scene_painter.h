@@ -37,8 +37,8 @@ public:
 
     /// Every screen camera by depth and then the overlays; into the window when there is no target. Where a camera
     /// keeps what holds still and the target has the window's size, the picture is kept from one drawing to the next,
-    /// over squares of what holds still, as the window keeps its own (see KeptTiles): only what changed is drawn again
-    /// into it, and it is then copied whole into the target.
+    /// over one picture of what holds still for all of it (see KeptTiles::Depths::Shared): only what changed is drawn
+    /// again into it, and it is then copied whole into the target.
     void PaintScreen(const RenderTexture* target);
     /// The same, all of it drawn, keeping nothing, whatever the cameras keep.
     void PaintScreenWhole(const RenderTexture* target);
@@ -105,7 +105,7 @@ private:
     struct KeptScreen {
         std::unique_ptr<RenderTexture> picture;
         Damage damage;
-        KeptTiles tiles;
+        KeptTiles tiles{KeptTiles::Depths::Shared};
     };
 
     /// Fills the passes of the screen.

@@ -337,6 +337,8 @@ TEST_F(Drawing, AKeptPictureIsKeptAgainWhereWhatItKeptChanged) {
         {"the baked picture changed beneath the stroke", [&] { baked.sprite = picture(kBlack); }},
         {"a picture came beneath the stroke", [&] { fresh.SetEnabled(true); }},
         {"a picture went from beneath the stroke", [&] { fresh.SetEnabled(false); }},
+        {"the picture just beneath the stroke went", [&] { baked.SetEnabled(false); }},
+        {"a picture came just beneath the stroke", [&] { baked.SetEnabled(true); }},
     };
     for (const auto& [what, change] : changes) {
         change();
