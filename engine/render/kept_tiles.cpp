@@ -44,6 +44,18 @@ void KeptTiles::Forget() {
     _steadyFrames = 0;
 }
 
+void KeptTiles::Renumbered(const Damage& damage) {
+    // The one picture of a shared depth is made again once what lies beneath it has held still.
+    if (_depths == Depths::Shared) return Forget();
+    DropAbove(damage.KeptOrderBelow());
+}
+
+void KeptTiles::DropAbove(uint32_t keptOrderBelow) {
+    if (keptOrderBelow == Damage::kUnchanged) return;
+    for (uint32_t& kept : _kept)
+        if (kept > keptOrderBelow) kept = kNone;
+}
+
 std::vector<uint32_t> KeptTiles::CutsBelow(const Damage& damage, std::span<const Layer> layers) {
     const uint32_t all = damage.SeenBatches();
     std::vector<uint32_t> cutBelow(all + 1, 0);
@@ -101,9 +113,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     }
     // A batch that came or went renumbers those above it, so a picture kept of more than the batches below it is
     // dropped; its square has changed before, and is kept again when it next changes.
-    if (keptOrderBelow != Damage::kUnchanged)
-        for (uint32_t& kept : _kept)
-            if (kept > keptOrderBelow) kept = kNone;
+    DropAbove(keptOrderBelow);
     const uint32_t all = damage.SeenBatches();
 
     // What held still until now is likely to hold still a while longer. Since all were dropped, though, a square's

@@ -39,8 +39,13 @@ public:
               const RenderTexture* window = nullptr);
     /// The next picture keeps nothing.
     void Forget();
+    /// Of a frame in which batches came or went though nothing seen changed, so that nothing was drawn: lets go of
+    /// the pictures kept of batches that those renumber, as drawing would.
+    void Renumbered(const Damage& damage);
 
 private:
+    /// Lets go of each tile's picture kept of more than the batches below `keptOrderBelow`.
+    void DropAbove(uint32_t keptOrderBelow);
     /// With the depth shared: draws what changed over the one picture of what holds still.
     void DrawAtSharedDepth(const Damage& damage, std::span<const Layer> layers, std::span<const DrawList::Clip> changed,
                            const RenderTexture* window, const std::vector<uint32_t>& cutBelow);

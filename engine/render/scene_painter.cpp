@@ -61,7 +61,7 @@ void ScenePainter::PaintScreen(const RenderTexture* target) {
         kept.tiles.Draw(kept.damage, Layers(), changed, kept.picture.get());
     else if (!kept.damage.KeptOrder())
         // Batches that came or went where nothing shows renumber what the pictures of what holds still are made of.
-        kept.tiles.Forget();
+        kept.tiles.Renumbered(kept.damage);
     Gpu::Copy(*kept.picture, target, Rect::FromMinMax({}, size));
 }
 
@@ -90,6 +90,8 @@ std::vector<DrawList::Clip> ScenePainter::PaintWindow(bool intoWindow, bool show
     for (const Pass& pass : std::span(_passes).first(_passCount))
         _damage.Add(pass.list, pass.viewport, pass.clear, pass.frame.Min());
     std::vector<DrawList::Clip> changed = _damage.Changed();
+    // The next frame is compared with this one only, so the kept squares learn now what batches came or went here.
+    if (changed.empty() && !_damage.KeptOrder()) _keptTiles.Renumbered(_damage);
     if (changed.empty() && !showAll) return changed;
     if (!changed.empty() && intoWindow) {
         if (_keptTiles.Draw(_damage, Layers(), changed, window)) changed = {Whole(size)};

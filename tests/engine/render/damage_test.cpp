@@ -434,18 +434,19 @@ TEST(Damage, TheOrderHoldsBelowTheFirstBatchThatCameOrWent) {
     struct Case {
         const char* what;
         Squares before, after, overBefore, overAfter;
-        uint32_t keptBelow;
+        uint32_t keptBelow, keptFrom;
     };
     // The backdrop is batch 0 and each square, named by a number, a batch of its own after it; a second list, drawn
-    // after the first, holds the overlay's squares.
+    // after the first, holds the overlay's squares. Above the last that came or went, the batches keep their places
+    // counted from the end.
     const Case cases[] = {
-        {"one came on top", {1, 2}, {1, 2, 3}, {}, {}, 3},
-        {"the top one went", {1, 2, 3}, {1, 2}, {}, {}, 3},
-        {"the first square went", {1, 2}, {2}, {}, {}, 1},
-        {"one came between", {1, 3}, {1, 2, 3}, {4}, {4}, 2},
-        {"one came in the list after", {1, 2}, {1, 2}, {4}, {4, 5}, 4},
-        {"the first list lost its top one, so the next starts sooner", {1, 2, 3}, {1, 2}, {4}, {4}, 3},
-        {"nothing came or went", {1, 2}, {1, 2}, {4}, {4}, Damage::kUnchanged},
+        {"one came on top", {1, 2}, {1, 2, 3}, {}, {}, 3, 4},
+        {"the top one went", {1, 2, 3}, {1, 2}, {}, {}, 3, 3},
+        {"the first square went", {1, 2}, {2}, {}, {}, 1, 1},
+        {"one came between", {1, 3}, {1, 2, 3}, {4}, {4}, 2, 3},
+        {"one came in the list after", {1, 2}, {1, 2}, {4}, {4, 5}, 4, 5},
+        {"the first list lost its top one, so the next starts sooner", {1, 2, 3}, {1, 2}, {4}, {4}, 3, 3},
+        {"nothing came or went", {1, 2}, {1, 2}, {4}, {4}, Damage::kUnchanged, 0},
     };
     for (const Case& c : cases) {
         Damage damage;
@@ -468,5 +469,6 @@ TEST(Damage, TheOrderHoldsBelowTheFirstBatchThatCameOrWent) {
         const bool changed = !picture(c.after, c.overAfter).empty();
         EXPECT_EQ(changed, c.keptBelow != Damage::kUnchanged) << c.what;
         EXPECT_EQ(damage.KeptOrderBelow(), c.keptBelow) << c.what;
+        EXPECT_EQ(damage.KeptOrderFrom(), c.keptFrom) << c.what;
     }
 }

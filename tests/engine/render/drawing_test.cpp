@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -347,6 +348,49 @@ TEST_F(Drawing, AKeptPictureIsKeptAgainWhereWhatItKeptChanged) {
         for (int still = 0; still < 3; ++still) settled = frame(what);
         EXPECT_NEAR(settled, strokeOnly, 1e-3) << what;
     }
+}
+
+// The window keeps pictures of what holds still in squares, and whole drawings of a camera that keeps what holds still
+// one picture beneath all that changes. Batches that come or go where nothing shows, as a mask's around a picture
+// wholly clear, renumber those above them though nothing is drawn; what changes above afterwards is still drawn over
+// the right pictures. The square that moves is wide, so that a frame makes only some of its squares' pictures again.
+TEST_F(Drawing, KeptPicturesFollowBatchesThatCameOrWentWhereNothingShowed) {
+    const auto root = Squares(
+        "{name: Back, SpriteRenderer: {alpha: 0.5, order: -1}},"
+        "{name: Group, SortingGroup: {}, children: [{SpriteMask: {}}, {name: Clear, SpriteRenderer: {mask: Inside}}]},"
+        "{name: Veil, SpriteRenderer: {alpha: 0.5, order: 1}}, {name: Moving, SpriteRenderer: {order: 2}}");
+    // Pictures of their own, so that each is a batch of its own.
+    for (const auto& [name, color, units] :
+         {std::tuple{"Back", Color{1, 1, 0}, 24.f}, {"Veil", Color{0, 1, 1}, 24.f}, {"Moving", kRed, 14.f}})
+        root->Find(name)->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite(color, units);
+    const auto group = root->Find("Group");
+    group->Find("Clear")->GetComponent<SpriteRenderer>()->sprite = test::PlainSprite({0, 0, 0, 0}, 2);
+    group->SetActive(false);
+    ScenePainter& painter = ScenePainter::Shared();
+    painter.ForgetWindowPicture();
+    const RenderTexture backBuffer(400, 200);
+    float x = 0;
+    for (const bool whole : {false, true}) {
+        camera->keepsStill = whole;
+        // Returns whether the window drew anything.
+        const auto frame = [&](bool move, const char* after) {
+            if (move) root->Find("Moving")->SetLocalPositionXY({x = 0.5f - x, 0});
+            const bool drawn = !whole && !painter.PaintWindow(true, false, &backBuffer).empty();
+            const TexturePtr shown = whole ? Screen::Capture() : backBuffer.Read();
+            EXPECT_TRUE(std::ranges::equal(shown->Pixels(), test::PlainCapture()->Pixels()))
+                << after << (whole ? ", drawn whole" : ", in the window");
+            return drawn;
+        };
+        for (int still = 0; still < 8; ++still) frame(true, "the square moved over what held still");
+        for (const bool active : {true, false}) {
+            group->SetActive(active);
+            EXPECT_FALSE(frame(false, "a mask came or went around what is clear")) << "nothing visible changed";
+            for (int after = 0; after < 3; ++after)
+                frame(true, active ? "the square moved after a mask came beneath it"
+                                   : "the square moved after a mask went from beneath it");
+        }
+    }
+    DestroyImmediate(root);
 }
 
 TEST_F(Drawing, AKeptPictureTakesTheCamerasNewBackground) {
