@@ -39,9 +39,9 @@ std::vector<uint32_t> Distinct(const std::vector<uint32_t>& tiles) {
 void KeptTiles::Forget() {
     std::ranges::fill(_kept, kNone);
     std::ranges::fill(_changed, 0);
-    _depth = kNone;
-    _held = false;
-    _steadyFrames = 0;
+    _shared.depth = kNone;
+    _shared.held = false;
+    _shared.steadyFrames = 0;
 }
 
 void KeptTiles::Renumbered(const Damage& damage) {
@@ -94,7 +94,7 @@ bool KeptTiles::Draw(const Damage& damage, std::span<const Layer> layers, std::s
     if ((_picture && (_picture->Width() != width || _picture->Height() != height)) || _columns != damage.Columns() ||
         _rows != damage.Rows()) {
         _picture.reset();
-        _depth = kNone;
+        _shared.depth = kNone;
         _columns = damage.Columns();
         _rows = damage.Rows();
         _kept.assign(static_cast<size_t>(_columns) * _rows, kNone);
@@ -184,20 +184,20 @@ void KeptTiles::DrawAtSharedDepth(const Damage& damage, std::span<const Layer> l
     for (int row = 0; row < _rows; ++row)
         for (int column = 0; column < _columns; ++column) first = std::min(first, damage.FirstChange(column, row));
     const uint32_t still = cutBelow[first];
-    _steadyFrames = still == _steadyDepth ? _steadyFrames + 1 : 1;
-    _steadyDepth = still;
+    _shared.steadyFrames = still == _shared.steadyDepth ? _shared.steadyFrames + 1 : 1;
+    _shared.steadyDepth = still;
 
     // What lay above the picture is likely to lie above it still, so where batches came or went, its depth follows
     // them, counted from the end, as long as all above it kept their places counted so. Failing that, a batch that
     // came or went beneath it renumbers those above it, and the picture is dropped. One that went from just beneath
     // the picture is marked at the first batch above it.
-    uint32_t depth = _depth, below = _depth;
-    if (_depth != kNone && !damage.KeptOrder()) {
-        const int64_t fromEnd = static_cast<int64_t>(_depth) + all - _seen;
+    uint32_t depth = _shared.depth, below = _shared.depth;
+    if (_shared.depth != kNone && !damage.KeptOrder()) {
+        const int64_t fromEnd = static_cast<int64_t>(_shared.depth) + all - _shared.seen;
         if (fromEnd > 0 && fromEnd <= all && damage.KeptOrderFrom() <= fromEnd && cutBelow[fromEnd] == fromEnd) {
             depth = static_cast<uint32_t>(fromEnd);
             below = depth + 1;
-        } else if (damage.KeptOrderBelow() < _depth) {
+        } else if (damage.KeptOrderBelow() < _shared.depth) {
             depth = kNone;
         }
     }
@@ -206,28 +206,28 @@ void KeptTiles::DrawAtSharedDepth(const Damage& damage, std::span<const Layer> l
     // after need not make the picture again. What goes on changing beneath it drops the picture, which is made again
     // beneath it once that holds still.
     const bool held = depth != kNone && below <= first;
-    if (!held && depth != kNone && _held) {
+    if (!held && depth != kNone && _shared.held) {
         const std::vector<DrawList::Clip> stale =
             damage.Cover([&](int column, int row) { return damage.FirstChange(column, row) < below; });
         Gpu::DrawLayers(Range(damage, layers, 0, depth), _picture.get(), stale);
     }
-    _depth = held || _held ? depth : kNone;
-    _held = held;
-    _seen = all;
+    _shared.depth = held || _shared.held ? depth : kNone;
+    _shared.held = held;
+    _shared.seen = all;
 
     // What held still for a few frames is likely to hold still a while longer. Every frame draws all that lies above
     // the picture where something changed, so the picture is made deeper, by drawing over all of it what now lies
     // beneath the new depth and above the old, only once that has held still for some frames more.
-    if (still > _depth && _steadyFrames >= (_depth == kNone ? kSteadyToMake : kSteadyToDeepen)) {
+    if (still > _shared.depth && _shared.steadyFrames >= (_shared.depth == kNone ? kSteadyToMake : kSteadyToDeepen)) {
         const Vec2 size = Screen::WindowSize();
         if (!_picture)
             _picture = std::make_unique<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), true);
-        Gpu::DrawLayers(Range(damage, layers, _depth, still), _picture.get());
-        _depth = still;
+        Gpu::DrawLayers(Range(damage, layers, _shared.depth, still), _picture.get());
+        _shared.depth = still;
     }
-    if (_depth == kNone) return Gpu::DrawLayers(layers, window, changed);
+    if (_shared.depth == kNone) return Gpu::DrawLayers(layers, window, changed);
     // What is drawn over the copy may hide some of it.
-    const std::vector<Layer> above = Range(damage, layers, _depth, all);
+    const std::vector<Layer> above = Range(damage, layers, _shared.depth, all);
     Gpu::CopyIn(*_picture, Gpu::Uncovered(above, changed), window);
     Gpu::DrawLayers(above, window, changed);
 }

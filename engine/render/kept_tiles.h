@@ -57,25 +57,30 @@ private:
     static std::vector<Layer> Range(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to);
 
     std::unique_ptr<RenderTexture> _picture;
+    int _columns = 0, _rows = 0;
+
+    // With a depth for each tile:
     /// For each tile, how many of the first seen batches the picture shows there; none at first.
     std::vector<uint32_t> _kept;
     /// For each tile, whether it has changed since all were dropped.
     std::vector<uint8_t> _changed;
-    int _columns = 0, _rows = 0;
     /// Where the next frame first looks for squares whose pictures to make.
     size_t _makeFrom = 0;
     /// Of this frame, for each tile.
     std::vector<uint32_t> _fresh, _used;
 
     Depths _depths;
-    /// With the depth shared: how many of the first seen batches the picture shows, everywhere; none at first.
-    uint32_t _depth = 0;
-    /// Whether the picture served the last frame as it was, and how many batches that frame saw.
-    bool _held = false;
-    uint32_t _seen = 0;
-    /// How deep nothing changed, and for how many frames in a row that was so.
-    uint32_t _steadyDepth = 0;
-    int _steadyFrames = 0;
+    /// With the depth shared, what is known of the one picture instead of the tiles' own.
+    struct SharedPicture {
+        /// How many of the first seen batches the picture shows, everywhere; none at first.
+        uint32_t depth = 0;
+        /// Whether the picture served the last frame as it was, and how many batches that frame saw.
+        bool held = false;
+        uint32_t seen = 0;
+        /// How deep nothing changed, and for how many frames in a row that was so.
+        uint32_t steadyDepth = 0;
+        int steadyFrames = 0;
+    } _shared;
 };
 
 }  // namespace engine
