@@ -56,6 +56,7 @@ private:
     /// layers' own lists.
     static std::vector<Layer> Range(const Damage& damage, std::span<const Layer> layers, uint32_t from, uint32_t to);
 
+    Depths _depths;
     std::unique_ptr<RenderTexture> _picture;
     int _columns = 0, _rows = 0;
 
@@ -69,7 +70,6 @@ private:
     /// Of this frame, for each tile.
     std::vector<uint32_t> _fresh, _used;
 
-    Depths _depths;
     /// With the depth shared, what is known of the one picture instead of the tiles' own.
     struct SharedPicture {
         /// How many of the first seen batches the picture shows, everywhere; none at first.
