@@ -123,7 +123,7 @@ std::string TerminalLinesOfAStart(const std::string& options) {
     const std::string out = (Folders::Data() / "terminal").string();
     const auto [exitCode, output] = test::Shell(fmt::format(
         "export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TIBLO_SAY_FIRST_PICTURE=1 ASAN_OPTIONS=detect_leaks=0; "
-        "./tiblo --data '{0}.data' {1} >'{0}' 2>&1 & game=$!; for i in $(seq 900); do "
+        ": >'{0}'; ./tiblo --data '{0}.data' {1} >'{0}' 2>&1 & game=$!; for i in $(seq 900); do "
         "grep -q '^First picture$' '{0}' && break; sleep 0.1; done; sleep 4; kill $game; wait $game; "
         "grep -c '^First picture$' '{0}'; grep -v '^First picture$' '{0}'",
         out, options));
